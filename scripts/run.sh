@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release program and starts it. Without a display (no
+# DISPLAY or WAYLAND_DISPLAY) it runs under a virtual X server; -noreset keeps that server
+# from resetting between clients, which would make Qt fail to load its platform plugin.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
+
+program=build/release/src/app/torvik
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: starting Torvik under xvfb-run (a virtual screen)."
+    exec xvfb-run -a -s "-noreset" "$program"
+fi
+exec "$program"

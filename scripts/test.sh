@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, then checks the formatting and builds and runs every test suite,
+# once in the dev build and once under the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+scripts/check-format.sh
+
+jobs="$(nproc)"
+for preset in dev asan; do
+    echo "== ${preset} =="
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done

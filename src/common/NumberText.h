@@ -1,0 +1,42 @@
+// Number text: how typed text becomes a number and how numbers become display text.
+//
+// Nothing here touches the C library's locale. Once a QApplication exists the C locale follows
+// the user's (in German strtod("1.5") gives 1 and printf writes a comma), so reading and writing
+// go through our own scanner and std::from_chars/std::to_chars only. The display separator is
+// handed in by the caller, which takes it from QLocale.
+#pragma once
+
+#include "common/Checked.h"
+
+#include <string>
+#include <string_view>
+
+namespace torvik {
+
+// The number that a text starts with: blanks, tabs and line feeds are skipped wherever they
+// occur; an optional sign, digits, one decimal point and an optional exponent (E or D, optional
+// sign, digits) are read up to the first character that cannot continue the number. Text
+// without a leading number reads as 0. The point is the only decimal separator here.
+// A number beyond the double range reads as an Overflow fault; one too small for it reads as 0.
+Checked<double> LeadingNumber(std::string_view text);
+
+// What a user's text stands for: the first "," becomes "." and the leading number is read, so
+// "12,5" and "12.5" are both 12.5, "1.234,5" is 1.234 and ",5" is 0.5.
+Checked<double> ParseInput(std::string_view text);
+
+// The text of a number under a format mask of "#" and "0" placeholders with at most one ".":
+// rounded (an exact half away from zero) to as many decimals as the mask has placeholders after
+// the "."; a "0" there is always shown, a "#" only when it is not a trailing zero; the integer
+// part is never cut and shows at least as many digits as the mask has "0"s before the ".". The
+// mask's "." is written as decimalSeparator. A value that rounds to zero gets no minus sign.
+//
+// "An exact half" is judged on the value's own decimal precision, 15 significant digits for a
+// double and 7 for a float, so that 2.675 shows as 2.68 and a single-precision result rounds as
+// the decimal it stands for. A NaN or infinity (which no calculation hands in) gives "XXX".
+std::string FormatNumber(double value, std::string_view mask, std::string_view decimalSeparator);
+std::string FormatNumber(float value, std::string_view mask, std::string_view decimalSeparator);
+
+// The display text of a number that could not be computed on the main window.
+inline constexpr std::string_view kNotComputable = "XXX";
+
+} // namespace torvik
