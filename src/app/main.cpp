@@ -1,8 +1,17 @@
-// Entry point of Torvik. The calculation core and the input helpers exist; the main window is
-// the next piece of work, so for now the program says so instead of opening an empty window.
-#include <cstdio>
+// Torvik: coil calculator for radio amateurs winding on ring cores.
+#include "app/MainWindow.h"
+#include "app/Session.h"
+#include "app/StartUp.h"
 
-int main() {
-    std::puts("Torvik 1.3.0: the calculation core is built; the main window is not there yet.");
-    return 0;
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Torvik"));
+    QApplication::setApplicationName(QStringLiteral("Torvik"));
+    QApplication::setApplicationVersion(QStringLiteral("1.3.0"));
+
+    torvik::Session session;
+    const auto window = torvik::RunStartUp(session);
+    return QApplication::exec();
 }

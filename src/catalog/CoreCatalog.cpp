@@ -1,6 +1,7 @@
 #include "catalog/CoreCatalog.h"
 
 #include "catalog/FamilyTables.h"
+#include "i18n/StringTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -171,16 +172,8 @@ int MaterialIndex(const std::vector<CoreMaterial>& materials, std::string_view n
 }
 
 std::string_view AvailabilityMessage(std::string_view languageKey) {
-    if (languageKey == "deutsch") {
-        return "Dieser Typ ist nicht verfügbar!";
-    }
-    if (languageKey == "franz") {
-        return "Ce type n'est pas disponible!";
-    }
-    if (languageKey == "ital") {
-        return "Questo tipo non è disponibile!";
-    }
-    return "This type is not available!";
+    return ByLanguage(languageKey, "Dieser Typ ist nicht verfügbar!", "This type is not available!",
+                      "Ce type n'est pas disponible!", "Questo tipo non è disponibile!");
 }
 
 std::string SiferritOrderingCode(const CoreFamily& siferrit, int size, int material) {
@@ -189,7 +182,7 @@ std::string SiferritOrderingCode(const CoreFamily& siferrit, int size, int mater
 }
 
 std::string_view SiferritApplication(const CoreMaterial& material, std::string_view languageKey) {
-    return languageKey == "deutsch" ? material.applicationGerman : material.applicationEnglish;
+    return languageKey == kGerman ? material.applicationGerman : material.applicationEnglish;
 }
 
 LossCoefficients FtLossCoefficients(const CoreFamily& ft, int material, int band) {

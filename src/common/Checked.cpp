@@ -1,5 +1,7 @@
 #include "common/Checked.h"
 
+#include "i18n/StringTable.h"
+
 #include <cmath>
 #include <limits>
 
@@ -75,36 +77,18 @@ Checked<std::int32_t> RoundToInt32(double x) {
 }
 
 std::string FaultDescription(Fault fault, std::string_view languageKey) {
-    struct Texts {
-        const char* german;
-        const char* english;
-        const char* french;
-        const char* italian;
-    };
-    Texts texts{};
     switch (fault) {
     case Fault::Overflow:
-        texts = {"Überlauf", "Overflow", "Dépassement de capacité", "Overflow"};
-        break;
+        return std::string(
+            ByLanguage(languageKey, "Überlauf", "Overflow", "Dépassement de capacité", "Overflow"));
     case Fault::DivisionByZero:
-        texts = {"Division durch Null", "Division by zero", "Division par zéro",
-                 "Divisione per zero"};
-        break;
+        return std::string(ByLanguage(languageKey, "Division durch Null", "Division by zero",
+                                      "Division par zéro", "Divisione per zero"));
     case Fault::InvalidOperation:
-        texts = {"Ungültige Rechenoperation", "Invalid operation", "Opération non valide",
-                 "Operazione non valida"};
         break;
     }
-    if (languageKey == "deutsch") {
-        return texts.german;
-    }
-    if (languageKey == "franz") {
-        return texts.french;
-    }
-    if (languageKey == "ital") {
-        return texts.italian;
-    }
-    return texts.english;
+    return std::string(ByLanguage(languageKey, "Ungültige Rechenoperation", "Invalid operation",
+                                  "Opération non valide", "Operazione non valida"));
 }
 
 } // namespace torvik

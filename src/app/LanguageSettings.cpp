@@ -1,0 +1,32 @@
+#include "app/LanguageSettings.h"
+
+#include "i18n/StringTable.h"
+
+#include <QSettings>
+
+namespace torvik {
+
+namespace {
+
+constexpr auto kKey = "Settings/Sprache";
+
+} // namespace
+
+std::string ReadStoredLanguage() {
+    const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
+    const QString key = settings.value(QLatin1String(kKey)).toString();
+    if (settings.status() != QSettings::NoError || key.isEmpty()) {
+        return std::string(kGerman);
+    }
+    return key.toStdString();
+}
+
+void StoreLanguage(std::string_view languageKey) {
+    QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
+    settings.setValue(
+        QLatin1String(kKey),
+        QString::fromUtf8(languageKey.data(), static_cast<qsizetype>(languageKey.size())));
+    settings.sync();
+}
+
+} // namespace torvik

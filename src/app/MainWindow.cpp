@@ -1,0 +1,501 @@
+#include "app/MainWindow.h"
+
+#include "aircoil/AirCoilPage.h"
+#include "app/LanguageSettings.h"
+#include "app/Session.h"
+#include "catalog/CatalogPage.h"
+#include "catalog/CatalogSelection.h"
+#include "common/NumberText.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/Logo.h"
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+#include "winding/ApplicationFrame.h"
+#include "winding/InductanceFrame.h"
+#include "winding/TurnsFrame.h"
+#include "winding/UnknownCorePage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+namespace torvik {
+
+namespace {
+
+struct TabInfo {
+    const char* caption;
+    int tag;
+    const char* toolTip;
+};
+
+// In the order of the tab strip.
+constexpr std::array<TabInfo, kTabCount> kTabs = {{
+    {"&Ferrit FT", 262, "AMIDON"},
+    {"Eisen&pulver T", 261, "AMIDON"},
+    {"Ferro&xcube", 266, "Ferroxcube (Phillips)"},
+    {"&SIFERRIT", 263, "EPCOS"},
+    {"&WE Ferrit", 267, "Würth Elektronik"},
+    {"&unbekannte Kerne", 264, nullptr},
+    {"&Luftspulen", 265, nullptr},
+}};
+
+// The catalog families of tabs 1 to 5.
+constexpr std::array<CoreFamilyId, 5> kTabFamilies = {
+    CoreFamilyId::FerriteFt, CoreFamilyId::IronPowder, CoreFamilyId::Ferroxcube,
+    CoreFamilyId::Siferrit, CoreFamilyId::WeFerrite};
+
+constexpr std::array<std::string_view, 4> kLanguageKeys = {kGerman, kEnglish, kFrench, kItalian};
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption read as a number: the leading number with the point as the only separator.
+double CaptionValue(const QString& caption) {
+    return LeadingNumber(caption.toStdString()).valueOr(0.0);
+}
+
+QAction* NamedAction(QMenu* menu, const char* name, const QString& text, int tag = 0) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromUtf8(name));
+    if (tag > 0) {
+        SetTag(action, tag);
+    }
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent)
+    , session_(session) {
+    setObjectName(QStringLiteral("frmOptions"));
+    SetTag(this, 351);
+    setWindowTitle(QStringLiteral(" Torvik 1.3.0"));
+    setWindowIcon(QIcon(TorvikLogo(64, 1.0)));
+    session_.registerWindow(this);
+
+    buildMenus();
+    setCentralWidget(buildCentralWidget());
+    connectSignals();
+    session_.setLanguagePassHooks([this] { rememberBeforeLanguagePass(); },
+                                  [this] { restoreAfterLanguagePass(); });
+
+    // Every page shows its default selection; the inputs are empty, so nothing is calculated.
+    for (CatalogPage* page : catalogPages_) {
+        page->sizeChosen();
+    }
+    selectTab(session_.state().activeTab);
+}
+
+MainWindow::~MainWindow() {
+    session_.setLanguagePassHooks({}, {});
+}
+
+void MainWindow::buildMenus() {
+    QMenu* languages = menuBar()->addMenu(QStringLiteral("&Sprache (&Language)"));
+    languages->setObjectName(QStringLiteral("mnuSprache"));
+    SetTag(languages->menuAction(), 276);
+    languageMenu_ = languages;
+    const struct {
+        const char* name;
+        const char* caption;
+        int tag;
+        int toolTipTag;
+    } entries[] = {
+        {"mnuSpracheDtsch", "Deutsch (&German)", 278, 858},
+        {"mnuSpracheEngl", "&English", 277, 859},
+        {"mnuSpracheFranz", "&Français", 281, 0},
+        {"mnuSpracheItal", "&Italian", 0, 0},
+    };
+    for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
+        languageEntries_[i] = NamedAction(languages, entries[i].name,
+                                          QString::fromUtf8(entries[i].caption), entries[i].tag);
+        languageEntries_[i]->setCheckable(true);
+    }
+    QAction* czech = NamedAction(languages, "mnuSpracheCZ", QStringLiteral("&Czech."));
+    czech->setVisible(false);
+
+    QMenu* units = menuBar()->addMenu(QStringLiteral("&Maßeinheiten"));
+    units->setObjectName(QStringLiteral("mnuMaßeinheit"));
+    SetTag(units->menuAction(), 271);
+    metricEntry_ = NamedAction(units, "mnuMaßeinheitMeter", QStringLiteral("[mm][cm][m]"));
+    imperialEntry_ = NamedAction(units, "mnuMaßeinheitInch", QStringLiteral("[inch][foot][AWG]"));
+    metricEntry_->setCheckable(true);
+    imperialEntry_->setCheckable(true);
+    metricEntry_->setChecked(true);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* info = NamedAction(help, "mnuHelpInfo", QStringLiteral("&Info"));
+    info->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(info, &QAction::triggered, this, &MainWindow::openAbout);
+}
+
+QWidget* MainWindow::buildCentralWidget() {
+    auto* central = new QWidget(this);
+
+    tabs_ = new QTabBar(central);
+    tabs_->setObjectName(QStringLiteral("tbsOptions"));
+    SetTag(tabs_, kTabStripTag);
+    tabs_->setExpanding(false);
+    // Every tab stays readable: the window grows to the strip instead of scrolling it.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setDrawBase(true);
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const int index = tabs_->addTab(QString::fromUtf8(kTabs[i].caption));
+        SetTabTag(tabs_, index, kTabs[i].tag);
+        if (kTabs[i].toolTip != nullptr) {
+            tabs_->setTabToolTip(index, QString::fromUtf8(kTabs[i].toolTip));
+        }
+    }
+
+    pages_ = new QStackedWidget(central);
+    pages_->setObjectName(QStringLiteral("picOptionsStack"));
+    for (std::size_t i = 0; i < kTabFamilies.size(); ++i) {
+        catalogPages_[i] = new CatalogPage(kTabFamilies[i], session_, pages_);
+        pages_->addWidget(catalogPages_[i]);
+    }
+    unknownCore_ = new UnknownCorePage(pages_);
+    pages_->addWidget(unknownCore_);
+    airCoils_ = new AirCoilPage(pages_);
+    pages_->addWidget(airCoils_);
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages_->widget(i)->setObjectName(QStringLiteral("picOptions%1").arg(i));
+    }
+
+    frames_ = new QWidget(central);
+    turns_ = new TurnsFrame(frames_);
+    inductance_ = new InductanceFrame(frames_);
+    application_ = new ApplicationFrame(frames_);
+    auto* frameColumn = new QVBoxLayout(frames_);
+    frameColumn->setContentsMargins(0, 0, 0, 0);
+    frameColumn->addWidget(turns_);
+    frameColumn->addWidget(inductance_);
+    frameColumn->addWidget(application_);
+    frameColumn->addStretch();
+
+    auto* work = new QHBoxLayout;
+    work->addWidget(pages_, 1);
+    work->addWidget(frames_, 1);
+
+    hint_ = new QLabel(central);
+    hint_->setObjectName(QStringLiteral("lbHinweis"));
+    hint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exit_ = new QPushButton(QStringLiteral("&Beenden"), central);
+    exit_->setObjectName(QStringLiteral("cmdOK"));
+    SetTag(exit_, 999);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(hint_, 1);
+    bottom->addWidget(exit_);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(tabs_);
+    layout->addLayout(work, 1);
+    layout->addLayout(bottom);
+    return central;
+}
+
+void MainWindow::connectSignals() {
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0) {
+            selectTab(index + 1);
+        }
+    });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        // Mnemonics and the keyboard change the current tab without a click.
+        if (index >= 0 && index + 1 != session_.state().activeTab) {
+            selectTab(index + 1);
+        }
+    });
+    const auto step = [this](int delta) {
+        selectTab((activeTab() - 1 + delta + kTabCount) % kTabCount + 1);
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
+    }
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(-1); });
+    }
+
+    for (CatalogPage* page : catalogPages_) {
+        connect(page, &CatalogPage::selectionShown, this, &MainWindow::catalogSelectionShown);
+    }
+    connect(turns_->calculateButton(), &QPushButton::clicked, this, &MainWindow::CommandWdg0_Click);
+    connect(turns_->inductanceField(), &QLineEdit::textEdited, this,
+            [this] { turns_->clearResults(); });
+    connect(exit_, &QPushButton::clicked, this, &QWidget::close);
+
+    connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
+    for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
+        connect(languageEntries_[i], &QAction::triggered, this,
+                [this, i] { chooseLanguage(kLanguageKeys[i]); });
+    }
+    connect(metricEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(false); });
+    connect(imperialEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(true); });
+}
+
+int MainWindow::activeTab() const {
+    return session_.state().activeTab;
+}
+
+CatalogPage* MainWindow::catalogPage(int tab) const {
+    if (tab < 1 || tab > static_cast<int>(catalogPages_.size())) {
+        return nullptr;
+    }
+    return catalogPages_[static_cast<std::size_t>(tab - 1)];
+}
+
+void MainWindow::selectTab(int tab) {
+    if (tab < 1 || tab > kTabCount) {
+        return;
+    }
+    ProgramState& state = session_.state();
+    application_->showFluxAndLoss(tab == 1 || tab == 2);
+
+    {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(tab - 1);
+    }
+    pages_->setCurrentIndex(tab - 1);
+    for (int i = 0; i < pages_->count(); ++i) {
+        pages_->widget(i)->setEnabled(i == tab - 1);
+    }
+    hint_->clear();
+
+    frames_->setVisible(tab != kAirCoilTab);
+    if (tab == 1 || tab == 2) {
+        application_->enableForWinding(CaptionValue(turns_->turnsText()) > 0.0);
+    }
+    if (tab == 3) {
+        catalogPage(3)->noteLabel()->clear();
+    }
+    if (tab == kUnknownCoreTab && unknownCore_->alField()->text().isEmpty() && !state.printing) {
+        inductance_->clearResults();
+        application_->clearReactance();
+        turns_->clearResults();
+    }
+    state.activeTab = tab;
+    if (CatalogPage* page = catalogPage(tab)) {
+        page->sizeChosen();
+    }
+}
+
+void MainWindow::catalogSelectionShown() {
+    if (!session_.state().printing) {
+        inductance_->clearResults();
+    }
+    if (!turns_->inductanceField()->text().isEmpty()) {
+        CommandWdg0_Click();
+    }
+}
+
+void MainWindow::CommandWdg0_Click() {
+    const ProgramState& state = session_.state();
+    const int tab = state.activeTab;
+    if (tab == kAirCoilTab) {
+        return;
+    }
+    const std::string separator = session_.decimalSeparator();
+
+    WindingInput input;
+    if (CatalogPage* page = catalogPage(tab)) {
+        const double al = ParseInput(page->alLabel()->text().toStdString()).valueOr(0.0);
+        if (al == 0.0) {
+            turns_->showNotComputable();
+            return;
+        }
+        input.alHenryPerTurnSquared = al * 1e-9;
+        const CoreDimensions mm = page->catalogFamily().dimensions(page->sizeIndex());
+        input.outerDiameterMm = CatalogDimensionForWinding(static_cast<float>(mm.outerDiameterMm));
+        input.innerDiameterMm = CatalogDimensionForWinding(static_cast<float>(mm.innerDiameterMm));
+        input.heightMm = CatalogDimensionForWinding(static_cast<float>(mm.heightMm));
+    } else {
+        const std::array<QLineEdit*, 4> fields = {
+            unknownCore_->alField(), unknownCore_->outerDiameterField(),
+            unknownCore_->innerDiameterField(), unknownCore_->heightField()};
+        std::array<double, 4> values{};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto value = ParseInput(fields[i]->text().toStdString());
+            if (!value) {
+                showCalculationFault(static_cast<int>(value.fault()));
+                return;
+            }
+            values[i] = value.value();
+        }
+        const UnknownCoreVerdict verdict =
+            CheckUnknownCore(values[0], values[1], values[2], values[3]);
+        if (!verdict.valid) {
+            turns_->showNotComputable();
+            const std::array<bool, 4> empty = {verdict.emptyAl, verdict.emptyOuterDiameter,
+                                               verdict.emptyInnerDiameter, verdict.emptyHeight};
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (empty[i]) {
+                    fields[i]->clear();
+                }
+            }
+            return;
+        }
+        input.alHenryPerTurnSquared = values[0] * 1e-9;
+        input.outerDiameterMm = values[1];
+        input.innerDiameterMm = values[2];
+        input.heightMm = values[3];
+    }
+
+    const auto inductance = turns_->wantedInductanceH();
+    if (!inductance) {
+        showCalculationFault(static_cast<int>(inductance.fault()));
+        return;
+    }
+    input.inductanceH = inductance.value();
+    const auto result = CalculateWinding(input);
+    if (!result) {
+        showCalculationFault(static_cast<int>(result.fault()));
+        return;
+    }
+
+    const TurnsTexts texts =
+        DescribeWinding(result.value(), state.imperialUnits, state.languageKey, separator);
+    turns_->showResult(texts);
+    if (texts.enablesApplication) {
+        application_->enableForWinding(true);
+        hint_->setText(QString::fromStdString(texts.reminder.value_or(std::string())));
+    }
+}
+
+void MainWindow::showCalculationFault(int fault) {
+    const auto kind = static_cast<Fault>(fault);
+    const std::string& language = session_.state().languageKey;
+    ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)), 48,
+                ErrorTitle(language));
+    if (kind == Fault::Overflow) {
+        turns_->inductanceField()->clear();
+    }
+}
+
+void MainWindow::chooseLanguage(std::string_view languageKey) {
+    session_.state().languageKey = std::string(languageKey);
+    checkLanguageMenu();
+    session_.ApplyLanguage();
+}
+
+void MainWindow::checkLanguageMenu() {
+    const std::string& key = session_.state().languageKey;
+    if (key == kCzechReserved) {
+        return;
+    }
+    const auto known = std::find(kLanguageKeys.begin(), kLanguageKeys.end(), key);
+    const std::size_t checked =
+        known == kLanguageKeys.end() ? 0 : static_cast<std::size_t>(known - kLanguageKeys.begin());
+    for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
+        languageEntries_[i]->setChecked(i == checked);
+    }
+}
+
+void MainWindow::chooseImperialUnits(bool imperialUnits) {
+    ProgramState& state = session_.state();
+    metricEntry_->setChecked(!imperialUnits);
+    imperialEntry_->setChecked(imperialUnits);
+    state.imperialUnits = imperialUnits;
+    for (CatalogPage* page : catalogPages_) {
+        page->setUnitCaptions(imperialUnits);
+    }
+    turns_->setUnitCaptions(imperialUnits);
+    if (CatalogPage* page = catalogPage(state.activeTab)) {
+        page->sizeChosen();
+    }
+}
+
+void MainWindow::rememberBeforeLanguagePass() {
+    const QString siferritNote = catalogPage(4)->noteLabel()->text();
+    siferritCodeLine_ = siferritNote.startsWith(QLatin1Char('B'))
+                            ? siferritNote.section(QLatin1Char('\n'), 0, 0)
+                            : QString();
+    weNote_ = catalogPage(5)->noteLabel()->text();
+
+    const std::string& key = session_.state().languageKey;
+    if (key == kGerman || key == kEnglish || key == kFrench || key == kItalian) {
+        CatalogPage* siferrit = catalogPage(4);
+        const int material = siferrit->materialIndex();
+        if (material >= 0) {
+            const auto application =
+                SiferritApplication(siferrit->catalogFamily().material(material), key);
+            siferrit->applicationLabel()->setText(FromView(application));
+        }
+    }
+}
+
+void MainWindow::restoreAfterLanguagePass() {
+    const std::string& key = session_.state().languageKey;
+    // The notes carry the availability message's tag; each must show it only for a core that is
+    // not made, which its page signals by an AL that reads as 0.
+    for (const int tab : {1, 2, 3}) {
+        CatalogPage* page = catalogPage(tab);
+        if (CaptionValue(page->alLabel()->text()) > 0.0) {
+            page->noteLabel()->clear();
+        }
+    }
+    CatalogPage* siferrit = catalogPage(4);
+    const QString codeLine = FromView(Trimmed(siferritCodeLine_.toStdString()));
+    if (CaptionValue(siferrit->alLabel()->text()) > 0.0) {
+        siferrit->noteLabel()->setText(codeLine);
+    } else {
+        siferrit->noteLabel()->setText(codeLine + QLatin1Char('\n') +
+                                       FromView(Trimmed(AvailabilityMessage(key))));
+    }
+    if (CaptionValue(weNote_) > 0.0) {
+        catalogPage(5)->noteLabel()->setText(weNote_);
+    }
+}
+
+void MainWindow::openAbout() {
+    if (about_ == nullptr) {
+        about_ = new AboutBox(session_, this);
+        connect(about_, &QObject::destroyed, this, [this] { about_ = nullptr; });
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    activate();
+}
+
+void MainWindow::activate() {
+    selectTab(session_.state().activeTab);
+    checkLanguageMenu();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    StoreLanguage(session_.state().languageKey);
+    // Every other window goes too, the most recently opened first.
+    auto windows = session_.loadedWindows();
+    std::reverse(windows.begin(), windows.end());
+    for (QWidget* window : windows) {
+        if (window != this) {
+            window->close();
+        }
+    }
+    event->accept();
+}
+
+} // namespace torvik

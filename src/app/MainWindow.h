@@ -1,0 +1,107 @@
+// frmOptions, the main window: the tab strip of the five catalog families, the unknown-core page
+// and the air-coil page; the three calculation frames shared by the core tabs; the hint line,
+// the Exit button and the menus.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <string_view>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+
+namespace torvik {
+
+class AboutBox;
+class AirCoilPage;
+class ApplicationFrame;
+class CatalogPage;
+class InductanceFrame;
+class Session;
+class TurnsFrame;
+class UnknownCorePage;
+
+inline constexpr int kTabCount = 7;
+inline constexpr int kUnknownCoreTab = 6;
+inline constexpr int kAirCoilTab = 7;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() { return session_; }
+
+    // The tab-click algorithm for tab 1 to 7.
+    void selectTab(int tab);
+    int activeTab() const;
+
+    // The catalog page of tab 1 to 5 (FT, iron powder, Ferroxcube, SIFERRIT, WE), else null.
+    CatalogPage* catalogPage(int tab) const;
+    TurnsFrame* turnsFrame() const { return turns_; }
+    InductanceFrame* inductanceFrame() const { return inductance_; }
+    ApplicationFrame* applicationFrame() const { return application_; }
+    UnknownCorePage* unknownCorePage() const { return unknownCore_; }
+    QLabel* hintLine() const { return hint_; }
+
+    // The turns-and-wire button of Frame4.
+    void CommandWdg0_Click();
+    // A language menu entry: sets the key, checks the entry and translates every window.
+    void chooseLanguage(std::string_view languageKey);
+    // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
+    void chooseImperialUnits(bool imperialUnits);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildCentralWidget();
+    void connectSignals();
+
+    // The activate event: back on the tab the user left, language check marks, normal pointer.
+    void activate();
+    void checkLanguageMenu();
+    void openAbout();
+    // After a catalog selection: empty the inductance-from-turns results unless printing, then
+    // re-run every calculation whose input holds text.
+    void catalogSelectionShown();
+    void showCalculationFault(int fault);
+
+    // Language pass hooks: keep what the pass would overwrite and put it back.
+    void rememberBeforeLanguagePass();
+    void restoreAfterLanguagePass();
+
+    Session& session_;
+    QTabBar* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    std::array<CatalogPage*, 5> catalogPages_{};
+    UnknownCorePage* unknownCore_ = nullptr;
+    AirCoilPage* airCoils_ = nullptr;
+    QWidget* frames_ = nullptr;
+    TurnsFrame* turns_ = nullptr;
+    InductanceFrame* inductance_ = nullptr;
+    ApplicationFrame* application_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* exit_ = nullptr;
+
+    QMenu* languageMenu_ = nullptr;
+    std::array<QAction*, 4> languageEntries_{};
+    QAction* metricEntry_ = nullptr;
+    QAction* imperialEntry_ = nullptr;
+    AboutBox* about_ = nullptr;
+
+    // Kept across a language pass.
+    QString siferritCodeLine_;
+    QString weNote_;
+};
+
+} // namespace torvik

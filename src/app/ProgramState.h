@@ -1,0 +1,23 @@
+// Program-wide state, owned by the main window and handed to whoever needs it. Everything runs on
+// the user-interface thread; nothing here needs a lock.
+#pragma once
+
+#include "i18n/StringTable.h"
+
+#include <string>
+
+namespace torvik {
+
+struct ProgramState {
+    std::string languageKey = std::string(kGerman);
+    bool imperialUnits = false;
+    bool printing = false;
+    int activeTab = 1; // 1 to 7, in the order of the main window's tabs
+    // AL in nH/N² of the pair chosen last on any catalog page.
+    float alWorkingValue = 0.0F;
+    // Kept by the application check between runs, in gauss.
+    double storedMaxFluxGauss = 0.0;
+    double storedFluxGauss = 0.0;
+};
+
+} // namespace torvik

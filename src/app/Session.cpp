@@ -1,0 +1,61 @@
+#include "app/Session.h"
+
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+
+#include <QLocale>
+
+#include <utility>
+
+namespace torvik {
+
+Session::Session() = default;
+Session::~Session() = default;
+
+void Session::registerWindow(QWidget* window) {
+    windows_.emplace_back(window);
+}
+
+std::vector<QWidget*> Session::loadedWindows() const {
+    std::vector<QWidget*> alive;
+    for (const auto& window : windows_) {
+        if (!window.isNull()) {
+            alive.push_back(window.data());
+        }
+    }
+    return alive;
+}
+
+void Session::ApplyLanguage() {
+    if (beforePass_) {
+        beforePass_();
+    }
+    for (QWidget* window : loadedWindows()) {
+        TranslateWindow(window, state_.languageKey);
+    }
+    if (afterPass_) {
+        afterPass_();
+    }
+}
+
+void Session::setLanguagePassHooks(std::function<void()> before, std::function<void()> after) {
+    beforePass_ = std::move(before);
+    afterPass_ = std::move(after);
+}
+
+std::string Session::decimalSeparator() const {
+    return QLocale().decimalPoint().toStdString();
+}
+
+MessageBox& Session::messageBox() {
+    if (!messageBox_) {
+        messageBox_ = std::make_unique<MessageBox>();
+        registerWindow(messageBox_.get());
+        if (state_.languageKey != kGerman) {
+            ApplyLanguage();
+        }
+    }
+    return *messageBox_;
+}
+
+} // namespace torvik

@@ -1,0 +1,53 @@
+// The user-interface side of the program-wide state: the state itself, the windows loaded so far
+// (in load order, for the language pass), and the program's message box.
+#pragma once
+
+#include "app/ProgramState.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torvik {
+
+class MessageBox;
+
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ProgramState& state() { return state_; }
+    const ProgramState& state() const { return state_; }
+
+    // Called by every window when it loads; the language pass visits them in this order.
+    void registerWindow(QWidget* window);
+    std::vector<QWidget*> loadedWindows() const;
+
+    // The language pass over all loaded windows in the current language. The main window hooks
+    // in before and after it to keep the notes that the pass would otherwise overwrite.
+    void ApplyLanguage();
+    void setLanguagePassHooks(std::function<void()> before, std::function<void()> after);
+
+    // The decimal separator of the user's locale, for FormatNumber.
+    std::string decimalSeparator() const;
+
+    // The program's message box, created on first use.
+    MessageBox& messageBox();
+
+private:
+    ProgramState state_;
+    std::vector<QPointer<QWidget>> windows_;
+    std::function<void()> beforePass_;
+    std::function<void()> afterPass_;
+    std::unique_ptr<MessageBox> messageBox_;
+};
+
+} // namespace torvik

@@ -1,0 +1,31 @@
+// Small builders for the controls that every window repeats: named labels, numeric fields with
+// their key filter, drop-down lists with theirs. Every control gets the object name the rest of
+// the program (and the tests) know it by.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace torvik {
+
+// A label; a tag above 0 makes its caption translatable.
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}, int tag = 0);
+
+// A result label: selectable text, aligned right like numbers in a column.
+QLabel* ResultLabel(QWidget* parent, const char* name);
+
+// A text box for numbers with the numeric key filter installed.
+QLineEdit* NumericField(QWidget* parent, const char* name);
+
+// A drop-down list that is chosen from, never typed into.
+QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, int selected);
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
+
+} // namespace torvik

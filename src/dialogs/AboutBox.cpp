@@ -1,0 +1,109 @@
+#include "dialogs/AboutBox.h"
+
+#include "app/Session.h"
+#include "dialogs/Logo.h"
+#include "dialogs/VersionInfo.h"
+#include "i18n/StringTable.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace torvik {
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The disclaimer's first line starts with a word such as "Attenzione: "; the other lines are
+// indented with blanks so that they line up under the text after it.
+QString Disclaimer(std::string_view languageKey, const QFontMetrics& metrics) {
+    const QString lead = FromView(
+        ByLanguage(languageKey, "Achtung: ", "Attention: ", "Attention : ", "Attenzione: "));
+    const QString body = FromView(ByLanguage(
+        languageKey,
+        "Die Ergebnisse sind Rechenwerte.\nPrüfen Sie jede Wicklung durch Messung,\nbevor Sie "
+        "sie in Betrieb nehmen.\nBenutzung auf eigene Gefahr.",
+        "the results are calculated values.\nCheck every winding by measuring it\nbefore you "
+        "put it into service.\nUse at your own risk.",
+        "les résultats sont des valeurs calculées.\nVérifiez chaque bobinage par une mesure\navant "
+        "de le mettre en service.\nUtilisation à vos propres risques.",
+        "i risultati sono valori calcolati.\nVerificate ogni avvolgimento con una misura\nprima di "
+        "metterlo in servizio.\nUso a proprio rischio."));
+    const int blankWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    const auto blanks = static_cast<qsizetype>(
+        std::lround(static_cast<double>(metrics.horizontalAdvance(lead)) / blankWidth));
+    QString text = lead + body;
+    text.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(blanks, QLatin1Char(' ')));
+    return text;
+}
+
+} // namespace
+
+QString AboutBox::VersionText() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
+}
+
+AboutBox::AboutBox(Session& session, QWidget* parent)
+    : QDialog(parent)
+    , disclaimer_(new QLabel(this)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Info : Torvik"));
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(TorvikLogo(72, devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* title = new QLabel(FromView(kProductName), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto* version = new QLabel(VersionText(), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+
+    const QString freeware = FromView(
+        ByLanguage(session.state().languageKey, "Torvik ist Freeware.", "Torvik is freeware.",
+                   "Torvik est un logiciel gratuit.", "Torvik è freeware."));
+    auto* description = new QLabel(FromView(kLegalNotice) + QStringLiteral(", ") +
+                                       FromView(kCompany) + "\n\n" + freeware,
+                                   this);
+    description->setObjectName(QStringLiteral("lblDescription"));
+
+    disclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimer_->setText(Disclaimer(session.state().languageKey, disclaimer_->fontMetrics()));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 3, 1);
+    layout->addWidget(title, 0, 1);
+    layout->addWidget(version, 1, 1);
+    layout->addWidget(description, 2, 1);
+    layout->addWidget(disclaimer_, 3, 0, 1, 2);
+    layout->addWidget(ok, 4, 0, 1, 2, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setHorizontalSpacing(16);
+
+    session.registerWindow(this);
+    session.ApplyLanguage();
+    // The product keeps its name in every language.
+    title->setText(FromView(kProductName));
+}
+
+} // namespace torvik

@@ -1,0 +1,26 @@
+// frmAbout, the About box: product, version, legal notice and a disclaimer. Modeless; the main
+// window creates it on first use and its OK button closes (and unloads) it.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace torvik {
+
+class Session;
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutBox(Session& session, QWidget* parent = nullptr);
+
+    // "Version " and major.minor.revision, as the About box and the splash window show it.
+    static QString VersionText();
+
+private:
+    QLabel* disclaimer_;
+};
+
+} // namespace torvik

@@ -1,0 +1,11 @@
+// Torvik's logo, painted rather than loaded so that it is sharp at any scale: a ferrite ring
+// seen at a slant with a copper winding.
+#pragma once
+
+#include <QPixmap>
+
+namespace torvik {
+
+QPixmap TorvikLogo(int size, qreal devicePixelRatio);
+
+} // namespace torvik

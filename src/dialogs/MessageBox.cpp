@@ -1,0 +1,141 @@
+#include "dialogs/MessageBox.h"
+
+#include "app/Session.h"
+#include "i18n/LanguagePass.h"
+#include "i18n/StringTable.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace torvik {
+
+namespace {
+
+MessageBoxHook& Hook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+// The plain cross of style 0, which has no counterpart among the platform's message icons.
+QPixmap CrossPixmap(int size, qreal ratio) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(170, 0, 0), size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal margin = size / 5.0;
+    painter.drawLine(QPointF(margin, margin), QPointF(size - margin, size - margin));
+    painter.drawLine(QPointF(size - margin, margin), QPointF(margin, size - margin));
+    return pixmap;
+}
+
+} // namespace
+
+MessageBox::MessageBox(QWidget* parent)
+    : QDialog(parent)
+    , message_(new QLabel(this))
+    , ok_(new QPushButton(QStringLiteral("&OK"), this))
+    , cancel_(new QPushButton(QStringLiteral("&Abbrechen"), this)) {
+    setObjectName(QStringLiteral("ZtMsgBox"));
+    setModal(true);
+    message_->setObjectName(QStringLiteral("LabelMsg"));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setWordWrap(false);
+    ok_->setObjectName(QStringLiteral("Command2"));
+    ok_->setDefault(true);
+    cancel_->setObjectName(QStringLiteral("Command1"));
+    SetTag(cancel_, 996);
+
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    const qreal ratio = devicePixelRatioF();
+    const std::array<std::pair<const char*, QPixmap>, 5> pictures{{
+        {"ImageKreuz", CrossPixmap(iconSize, ratio)},
+        {"ImageStop", style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(iconSize)},
+        {"ImageFrage", style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(iconSize)},
+        {"ImageAusruf", style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize)},
+        {"ImageInfo", style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize)},
+    }};
+    auto* icons = new QVBoxLayout;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        icons_[i] = new QLabel(this);
+        icons_[i]->setObjectName(QString::fromLatin1(pictures[i].first));
+        icons_[i]->setPixmap(pictures[i].second);
+        icons_[i]->setAlignment(Qt::AlignTop);
+        icons->addWidget(icons_[i]);
+    }
+    icons->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(icons);
+    body->addSpacing(12);
+    body->addWidget(message_, 1, Qt::AlignTop | Qt::AlignLeft);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        result_ = kResultOk;
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        result_ = kResultCancel;
+        reject();
+    });
+}
+
+void MessageBox::prepare(const QString& message, int style, const QString& title) {
+    result_ = style;
+    setWindowTitle(title);
+    message_->setText(message);
+    const MessageStyleLayout layout = LayoutForStyle(style);
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        icons_[i]->setVisible(static_cast<MessageIcon>(i) == layout.icon);
+    }
+    cancel_->setVisible(layout.cancelShown);
+    ok_->setFocus();
+}
+
+std::int16_t ShowMessage(Session& session, const QString& message, int style,
+                         const QString& title) {
+    MessageBox& box = session.messageBox();
+    box.prepare(message, style, title);
+    QApplication::restoreOverrideCursor();
+    if (const MessageBoxHook& hook = Hook()) {
+        QTimer::singleShot(0, &box, [&box, hook] {
+            hook(box);
+            if (box.isVisible()) {
+                box.reject();
+            }
+        });
+    }
+    box.exec();
+    return box.result16();
+}
+
+QString ErrorTitle(std::string_view languageKey) {
+    const auto title = ByLanguage(languageKey, "Fehler ", "Error ", "Erreur ", "Errore ");
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+    Hook() = std::move(hook);
+}
+
+} // namespace torvik

@@ -1,0 +1,80 @@
+#include "dialogs/SplashWindow.h"
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/Logo.h"
+#include "dialogs/VersionInfo.h"
+#include "i18n/LanguagePass.h"
+#include "i18n/StringTable.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace torvik {
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , mainFrame_(new QFrame(this)) {
+    setObjectName(QStringLiteral("VorBild"));
+    setWindowTitle(QStringLiteral("Software für Funkamateure"));
+    auto* frame = static_cast<QFrame*>(mainFrame_);
+    frame->setObjectName(QStringLiteral("fraMainFrame"));
+    frame->setFrameShape(QFrame::Box);
+
+    auto* logo = new QLabel(frame);
+    logo->setObjectName(QStringLiteral("picLogo"));
+    logo->setPixmap(TorvikLogo(128, devicePixelRatioF()));
+
+    auto* product = AddLabel(frame, "lblProductName", FromView(kProductName));
+    SetTag(product, 255);
+    QFont productFont = product->font();
+    productFont.setPointSizeF(productFont.pointSizeF() * 2.4);
+    productFont.setBold(true);
+    product->setFont(productFont);
+
+    auto* licence = AddLabel(frame, "lblLicenseTo", QString());
+    SetTag(licence, 256);
+    licence->setWordWrap(true);
+
+    auto* thanks = AddLabel(frame, "Label1", QStringLiteral("Vielen Dank:"));
+    auto* acknowledgement = AddLabel(
+        frame, "lblWarning",
+        QStringLiteral("DL-, OE- und HB9-Funkamateure für Messwerte, Hinweise und Geduld."));
+    acknowledgement->setWordWrap(true);
+
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(logo, 0, 0, 4, 1, Qt::AlignTop);
+    layout->addWidget(product, 0, 1);
+    layout->addWidget(AddLabel(frame, "lblCompanyProduct", FromView(kFileDescription)), 1, 1);
+    layout->addWidget(AddLabel(frame, "lblVersion", AboutBox::VersionText()), 2, 1);
+    layout->addWidget(AddLabel(frame, "lblPlatform", FromView(kComments)), 3, 1);
+    layout->addWidget(thanks, 4, 0, Qt::AlignTop);
+    layout->addWidget(acknowledgement, 4, 1);
+    layout->addWidget(licence, 5, 0, 1, 2);
+    layout->setHorizontalSpacing(24);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setColumnMinimumWidth(1, 320);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    // The start-up language pass puts the credit line into the user's language.
+    licence->setText(DisplayText(LoadString(256).value_or("")));
+}
+
+} // namespace torvik

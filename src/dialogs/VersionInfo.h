@@ -1,0 +1,18 @@
+// The program's version record: what the About box and the splash window show.
+#pragma once
+
+#include <string_view>
+
+namespace torvik {
+
+inline constexpr int kVersionMajor = TORVIK_VERSION_MAJOR;
+inline constexpr int kVersionMinor = TORVIK_VERSION_MINOR;
+inline constexpr int kVersionRevision = TORVIK_VERSION_PATCH;
+
+inline constexpr std::string_view kProductName = "Torvik";
+inline constexpr std::string_view kFileDescription = "Spulenberechnung";
+inline constexpr std::string_view kComments = "for Linux and other Qt desktops";
+inline constexpr std::string_view kLegalNotice = "© 2026 the Torvik developers";
+inline constexpr std::string_view kCompany = "Torvik";
+
+} // namespace torvik

@@ -1,0 +1,130 @@
+#include "i18n/LanguagePass.h"
+
+#include "i18n/StringTable.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+namespace torvik {
+
+namespace {
+
+constexpr const char* kTagProperty = "tag";
+constexpr const char* kToolTipTagProperty = "toolTipTag";
+
+std::optional<int> TagOf(const QObject* object, const char* property) {
+    bool isNumber = false;
+    const int tag = object->property(property).toInt(&isNumber);
+    if (!isNumber) {
+        return std::nullopt; // empty or not a number: not translated
+    }
+    return tag;
+}
+
+std::optional<QString> Caption(int tag, std::string_view languageKey) {
+    const auto text = TranslatedCaption(tag, languageKey);
+    if (!text) {
+        return std::nullopt;
+    }
+    return DisplayText(*text);
+}
+
+void TranslateTabs(QTabBar* tabs, std::string_view languageKey) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        bool isNumber = false;
+        const int tag = tabs->tabData(i).toInt(&isNumber);
+        if (!isNumber) {
+            continue;
+        }
+        if (const auto caption = Caption(tag, languageKey)) {
+            tabs->setTabText(i, *caption);
+        }
+    }
+}
+
+void TranslateCaption(QObject* object, int tag, std::string_view languageKey) {
+    if (auto* tabs = qobject_cast<QTabBar*>(object); tabs != nullptr && tag == kTabStripTag) {
+        TranslateTabs(tabs, languageKey);
+        return;
+    }
+    const auto caption = Caption(tag, languageKey);
+    if (!caption) {
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(*caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(*caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+        frame->setTitle(*caption);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(*caption);
+    } else if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
+        widget->setWindowTitle(*caption);
+    }
+}
+
+void TranslateToolTip(QWidget* widget, int tag, std::string_view languageKey) {
+    if (const auto text = TranslatedCaption(tag, languageKey)) {
+        widget->setToolTip(ToolTipFromRow(*text));
+    }
+}
+
+} // namespace
+
+void SetTag(QObject* object, int stringNumber) {
+    object->setProperty(kTagProperty, stringNumber);
+}
+
+void SetToolTipTag(QWidget* widget, int stringNumber) {
+    widget->setProperty(kToolTipTagProperty, stringNumber);
+    if (const auto text = LoadString(stringNumber)) {
+        widget->setToolTip(ToolTipFromRow(*text));
+    }
+}
+
+void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
+    tabs->setTabData(index, stringNumber);
+}
+
+void TranslateWindow(QWidget* window, std::string_view languageKey) {
+    if (const auto tag = TagOf(window, kTagProperty)) {
+        TranslateCaption(window, *tag, languageKey);
+    }
+    const auto children = window->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (const auto tag = TagOf(child, kTagProperty)) {
+            TranslateCaption(child, *tag, languageKey);
+        }
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            if (const auto tag = TagOf(widget, kToolTipTagProperty)) {
+                TranslateToolTip(widget, *tag, languageKey);
+            }
+        }
+    }
+}
+
+QString DisplayText(std::string_view text) {
+    QString display = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    display.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return display;
+}
+
+QString ToolTipFromRow(std::string_view row) {
+    const QString text = DisplayText(row);
+    const auto bar = text.indexOf(QStringLiteral(" | "));
+    if (bar < 0) {
+        return text.toHtmlEscaped();
+    }
+    return QStringLiteral("<b>%1</b><br>%2")
+        .arg(text.left(bar).toHtmlEscaped(), text.mid(bar + 3).toHtmlEscaped());
+}
+
+} // namespace torvik

@@ -1,0 +1,33 @@
+// The language pass: every translatable window, control, menu entry and tab carries the number
+// of its German text in the string table as the dynamic property "tag"; the pass replaces each
+// caption by the row of that number in the current language and keeps the caption when the row
+// is missing. Tool tips work the same way through "toolTipTag".
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QObject;
+class QTabBar;
+class QWidget;
+
+namespace torvik {
+
+// The marker tag of a tab strip whose tabs carry their own tags (as tab data).
+inline constexpr int kTabStripTag = 997;
+
+void SetTag(QObject* object, int stringNumber);
+void SetToolTipTag(QWidget* widget, int stringNumber);
+void SetTabTag(QTabBar* tabs, int index, int stringNumber);
+
+// Translates the caption of one window and of everything inside it.
+void TranslateWindow(QWidget* window, std::string_view languageKey);
+
+// A string-table row for display: "\r\n" becomes a plain line break.
+QString DisplayText(std::string_view text);
+
+// A tool tip from a row "title | body": the title in bold above the body.
+QString ToolTipFromRow(std::string_view row);
+
+} // namespace torvik

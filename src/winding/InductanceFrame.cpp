@@ -1,0 +1,47 @@
+#include "winding/InductanceFrame.h"
+
+#include "common/Widgets.h"
+#include "i18n/LanguagePass.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace torvik {
+
+InductanceFrame::InductanceFrame(QWidget* parent)
+    : QGroupBox(QStringLiteral(" Induktivität aus Windungszahl berechnen "), parent) {
+    setObjectName(QStringLiteral("fraFerrit1"));
+    SetTag(this, 306);
+
+    turns_ = NumericField(this, "Text9");
+    calculate_ = NamedButton(this, "CommandL1", QStringLiteral("=>"));
+    inductance_ = ResultLabel(this, "Label52");
+    inductanceUnit_ = NamedLabel(this, "LabelFerrit1", QStringLiteral("µH"));
+    reactance_ = ResultLabel(this, "Label54");
+
+    auto* turnsCaption = NamedLabel(this, "Label51", QStringLiteral("N"));
+    turnsCaption->setBuddy(turns_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(turnsCaption, 0, 0);
+    layout->addWidget(turns_, 0, 1);
+    layout->addWidget(calculate_, 0, 3);
+    layout->addWidget(NamedLabel(this, "Label59", QStringLiteral("L")), 0, 4, Qt::AlignRight);
+    layout->addWidget(inductance_, 0, 5);
+    layout->addWidget(inductanceUnit_, 0, 6);
+    layout->addWidget(NamedLabel(this, "Label53", QStringLiteral("XL=")), 1, 4, Qt::AlignRight);
+    layout->addWidget(reactance_, 1, 5);
+    layout->addWidget(NamedLabel(this, "Label61", QStringLiteral("Ω")), 1, 6);
+    layout->setColumnStretch(5, 1);
+    inductanceUnit_->setMinimumWidth(
+        inductanceUnit_->fontMetrics().horizontalAdvance(QStringLiteral("mH")));
+}
+
+void InductanceFrame::clearResults() {
+    inductance_->clear();
+    reactance_->clear();
+}
+
+} // namespace torvik

@@ -1,0 +1,32 @@
+// fraFerrit1, " Induktivität aus Windungszahl berechnen ": a number of turns, and the inductance
+// and reactance of that winding on the core of the active tab.
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace torvik {
+
+class InductanceFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit InductanceFrame(QWidget* parent = nullptr);
+
+    QLineEdit* turnsField() const { return turns_; }
+    QPushButton* calculateButton() const { return calculate_; }
+    // Empties the inductance and the reactance.
+    void clearResults();
+
+private:
+    QLineEdit* turns_;
+    QPushButton* calculate_;
+    QLabel* inductance_;
+    QLabel* inductanceUnit_;
+    QLabel* reactance_;
+};
+
+} // namespace torvik

@@ -1,0 +1,27 @@
+// The texts the turns frame shows for a winding result.
+#pragma once
+
+#include "winding/TurnsAndWire.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvik {
+
+struct TurnsTexts {
+    std::string turns;      // a plain whole number
+    std::string wireLength; // "##0.0#" cm, or inches, feet or yards in imperial units
+    std::optional<std::string> wireLengthUnit; // only in imperial units ("in", "ft", "yd")
+    std::string maxWireDiameter;               // "###0.0#" mm, or the AWG gauge in imperial units
+    bool enablesApplication = false;           // a positive number of turns
+    std::optional<std::string> reminder;       // the leads reminder, after a positive result
+};
+
+TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits,
+                           std::string_view languageKey, std::string_view decimalSeparator);
+
+// "+ leads | Don't forget the leads!" in the language of the key (English for an unknown key).
+std::string_view LeadsReminder(std::string_view languageKey);
+
+} // namespace torvik

@@ -1,0 +1,109 @@
+#include "winding/TurnsFrame.h"
+
+#include "common/NumberText.h"
+#include "common/Widgets.h"
+#include "i18n/LanguagePass.h"
+#include "winding/TurnsDisplay.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace torvik {
+
+namespace {
+
+// Factors of "nH", "µH", "mH", "H".
+constexpr std::array<double, 4> kInductanceFactors = {1e-9, 1e-6, 1e-3, 1.0};
+
+} // namespace
+
+TurnsFrame::TurnsFrame(QWidget* parent)
+    : QGroupBox(QStringLiteral("Windungszahl/Draht berechnen"), parent) {
+    setObjectName(QStringLiteral("Frame4"));
+    SetTag(this, 139);
+
+    inductance_ = NumericField(this, "Text6");
+    unit_ = ChoiceList(
+        this, "ComboL",
+        {QStringLiteral("nH"), QStringLiteral("µH"), QStringLiteral("mH"), QStringLiteral("H")}, 1);
+    calculate_ = NamedButton(this, "CommandWdg0", QStringLiteral("=>"));
+    turns_ = ResultLabel(this, "Label44");
+    wireLength_ = ResultLabel(this, "Label46");
+    wireLengthUnit_ = NamedLabel(this, "Label47", QStringLiteral("cm"));
+    maxDiameter_ = ResultLabel(this, "Label49");
+    maxDiameterUnit_ = NamedLabel(this, "Label50", QStringLiteral("mm"));
+
+    auto* inductanceCaption = NamedLabel(this, "Label42", QStringLiteral("L"));
+    inductanceCaption->setBuddy(inductance_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(inductanceCaption, 0, 0);
+    layout->addWidget(inductance_, 0, 1);
+    layout->addWidget(unit_, 0, 2);
+    layout->addWidget(calculate_, 0, 3);
+    layout->addWidget(NamedLabel(this, "Label43", QStringLiteral("N")), 0, 4, Qt::AlignRight);
+    layout->addWidget(turns_, 0, 5);
+    layout->addWidget(NamedLabel(this, "Label45", QStringLiteral("Drahtlänge"), 158), 1, 0, 1, 4,
+                      Qt::AlignRight);
+    layout->addWidget(wireLength_, 1, 5);
+    layout->addWidget(wireLengthUnit_, 1, 6);
+    layout->addWidget(NamedLabel(this, "Label48", QStringLiteral("max. D (Draht)"), 159), 2, 0, 1,
+                      4, Qt::AlignRight);
+    layout->addWidget(maxDiameter_, 2, 5);
+    layout->addWidget(maxDiameterUnit_, 2, 6);
+    layout->addWidget(NamedLabel(this, "Label56", QStringLiteral("bei einlagiger Wicklung"), 528),
+                      3, 0, 1, 7, Qt::AlignRight);
+    layout->setColumnStretch(5, 1);
+    maxDiameterUnit_->setMinimumWidth(
+        maxDiameterUnit_->fontMetrics().horizontalAdvance(QStringLiteral("AWG")));
+}
+
+Checked<double> TurnsFrame::wantedInductanceH() const {
+    const auto value = ParseInput(inductance_->text().toStdString());
+    if (!value) {
+        return value;
+    }
+    const int unit = unit_->currentIndex();
+    const double factor = unit >= 0 && unit < static_cast<int>(kInductanceFactors.size())
+                              ? kInductanceFactors[static_cast<std::size_t>(unit)]
+                              : 0.0;
+    return Finite(value.value() * factor);
+}
+
+void TurnsFrame::showNotComputable() {
+    const QString text = QString::fromUtf8(kNotComputable.data(), kNotComputable.size());
+    turns_->setText(text);
+    wireLength_->setText(text);
+    maxDiameter_->setText(text);
+}
+
+void TurnsFrame::showResult(const TurnsTexts& texts) {
+    turns_->setText(QString::fromStdString(texts.turns));
+    maxDiameter_->setText(QString::fromStdString(texts.maxWireDiameter));
+    wireLength_->setText(QString::fromStdString(texts.wireLength));
+    if (texts.wireLengthUnit) {
+        wireLengthUnit_->setText(QString::fromStdString(*texts.wireLengthUnit));
+    }
+}
+
+void TurnsFrame::clearResults() {
+    turns_->clear();
+    wireLength_->clear();
+    maxDiameter_->clear();
+}
+
+QString TurnsFrame::turnsText() const {
+    return turns_->text();
+}
+
+void TurnsFrame::setUnitCaptions(bool imperialUnits) {
+    wireLengthUnit_->setText(imperialUnits ? QStringLiteral("in") : QStringLiteral("cm"));
+    maxDiameterUnit_->setText(imperialUnits ? QStringLiteral("AWG") : QStringLiteral("mm"));
+}
+
+} // namespace torvik

@@ -1,0 +1,52 @@
+// Frame4, "Windungszahl/Draht berechnen": the wanted inductance and its unit, and the turns,
+// wire length and largest single-layer wire of the core on the active tab.
+#pragma once
+
+#include "winding/TurnsDisplay.h"
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace torvik {
+
+class TurnsFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TurnsFrame(QWidget* parent = nullptr);
+
+    QLineEdit* inductanceField() const { return inductance_; }
+    QComboBox* unitList() const { return unit_; }
+    QPushButton* calculateButton() const { return calculate_; }
+
+    // The wanted inductance in henries: the field times the factor of the unit list (0 with no
+    // unit chosen). A number beyond the double range is an Overflow fault.
+    Checked<double> wantedInductanceH() const;
+
+    // Writes "XXX" into the three results.
+    void showNotComputable();
+    // Writes the results of a run.
+    void showResult(const TurnsTexts& texts);
+    // Empties the three results (the wanted inductance was edited).
+    void clearResults();
+    // The turns result as shown, "" or "XXX" included.
+    QString turnsText() const;
+    // Units of the wire length and diameter for the metric or imperial mode.
+    void setUnitCaptions(bool imperialUnits);
+
+private:
+    QLineEdit* inductance_;
+    QComboBox* unit_;
+    QPushButton* calculate_;
+    QLabel* turns_;
+    QLabel* wireLength_;
+    QLabel* wireLengthUnit_;
+    QLabel* maxDiameter_;
+    QLabel* maxDiameterUnit_;
+};
+
+} // namespace torvik

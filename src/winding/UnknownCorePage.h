@@ -1,0 +1,34 @@
+// The page of a core described by hand: its AL value and dimensions, and the two buttons that
+// take them over from the AL tool windows.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace torvik {
+
+class UnknownCorePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UnknownCorePage(QWidget* parent = nullptr);
+
+    QLineEdit* alField() const { return al_; }
+    QLineEdit* outerDiameterField() const { return outer_; }
+    QLineEdit* innerDiameterField() const { return inner_; }
+    QLineEdit* heightField() const { return height_; }
+    QPushButton* alFromToolButton() const { return alFromTool_; }
+    QPushButton* dimensionsFromToolButton() const { return dimensionsFromTool_; }
+
+private:
+    QLineEdit* al_;
+    QLineEdit* outer_;
+    QLineEdit* inner_;
+    QLineEdit* height_;
+    QPushButton* alFromTool_;
+    QPushButton* dimensionsFromTool_;
+};
+
+} // namespace torvik
