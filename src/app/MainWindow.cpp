@@ -6,6 +6,7 @@
 #include "catalog/CatalogPage.h"
 #include "catalog/CatalogSelection.h"
 #include "common/NumberText.h"
+#include "common/Widgets.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Logo.h"
 #include "dialogs/MessageBox.h"
@@ -115,12 +116,11 @@ void MainWindow::buildMenus() {
         const char* name;
         const char* caption;
         int tag;
-        int toolTipTag;
     } entries[] = {
-        {"mnuSpracheDtsch", "Deutsch (&German)", 278, 858},
-        {"mnuSpracheEngl", "&English", 277, 859},
-        {"mnuSpracheFranz", "&Français", 281, 0},
-        {"mnuSpracheItal", "&Italian", 0, 0},
+        {"mnuSpracheDtsch", "Deutsch (&German)", 278},
+        {"mnuSpracheEngl", "&English", 277},
+        {"mnuSpracheFranz", "&Français", 281},
+        {"mnuSpracheItal", "&Italian", 0},
     };
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
         languageEntries_[i] = NamedAction(languages, entries[i].name,
@@ -238,8 +238,7 @@ void MainWindow::connectSignals() {
         connect(page, &CatalogPage::selectionShown, this, &MainWindow::catalogSelectionShown);
     }
     connect(turns_->calculateButton(), &QPushButton::clicked, this, &MainWindow::CommandWdg0_Click);
-    connect(turns_->inductanceField(), &QLineEdit::textEdited, this,
-            [this] { turns_->clearResults(); });
+    OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);

@@ -105,7 +105,9 @@ CatalogPage::CatalogPage(CoreFamilyId family, Session& session, QWidget* parent)
 
     buildExtras(layout, row);
     row = layout->rowCount();
-    note_ = NamedLabel(this, names_.note);
+    // Tagged with the availability message, which the language pass writes and the main window
+    // then corrects for a core that is made.
+    note_ = NamedLabel(this, names_.note, QString(), 33);
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);

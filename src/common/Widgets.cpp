@@ -5,13 +5,38 @@
 #include "i18n/LanguagePass.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSizePolicy>
 
+#include <utility>
+
 namespace torvik {
+
+namespace {
+
+class KeyReleaseWatcher : public QObject {
+public:
+    KeyReleaseWatcher(QObject* parent, std::function<void()> action)
+        : QObject(parent)
+        , action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            action_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int tag) {
     auto* label = new QLabel(text, parent);
@@ -63,6 +88,10 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text,
         SetTag(button, tag);
     }
     return button;
+}
+
+void OnKeyRelease(QWidget* widget, std::function<void()> action) {
+    widget->installEventFilter(new KeyReleaseWatcher(widget, std::move(action)));
 }
 
 } // namespace torvik

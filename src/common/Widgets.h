@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,5 +29,9 @@ QLineEdit* NumericField(QWidget* parent, const char* name);
 QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, int selected);
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
+
+// Runs action whenever a key is released in the widget, whatever the key: editing an input
+// empties the results it feeds, so that no result stands beside changed input.
+void OnKeyRelease(QWidget* widget, std::function<void()> action);
 
 } // namespace torvik

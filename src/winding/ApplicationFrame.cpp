@@ -73,6 +73,12 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     layout->addWidget(riseUnit, 7, 2);
     layout->setColumnStretch(1, 1);
 
+    setTabOrder(frequency_, frequencyUnit_);
+    setTabOrder(frequencyUnit_, voltage);
+    setTabOrder(voltage, maxFluxUnit);
+    setTabOrder(maxFluxUnit, fluxUnit);
+    setTabOrder(fluxUnit, calculate_);
+
     fluxAndLoss_ = {
         voltage,     maxFluxUnit,   fluxUnit,    maxFluxCaption, fluxCaption, voltageCaption_,
         voltageUnit, maxFlux,       flux,        lossCaption,    lossDensity, lossDensityUnit,

@@ -2,6 +2,8 @@
 #include "common/ListKeyFilter.h"
 #include "common/NumericKeyFilter.h"
 
+#include "support/QuietOffscreen.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@ class TestKeyFilters : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
     void init();
     void cleanup();
 

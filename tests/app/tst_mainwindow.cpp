@@ -1,0 +1,383 @@
+// The main window: tabs and what each shows, catalog selections on every page, and the turns
+// calculation with its re-run after a selection.
+#include "catalog/CatalogPage.h"
+#include "dialogs/MessageBox.h"
+#include "winding/ApplicationFrame.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QGroupBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+using namespace torvik;
+
+namespace {
+
+// Answers every message box with OK and remembers what it showed.
+struct MessageRecorder {
+    QStringList titles;
+    QStringList messages;
+    MessageRecorder() {
+        SetMessageBoxHook([this](MessageBox& box) {
+            titles << box.windowTitle();
+            messages << box.messageLabel()->text();
+            box.okButton()->click();
+        });
+    }
+    ~MessageRecorder() { SetMessageBoxHook({}); }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
+    void cleanup() {
+        fixture_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void tabsShowTheirPageAndFrames_data();
+    void tabsShowTheirPageAndFrames();
+    void tabsWrapWithControlTab();
+    void tabStripCaptionsAndToolTips();
+    void applicationFrameFollowsTheTurnsResult();
+
+    void catalogSelection_data();
+    void catalogSelection();
+    void catalogSelectionInACommaLocale();
+    void imperialUnitsShowTheStoredInchTexts();
+    void colourCodes();
+
+    void turnsWorkedExampleOnTheIronPowderPage();
+    void turnsFollowAMaterialChange();
+    void turnsWithoutInductance();
+    void turnsOnAMissingAlShowXXX();
+    void turnsOverflowReportsAndEmptiesTheField();
+    void turnsOnTheUnknownCorePage_data();
+    void turnsOnTheUnknownCorePage();
+    void editingTheInductanceEmptiesTheResults();
+
+private:
+    test::MainWindowFixture& f() { return *fixture_; }
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+};
+
+void TestMainWindow::tabsShowTheirPageAndFrames_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("framesShown");
+    QTest::addColumn<bool>("fluxShown");
+    for (int tab = 1; tab <= 7; ++tab) {
+        QTest::addRow("tab %d", tab) << tab << (tab != 7) << (tab <= 2);
+    }
+}
+
+void TestMainWindow::tabsShowTheirPageAndFrames() {
+    QFETCH(int, tab);
+    QFETCH(bool, framesShown);
+    QFETCH(bool, fluxShown);
+    auto* tabs = f().find<QTabBar>("tbsOptions");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab - 1).center());
+
+    QCOMPARE(f().session.state().activeTab, tab);
+    auto* pages = f().find<QStackedWidget>("picOptionsStack");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("picOptions%1").arg(tab - 1));
+    QVERIFY(pages->currentWidget()->isEnabled());
+    for (const char* frame : {"Frame4", "fraFerrit1", "fraAnwendung"}) {
+        QCOMPARE(f().find<QGroupBox>(frame)->isVisible(), framesShown);
+    }
+    if (framesShown) {
+        for (const char* control :
+             {"Text8", "Combo3", "Combo4", "Label66", "Label67", "Label69", "Label70", "Label71",
+              "Label73", "Label75", "Label78", "Label80"}) {
+            QCOMPARE(f().find(control)->isVisible(), fluxShown);
+        }
+        QVERIFY(f().find("Text7")->isVisible());
+        QVERIFY(f().find("Label65")->isVisible());
+    }
+}
+
+void TestMainWindow::tabsWrapWithControlTab() {
+    auto* window = f().window.get();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(f().session.state().activeTab, 1);
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f().session.state().activeTab, 7);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f().session.state().activeTab, 1);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f().session.state().activeTab, 2);
+    QCOMPARE(f().find<QTabBar>("tbsOptions")->currentIndex(), 1);
+    // Also from inside a numeric field.
+    f().find<QLineEdit>("Text6")->setFocus();
+    QTest::keyClick(f().find<QLineEdit>("Text6"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f().session.state().activeTab, 3);
+}
+
+void TestMainWindow::tabStripCaptionsAndToolTips() {
+    auto* tabs = f().find<QTabBar>("tbsOptions");
+    const QStringList captions{"&Ferrit FT", "Eisen&pulver T",    "Ferro&xcube", "&SIFERRIT",
+                               "&WE Ferrit", "&unbekannte Kerne", "&Luftspulen"};
+    const QStringList tips{"AMIDON", "AMIDON", "Ferroxcube (Phillips)", "EPCOS", "Würth Elektronik",
+                           "",       ""};
+    QCOMPARE(tabs->count(), 7);
+    for (int i = 0; i < tabs->count(); ++i) {
+        QCOMPARE(tabs->tabText(i), captions[i]);
+        QCOMPARE(tabs->tabToolTip(i), tips[i]);
+    }
+}
+
+void TestMainWindow::applicationFrameFollowsTheTurnsResult() {
+    auto* frame = f().find<QGroupBox>("fraAnwendung");
+    QVERIFY(!frame->isEnabled());
+    f().window->selectTab(2);
+    QVERIFY(!frame->isEnabled());
+    f().window->selectTab(1);
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QVERIFY(frame->isEnabled());
+    QVERIFY(f().find("Label68")->isEnabled());
+    f().window->selectTab(2);
+    QVERIFY(frame->isEnabled());
+}
+
+void TestMainWindow::catalogSelection_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QStringList>("labels"); // name=text pairs
+
+    const auto labels = [](std::initializer_list<const char*> pairs) {
+        QStringList list;
+        for (const char* pair : pairs) {
+            list << QString::fromUtf8(pair);
+        }
+        return list;
+    };
+    QTest::newRow("iron powder T50 in 2")
+        << 2 << "T50"
+        << "2"
+        << labels({"LabelE57=12.70", "LabelE60=7.70", "LabelE62=4.83", "LabelE41=4.9",
+                   "LabelE30=10", "LabelE34=1...30", "LabelE81="});
+    QTest::newRow("iron powder T12 in 7 not made")
+        << 2 << "T12"
+        << "7" << labels({"LabelE41=0.0", "LabelE81=Dieser Typ ist nicht verfügbar!"});
+    QTest::newRow("FT50 in 43") << 1 << "FT50"
+                                << "43"
+                                << labels({"Label57=12.70", "Label60=7.15", "Label62=4.80",
+                                           "Label41=440.0", "Label30=850", "Label33=0.01 - 1",
+                                           "Label34=1 - 50", "Label35=30 - 600", "Label81="});
+    QTest::newRow("FT50A in H") << 1 << "FT50A"
+                                << "H" << labels({"Label41=1770.0"});
+    QTest::newRow("SIFERRIT R10 in N30")
+        << 4 << "R10"
+        << "N30"
+        << labels({"lbSi57=10.80", "lbSi41=1760.0", "lbSi30=4300", "Label105=0...400 KHz",
+                   "Label104=Breitbandübertrager", "lbSi81=B64290-L38-X830\n"});
+    QTest::newRow("SIFERRIT R2.5 in N27 not made")
+        << 4 << "R2.5"
+        << "N27"
+        << labels({"lbSi41=0.0", "lbSi81=B64290-P35-X27\nDieser Typ ist nicht verfügbar!"});
+    QTest::newRow("Ferroxcube TX 10/6/4 in 3C11 not made")
+        << 3 << "TX 10/6/4"
+        << "3C11"
+        << labels({"lbFer57=10.25", "lbFer41=0.0", "lbFer30=4300",
+                   "lbFer81=\nDieser Typ ist nicht verfügbar!"});
+    QTest::newRow("Ferroxcube TX 10/6/4 in 3E5")
+        << 3 << "TX 10/6/4"
+        << "3E5" << labels({"lbFer41=3470.0", "lbFer81=\n"});
+    QTest::newRow("WE-TOF 191 in 4W620")
+        << 5 << "WE-TOF 191"
+        << "4W620"
+        << labels({"lbWE57=61.00", "lbWE41=1342.0", "lbWE30=620", "lbWE81=742 701 91\n[RK4]\n"});
+    QTest::newRow("WE-AFB 7 in 4W620 not made")
+        << 5 << "WE-AFB 7"
+        << "4W620" << labels({"lbWE41=0.0", "lbWE81=\nDieser Typ ist nicht verfügbar!"});
+}
+
+void TestMainWindow::catalogSelection() {
+    QFETCH(int, tab);
+    QFETCH(QString, size);
+    QFETCH(QString, material);
+    QFETCH(QStringList, labels);
+    f().window->selectTab(tab);
+    CatalogPage* page = f().window->catalogPage(tab);
+    page->sizeList()->setCurrentIndex(page->sizeList()->findText(size));
+    page->materialList()->setCurrentIndex(page->materialList()->findText(material));
+    for (const QString& pair : labels) {
+        const auto name = pair.section(QLatin1Char('='), 0, 0).toLatin1();
+        QCOMPARE(f().text(name.constData()), pair.section(QLatin1Char('='), 1));
+    }
+    QCOMPARE(f().session.state().alWorkingValue,
+             page->catalogFamily().LookupAl(page->sizeIndex(), page->materialIndex()));
+}
+
+void TestMainWindow::catalogSelectionInACommaLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    f().window->selectTab(2);
+    f().choose("ComboEisen1", "T37");
+    f().choose("ComboEisenMat", "18");
+    QCOMPARE(f().text("LabelE57"), QStringLiteral("9,53"));
+    QCOMPARE(f().text("LabelE41"), QStringLiteral("1,9"));
+    // A shown AL with a decimal comma is read back by the turns calculation.
+    f().type("Text6", "1,9");
+    f().choose("ComboL", "µH");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("32")); // √1000 = 31.6
+    QCOMPARE(f().text("Label49").contains(QLatin1Char(',')), true);
+}
+
+void TestMainWindow::imperialUnitsShowTheStoredInchTexts() {
+    f().window->selectTab(2);
+    f().choose("ComboEisen1", "T50");
+    f().action("mnuMaßeinheitInch")->trigger();
+    QCOMPARE(f().text("LabelE57"), QStringLiteral("0.500"));
+    QCOMPARE(f().text("LabelE60"), QStringLiteral("0.303"));
+    QCOMPARE(f().text("LabelE62"), QStringLiteral("0.190"));
+    QCOMPARE(f().text("LabelE58"), QStringLiteral("in"));
+    QVERIFY(f().action("mnuMaßeinheitInch")->isChecked());
+    QVERIFY(!f().action("mnuMaßeinheitMeter")->isChecked());
+    f().action("mnuMaßeinheitMeter")->trigger();
+    QCOMPARE(f().text("LabelE57"), QStringLiteral("12.70"));
+    QCOMPARE(f().text("LabelE58"), QStringLiteral("mm"));
+}
+
+void TestMainWindow::colourCodes() {
+    f().window->selectTab(2);
+    f().choose("ComboEisenMat", "17");
+    QCOMPARE(f().find("Label84")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(f().find("Label85")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    f().window->selectTab(3);
+    f().choose("ComboFerMat", "3C81");
+    QCOMPARE(f().find("lbFer84")->palette().color(QPalette::Window), QColor(192, 64, 0));
+    QCOMPARE(f().find("lbFer85")->palette().color(QPalette::Window), QColor(255, 255, 255));
+}
+
+void TestMainWindow::turnsWorkedExampleOnTheIronPowderPage() {
+    // T50 in mix 2 (AL 4.9): 10 µH needs √2040.8 = 45.2, so 46 turns.
+    f().window->selectTab(2);
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("46"));
+    // 46 × (12.7 − 7.7 + 9.66) mm = 67.4 cm, and sin(π/46) on 7.7 mm gives 0.49 mm.
+    QCOMPARE(f().text("Label46"), QStringLiteral("68.0"));
+    QCOMPARE(f().text("Label47"), QStringLiteral("cm"));
+    QCOMPARE(f().text("Label49"), QStringLiteral("0.49"));
+    QCOMPARE(f().text("lbHinweis"),
+             QStringLiteral("+ Anschlusslänge | Nicht die Anschlusslänge vergessen!"));
+}
+
+void TestMainWindow::turnsFollowAMaterialChange() {
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("5"));
+    QCOMPARE(f().text("Label46"), QStringLiteral("8.0"));
+    QCOMPARE(f().text("Label49"), QStringLiteral("2.64"));
+    // Material 61 has AL 69: √(10000/69) = 12.04, so 13 turns, at once.
+    f().choose("ComboFerritMat", "61");
+    QCOMPARE(f().text("Label41"), QStringLiteral("69.0"));
+    QCOMPARE(f().text("Label44"), QStringLiteral("13"));
+    // FT50B is not made in F: the results say so.
+    f().choose("ComboFerritMat", "F");
+    f().choose("ComboFerrit1", "FT50B");
+    QCOMPARE(f().text("Label44"), QStringLiteral("XXX"));
+    QCOMPARE(f().text("Label46"), QStringLiteral("XXX"));
+    QCOMPARE(f().text("Label49"), QStringLiteral("XXX"));
+}
+
+void TestMainWindow::turnsWithoutInductance() {
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("0"));
+    QCOMPARE(f().text("Label46"), QStringLiteral("0.0"));
+    QCOMPARE(f().text("Label49"), QStringLiteral("0.0"));
+    QVERIFY(!f().find<QGroupBox>("fraAnwendung")->isEnabled());
+    QCOMPARE(f().text("lbHinweis"), QString());
+
+    f().action("mnuMaßeinheitInch")->trigger();
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label49"), QStringLiteral("xxx"));
+    QCOMPARE(f().text("Label46"), QStringLiteral("0.0"));
+    QCOMPARE(f().text("Label47"), QStringLiteral("in"));
+    QCOMPARE(f().text("Label50"), QStringLiteral("AWG"));
+}
+
+void TestMainWindow::turnsOnAMissingAlShowXXX() {
+    f().window->selectTab(2);
+    f().choose("ComboEisen1", "T12");
+    f().choose("ComboEisenMat", "7");
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("XXX"));
+}
+
+void TestMainWindow::turnsOverflowReportsAndEmptiesTheField() {
+    MessageRecorder messages;
+    f().type("Text6", "99999999999999999999");
+    f().choose("ComboL", "H");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(messages.titles, QStringList{QStringLiteral("Fehler ")});
+    QCOMPARE(messages.messages, QStringList{QStringLiteral("Überlauf")});
+    QCOMPARE(f().find<QLineEdit>("Text6")->text(), QString());
+
+    f().window->chooseLanguage("englisch");
+    f().type("Text6", "99999999999999999999");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(messages.titles.last(), QStringLiteral("Error "));
+    QCOMPARE(messages.messages.last(), QStringLiteral("Overflow"));
+}
+
+void TestMainWindow::turnsOnTheUnknownCorePage_data() {
+    QTest::addColumn<QStringList>("fields"); // AL, Da, Di, H
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<QStringList>("afterwards");
+
+    const QStringList example{"20", "12,7", "7.7", "4.83"};
+    QTest::newRow("worked example") << example << "23" << example;
+    QTest::newRow("equal diameters")
+        << QStringList{"20", "10", "10", "4"} << "XXX" << QStringList{"20", "", "", "4"};
+    QTest::newRow("no inner diameter")
+        << QStringList{"20", "12.7", "0", "4.83"} << "XXX" << QStringList{"20", "12.7", "", "4.83"};
+    QTest::newRow("AL and height missing")
+        << QStringList{"", "12.7", "7.7", ""} << "XXX" << QStringList{"", "12.7", "7.7", ""};
+}
+
+void TestMainWindow::turnsOnTheUnknownCorePage() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, turns);
+    QFETCH(QStringList, afterwards);
+    f().window->selectTab(6);
+    const char* names[] = {"txtALunb", "txtDaUnb", "txtDiUnb", "txtHunb"};
+    for (int i = 0; i < 4; ++i) {
+        f().find<QLineEdit>(names[i])->setText(fields[i]);
+    }
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), turns);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(f().find<QLineEdit>(names[i])->text(), afterwards[i]);
+    }
+    if (turns != QLatin1String("XXX")) {
+        QCOMPARE(f().text("Label46"), QStringLiteral("34.0"));
+        QCOMPARE(f().text("Label49"), QStringLiteral("0.92"));
+    }
+}
+
+void TestMainWindow::editingTheInductanceEmptiesTheResults() {
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("5"));
+    QTest::keyClick(f().find<QLineEdit>("Text6"), Qt::Key_Left);
+    QCOMPARE(f().text("Label44"), QString());
+    QCOMPARE(f().text("Label46"), QString());
+    QCOMPARE(f().text("Label49"), QString());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,143 @@
+// The start-up sequence and closing: the stored language, the splash's minimum time, the first
+// tab, and what closing the main window saves and closes.
+#include "app/StartUp.h"
+#include "dialogs/AboutBox.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace torvik;
+using namespace std::chrono_literals;
+
+namespace {
+
+StartUpOptions Quick() {
+    StartUpOptions options;
+    options.minimumSplash = 0ms;
+    return options;
+}
+
+bool SplashShowing() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+        return window->objectName() == QLatin1String("VorBild") && window->isVisible();
+    });
+}
+
+} // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void storedLanguage_data();
+    void storedLanguage();
+    void splashStaysStrictlyLongerThanTheMinimum();
+    void splashShowsWhileTheMainWindowLoads();
+    void closingSavesTheLanguageAndClosesEveryWindow();
+};
+
+void TestStartUp::storedLanguage_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checkedEntry");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("exitCaption");
+
+    // clang-format off
+    QTest::newRow("nothing stored") << "" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
+    QTest::newRow("German") << "deutsch" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
+    QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "&Ferrite FT" << "&Exit";
+    QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "Ferrite FT" << "&Sortie";
+    QTest::newRow("Italian keeps the German tab") << "ital" << "mnuSpracheItal" << "&Ferrit FT" << "&Uscita";
+    QTest::newRow("unknown key is German") << "klingon" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
+    // clang-format on
+}
+
+void TestStartUp::storedLanguage() {
+    QFETCH(QString, stored);
+    QFETCH(QString, checkedEntry);
+    QFETCH(QString, firstTab);
+    QFETCH(QString, exitCaption);
+
+    test::TemporarySettings settings;
+    if (!stored.isEmpty()) {
+        settings.store(stored);
+    }
+    Session session;
+    const auto window = RunStartUp(session, Quick());
+
+    QVERIFY(window->isVisible());
+    QVERIFY(!SplashShowing());
+    QCOMPARE(session.state().activeTab, 1);
+    QCOMPARE(session.state().languageKey,
+             stored.isEmpty() ? std::string("deutsch") : stored.toStdString());
+    auto* tabs = window->findChild<QTabBar*>(QStringLiteral("tbsOptions"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(0), firstTab);
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), exitCaption);
+    for (const char* entry :
+         {"mnuSpracheDtsch", "mnuSpracheEngl", "mnuSpracheFranz", "mnuSpracheItal"}) {
+        QCOMPARE(window->findChild<QAction*>(QString::fromLatin1(entry))->isChecked(),
+                 checkedEntry == QLatin1String(entry));
+    }
+}
+
+void TestStartUp::splashStaysStrictlyLongerThanTheMinimum() {
+    // A clock that advances one second per reading: the wait must not end at exactly 4 s.
+    test::TemporarySettings settings;
+    const auto start = std::chrono::steady_clock::time_point{} + 1000h;
+    std::vector<std::chrono::milliseconds> readings;
+    StartUpOptions options;
+    options.now = [&] {
+        const auto reading = std::chrono::milliseconds(1000 * static_cast<int>(readings.size()));
+        readings.push_back(reading);
+        return start + reading;
+    };
+    Session session;
+    const auto window = RunStartUp(session, options);
+    QVERIFY(window->isVisible());
+    // Shown at 0 s; waited through readings of 1, 2, 3 and 4 s; 5 s is the first past 4 s.
+    QCOMPARE(readings.back(), std::chrono::milliseconds(5000));
+}
+
+void TestStartUp::splashShowsWhileTheMainWindowLoads() {
+    test::TemporarySettings settings;
+    bool splashWhileLoaded = false;
+    StartUpOptions options = Quick();
+    options.loaded = [&] { splashWhileLoaded = SplashShowing(); };
+    Session session;
+    const auto window = RunStartUp(session, options);
+    QVERIFY(splashWhileLoaded);
+    QVERIFY(!SplashShowing());
+}
+
+void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
+    test::TemporarySettings settings;
+    Session session;
+    const auto window = RunStartUp(session, Quick());
+    window->chooseLanguage("englisch");
+    QCOMPARE(settings.stored(), QString()); // choosing does not store by itself
+    window->findChild<QAction*>(QStringLiteral("mnuHelpInfo"))->trigger();
+    auto* about = window->findChild<AboutBox*>(QStringLiteral("frmAbout"));
+    QVERIFY(about != nullptr && about->isVisible());
+
+    window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(settings.stored(), QStringLiteral("englisch"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChild<AboutBox*>(QStringLiteral("frmAbout")) == nullptr);
+
+    // The next start uses it.
+    Session next;
+    const auto again = RunStartUp(next, Quick());
+    QCOMPARE(next.state().languageKey, std::string("englisch"));
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

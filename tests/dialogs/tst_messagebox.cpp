@@ -1,0 +1,181 @@
+// ZtMsgBox through ShowMessage: icons and buttons by style, results, the translated Cancel
+// button; and the About box.
+#include "app/Session.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/MessageBox.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace torvik;
+
+namespace {
+
+const char* IconName(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Cross:
+        return "ImageKreuz";
+    case MessageIcon::Stop:
+        return "ImageStop";
+    case MessageIcon::Question:
+        return "ImageFrage";
+    case MessageIcon::Exclamation:
+        return "ImageAusruf";
+    case MessageIcon::Information:
+        return "ImageInfo";
+    }
+    return "";
+}
+
+// What the box showed, and how it was answered.
+struct Seen {
+    QStringList visibleIcons;
+    bool cancelShown = false;
+    QString cancelCaption;
+    QString title;
+    QString message;
+};
+
+enum class Answer { Ok, Cancel, CloseWindow };
+
+Seen Show(Session& session, const QString& message, int style, const QString& title, Answer answer,
+          int* result) {
+    Seen seen;
+    SetMessageBoxHook([&](MessageBox& box) {
+        for (MessageIcon icon : {MessageIcon::Cross, MessageIcon::Stop, MessageIcon::Question,
+                                 MessageIcon::Exclamation, MessageIcon::Information}) {
+            if (box.icon(icon)->isVisible()) {
+                seen.visibleIcons << QString::fromLatin1(IconName(icon));
+            }
+        }
+        seen.cancelShown = box.cancelButton()->isVisible();
+        seen.cancelCaption = box.cancelButton()->text();
+        seen.title = box.windowTitle();
+        seen.message = box.messageLabel()->text();
+        switch (answer) {
+        case Answer::Ok:
+            box.okButton()->click();
+            break;
+        case Answer::Cancel:
+            box.cancelButton()->click();
+            break;
+        case Answer::CloseWindow:
+            box.close();
+            break;
+        }
+    });
+    *result = ShowMessage(session, message, style, title);
+    SetMessageBoxHook({});
+    return seen;
+}
+
+} // namespace
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void styles_data();
+    void styles();
+    void results_data();
+    void results();
+    void cancelFollowsTheLanguage();
+    void aboutBox();
+};
+
+void TestMessageBox::styles_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("0 cross") << 0 << "ImageKreuz" << false;
+    QTest::newRow("16 stop") << 16 << "ImageStop" << false;
+    QTest::newRow("17 stop with Cancel") << 17 << "ImageStop" << true;
+    QTest::newRow("32 question") << 32 << "ImageFrage" << false;
+    QTest::newRow("33 question with Cancel") << 33 << "ImageFrage" << true;
+    QTest::newRow("48 exclamation") << 48 << "ImageAusruf" << false;
+    QTest::newRow("49 exclamation with Cancel") << 49 << "ImageAusruf" << true;
+    QTest::newRow("64 information") << 64 << "ImageInfo" << false;
+    QTest::newRow("65 information with Cancel") << 65 << "ImageInfo" << true;
+}
+
+void TestMessageBox::styles() {
+    QFETCH(int, style);
+    QFETCH(QString, icon);
+    QFETCH(bool, cancel);
+    test::TemporarySettings settings;
+    Session session;
+    int result = 0;
+    // A style with Cancel first, so that the box must really hide what it showed before.
+    Show(session, QStringLiteral("before"), 17, QString(), Answer::Ok, &result);
+    const Seen seen = Show(session, QStringLiteral("Drucker bereit?"), style,
+                           QStringLiteral("Drucker "), Answer::Ok, &result);
+    QCOMPARE(seen.visibleIcons, QStringList{icon});
+    QCOMPARE(seen.cancelShown, cancel);
+    QCOMPARE(seen.title, QStringLiteral("Drucker "));
+    QCOMPARE(seen.message, QStringLiteral("Drucker bereit?"));
+}
+
+void TestMessageBox::results_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << 17 << int(Answer::Ok) << 1;
+    QTest::newRow("Cancel") << 17 << int(Answer::Cancel) << 2;
+    QTest::newRow("window closed") << 49 << int(Answer::CloseWindow) << 2;
+    QTest::newRow("OK without Cancel") << 48 << int(Answer::Ok) << 1;
+}
+
+void TestMessageBox::results() {
+    QFETCH(int, style);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+    test::TemporarySettings settings;
+    Session session;
+    int returned = 0;
+    Show(session, QStringLiteral("?"), style, QString(), static_cast<Answer>(answer), &returned);
+    QCOMPARE(returned, result);
+}
+
+void TestMessageBox::cancelFollowsTheLanguage() {
+    test::MainWindowFixture f;
+    int result = 0;
+    f.window->chooseLanguage("englisch");
+    QCOMPARE(
+        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
+        QStringLiteral("&Cancel"));
+    f.window->chooseLanguage("franz");
+    QCOMPARE(
+        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
+        QStringLiteral("&annuler"));
+    f.window->chooseLanguage("deutsch");
+    QCOMPARE(
+        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
+        QStringLiteral("&Abbrechen"));
+}
+
+void TestMessageBox::aboutBox() {
+    test::MainWindowFixture f;
+    f.window->chooseLanguage("ital");
+    f.action("mnuHelpInfo")->trigger();
+    auto* about = f.find<AboutBox>("frmAbout");
+    QCOMPARE(about->windowTitle(), QStringLiteral("Info : Torvik"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Version 1.3.0"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+             QStringLiteral("Torvik"));
+    QVERIFY(about->findChild<QLabel*>(QStringLiteral("lblDisclaimer"))
+                ->text()
+                .startsWith(QStringLiteral("Attenzione: ")));
+    // The menu entry again brings the same box forward.
+    f.action("mnuHelpInfo")->trigger();
+    QCOMPARE(f.window->findChildren<AboutBox*>().size(), 1);
+    about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QVERIFY(!about->isVisible());
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"

@@ -1,0 +1,150 @@
+// The language pass over the main window: captions, menus and tabs by their tags, the rows that
+// are missing in a language, and the notes that survive a switch.
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace torvik;
+
+class TestLanguagePass : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void captionsFollowTheLanguage_data();
+    void captionsFollowTheLanguage();
+    void missingRowsKeepTheCaptionOfTheLanguageBefore_data();
+    void missingRowsKeepTheCaptionOfTheLanguageBefore();
+    void languageMenuCheckMarks();
+    void siferritNoteKeepsItsOrderingCode();
+    void weNoteKeepsItsOrderNumber();
+    void availabilityNotesFollowTheLanguage();
+
+private:
+    test::MainWindowFixture& f() { return *fixture_; }
+    QString tab(int index) { return f().find<QTabBar>("tbsOptions")->tabText(index); }
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+};
+
+void TestLanguagePass::captionsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("windowTitle");
+    QTest::addColumn<QString>("frame4");
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<QString>("languageMenu");
+    // clang-format off
+    QTest::newRow("English") << "englisch" << " Torvik 1.3.0" << "Calculating by number of turns/Wire" << "&Exit" << "&Language (Sprache)";
+    QTest::newRow("French") << "franz" << " Torvik 1.3" << "Calcul par nombre de tuurns/fils" << "&Sortie" << "Langue (&Language)";
+    QTest::newRow("Italian") << "ital" << " Torvik 1.3" << "Calcolare il numero delle tuurns/filo" << "&Uscita" << "Lingua (&Language)";
+    QTest::newRow("German") << "deutsch" << " Torvik 1.3.0" << "Windungszahl/Draht berechnen" << "&Beenden" << "&Sprache (&Language)";
+    // clang-format on
+}
+
+void TestLanguagePass::captionsFollowTheLanguage() {
+    QFETCH(QString, key);
+    QFETCH(QString, windowTitle);
+    QFETCH(QString, frame4);
+    QFETCH(QString, exit);
+    QFETCH(QString, languageMenu);
+    f().window->chooseLanguage(key.toStdString());
+    QCOMPARE(f().window->windowTitle(), windowTitle);
+    QCOMPARE(f().find<QGroupBox>("Frame4")->title(), frame4);
+    QCOMPARE(f().find<QPushButton>("cmdOK")->text(), exit);
+    QCOMPARE(f().find<QMenu>("mnuSprache")->title(), languageMenu);
+}
+
+void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("tab1");
+    QTest::addColumn<QString>("wireLength");
+    QTest::newRow("German to Italian") << "deutsch"
+                                       << "ital"
+                                       << "&Ferrit FT"
+                                       << "Drahtlänge";
+    QTest::newRow("English to Italian") << "englisch"
+                                        << "ital"
+                                        << "&Ferrite FT"
+                                        << "Length (wire)";
+    QTest::newRow("English to French") << "englisch"
+                                       << "franz"
+                                       << "Ferrite FT"
+                                       << "Length (wire)";
+    QTest::newRow("Italian to French") << "ital"
+                                       << "franz"
+                                       << "Ferrite FT"
+                                       << "Drahtlänge";
+}
+
+void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, tab1);
+    QFETCH(QString, wireLength);
+    f().window->chooseLanguage(first.toStdString());
+    f().window->chooseLanguage(second.toStdString());
+    QCOMPARE(tab(0), tab1);
+    QCOMPARE(f().text("Label45"), wireLength); // tag 158: no French or Italian row
+}
+
+void TestLanguagePass::languageMenuCheckMarks() {
+    f().window->chooseLanguage("englisch");
+    QCOMPARE(f().action("mnuSpracheEngl")->text(), QStringLiteral("&English"));
+    QCOMPARE(f().action("mnuSpracheDtsch")->text(), QStringLiteral("&German (Deutsch)"));
+    QVERIFY(f().action("mnuSpracheEngl")->isChecked());
+    QVERIFY(!f().action("mnuSpracheDtsch")->isChecked());
+    QVERIFY(!f().action("mnuSpracheCZ")->isVisible());
+    f().window->chooseLanguage("cz"); // reserved: check marks stay as they were
+    QVERIFY(f().action("mnuSpracheEngl")->isChecked());
+}
+
+void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
+    f().window->selectTab(4);
+    f().choose("ComboSi1", "R2.5");
+    f().choose("ComboSiMat", "N27");
+    QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nDieser Typ ist nicht verfügbar!"));
+    f().window->chooseLanguage("englisch");
+    QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nThis type is not available!"));
+    f().window->chooseLanguage("ital");
+    QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nQuesto tipo non è disponibile!"));
+
+    f().choose("ComboSi1", "R10");
+    f().choose("ComboSiMat", "N30");
+    QCOMPARE(f().text("Label104"), QStringLiteral("Broadband Transformer"));
+    f().window->chooseLanguage("deutsch");
+    QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-L38-X830"));
+    QCOMPARE(f().text("Label104"), QStringLiteral("Breitbandübertrager"));
+}
+
+void TestLanguagePass::weNoteKeepsItsOrderNumber() {
+    f().window->selectTab(5);
+    QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
+    f().window->chooseLanguage("franz");
+    QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
+
+    f().choose("ComboWE1", "WE-AFB 7");
+    QCOMPARE(f().text("lbWE81"), QStringLiteral("\nCe type n'est pas disponible!"));
+    f().window->chooseLanguage("englisch");
+    QCOMPARE(f().text("lbWE81"), QStringLiteral("This type is not available!"));
+}
+
+void TestLanguagePass::availabilityNotesFollowTheLanguage() {
+    f().window->selectTab(2);
+    f().choose("ComboEisen1", "T12");
+    f().choose("ComboEisenMat", "7");
+    f().window->chooseLanguage("englisch");
+    QCOMPARE(f().text("LabelE81"), QStringLiteral("This type is not available!"));
+    // The FT page's core is made: its note stays empty after the pass.
+    QCOMPARE(f().text("Label81"), QString());
+    QCOMPARE(f().text("lbFer81"), QStringLiteral("This type is not available!"));
+}
+
+QTEST_MAIN(TestLanguagePass)
+#include "tst_languagepass.moc"

@@ -1,0 +1,101 @@
+// The string table and the language offsets.
+#include "i18n/StringTable.h"
+
+#include "support/CLocale.h"
+
+#include <QTest>
+
+using namespace torvik;
+
+namespace {
+
+QString Row(int number) {
+    const auto text = LoadString(number);
+    return text ? QString::fromUtf8(text->data(), qsizetype(text->size()))
+                : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestStringTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::VerifyExpectedCLocale(); }
+
+    void offsets_data();
+    void offsets();
+    void rows_data();
+    void rows();
+    void tableIsSortedAndUnique();
+    void missingRowsKeepTheCaption();
+};
+
+void TestStringTable::offsets_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("German") << "deutsch" << 0;
+    QTest::newRow("English") << "englisch" << 1000;
+    QTest::newRow("French") << "franz" << 3000;
+    QTest::newRow("Italian") << "ital" << 4000;
+    QTest::newRow("reserved Czech") << "cz" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestStringTable::offsets() {
+    QFETCH(QString, key);
+    QFETCH(int, offset);
+    QCOMPARE(LanguageOffset(key.toStdString()), offset);
+}
+
+void TestStringTable::rows_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("first row") << 5 << "Frequenzbereich";
+    QTest::newRow("frame caption keeps its blanks") << 306 << " Induktivität aus Windungszahl berechnen ";
+    QTest::newRow("French frame caption") << 3306 << " Calcul de l'inductance en fonction du nb de spires ";
+    QTest::newRow("English tab") << 1262 << "&Ferrite FT";
+    QTest::newRow("Italian exit") << 4999 << "&Uscita";
+    QTest::newRow("title and body kept as one") << 1901 << "Material | Using arrow keys or mouse wheel you can look for available materials.";
+    QTest::newRow("French leads row as it stands") << 3520 << "+ connexion | ne pas oublier les connexions!\"'Connection Longueur | ne pas oublier la longueur de connexion!";
+    QTest::newRow("row without a German row") << 1222 << "with skin effect";
+    QTest::newRow("French-only Type") << 3071 << "Type";
+    QTest::newRow("stray French row") << 5000 << "Dimensions depuis outils";
+    QTest::newRow("window caption") << 351 << " Torvik 1.3.0";
+    QTest::newRow("Italian caption") << 4351 << " Torvik 1.3";
+    QTest::newRow("last row") << 4999 << "&Uscita";
+    QTest::newRow("no English row for English") << 1277 << "<none>";
+    QTest::newRow("no Italian row for the FT tab") << 4262 << "<none>";
+    QTest::newRow("no German row 71") << 71 << "<none>";
+    QTest::newRow("nothing below 5") << 4 << "<none>";
+    // clang-format on
+}
+
+void TestStringTable::rows() {
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QCOMPARE(Row(number), text);
+}
+
+void TestStringTable::tableIsSortedAndUnique() {
+    const auto rows = StringTableRows();
+    QVERIFY(rows.size() > 400);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        QVERIFY(rows[i - 1].number < rows[i].number);
+    }
+    // Both credit lines of the splash window exist.
+    QVERIFY(LoadString(256).has_value());
+    QVERIFY(LoadString(1256).has_value());
+}
+
+void TestStringTable::missingRowsKeepTheCaption() {
+    QVERIFY(!TranslatedCaption(158, "franz").has_value());
+    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, "englisch")->data()),
+             QStringLiteral("Length (wire)"));
+    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, "klingon")->data()),
+             QStringLiteral("Drahtlänge"));
+}
+
+QTEST_GUILESS_MAIN(TestStringTable)
+#include "tst_stringtable.moc"
