@@ -12,6 +12,10 @@ cmake --build --preset release -j "$(nproc)"
 program=build/release/src/app/torvik
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting Torvik under xvfb-run (a virtual screen)."
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR="$(mktemp -d)"
+        export XDG_RUNTIME_DIR
+    fi
     exec xvfb-run -a -s "-noreset" "$program"
 fi
 exec "$program"

@@ -1,9 +1,13 @@
 // Writes a picture of the main window per interface language, on the ferrite FT tab after a
 // turns calculation (10 µH on FT50 in 43), to the folder given as the first argument. The pictures
 // in docs/screenshots come from this tool:
-//   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots [scale]
+//   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots
+// With "all" as second argument it also writes every other tab, for reviewing the layouts (run
+// it with QT_SCALE_FACTOR=2 to review them at twice the scale).
 #include "app/MainWindow.h"
 #include "app/Session.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/SplashWindow.h"
 #include "winding/TurnsFrame.h"
 
 #include <QApplication>
@@ -34,6 +38,25 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
+        if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {
+            for (int tab = 2; tab <= torvik::kTabCount; ++tab) {
+                window.selectTab(tab);
+                QApplication::processEvents();
+                const QString tabFile =
+                    folder + QStringLiteral("/main-window-%1-tab%2.png").arg(language).arg(tab);
+                window.grab().save(tabFile);
+            }
+            torvik::AboutBox about(session);
+            about.show();
+            QApplication::processEvents();
+            about.grab().save(folder + QStringLiteral("/about-%1.png").arg(language));
+        }
+    }
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {
+        torvik::SplashWindow splash;
+        splash.show();
+        QApplication::processEvents();
+        splash.grab().save(folder + QStringLiteral("/splash.png"));
     }
     return 0;
 }

@@ -464,9 +464,8 @@ void MainWindow::restoreAfterLanguagePass() {
 }
 
 void MainWindow::openAbout() {
-    if (about_ == nullptr) {
+    if (about_.isNull()) {
         about_ = new AboutBox(session_, this);
-        connect(about_, &QObject::destroyed, this, [this] { about_ = nullptr; });
     }
     about_->show();
     about_->raise();

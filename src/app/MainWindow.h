@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <string_view>
@@ -97,7 +98,7 @@ private:
     std::array<QAction*, 4> languageEntries_{};
     QAction* metricEntry_ = nullptr;
     QAction* imperialEntry_ = nullptr;
-    AboutBox* about_ = nullptr;
+    QPointer<AboutBox> about_; // closing the box deletes it
 
     // Kept across a language pass.
     QString siferritCodeLine_;

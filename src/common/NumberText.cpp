@@ -213,9 +213,9 @@ std::string FormatWithPrecision(double value, int significantDigits, std::string
     const auto digitCount = static_cast<std::int64_t>(digits.size());
     std::string scaled;
     if (kept < 0) {
-        scaled = "0";
+        scaled.assign(1, '0');
     } else if (kept == 0) {
-        scaled = digits.front() >= '5' ? "1" : "0";
+        scaled.assign(1, digits.front() >= '5' ? '1' : '0');
     } else if (kept >= digitCount) {
         scaled = digits + std::string(static_cast<std::size_t>(kept - digitCount), '0');
     } else {
@@ -234,7 +234,10 @@ std::string FormatWithPrecision(double value, int significantDigits, std::string
     }
 
     const std::size_t integerDigits = scaled.size() - static_cast<std::size_t>(decimals);
-    std::string result = negative && !isZero ? "-" : "";
+    std::string result;
+    if (negative && !isZero) {
+        result.push_back('-');
+    }
     result += scaled.substr(0, integerDigits);
     std::string fraction = scaled.substr(integerDigits);
     while (!fraction.empty() && parsed.decimals[fraction.size() - 1] == '#' &&

@@ -44,6 +44,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    void controlsCarryTheirNames();
     void tabsShowTheirPageAndFrames_data();
     void tabsShowTheirPageAndFrames();
     void tabsWrapWithControlTab();
@@ -69,6 +70,40 @@ private:
     test::MainWindowFixture& f() { return *fixture_; }
     std::unique_ptr<test::MainWindowFixture> fixture_;
 };
+
+void TestMainWindow::controlsCarryTheirNames() {
+    const char* names[] = {
+        // the window, its strip, buttons, hint line and frames
+        "tbsOptions", "cmdOK", "lbHinweis", "Frame4", "fraFerrit1", "fraAnwendung", "Frame1",
+        "Frame2", "Frame3",
+        // turns, inductance and application frames
+        "Text6", "ComboL", "CommandWdg0", "Label44", "Label46", "Label47", "Label49", "Label50",
+        "Text9", "CommandL1", "Label51", "Label52", "LabelFerrit1", "Label53", "Label54", "Text7",
+        "ComboFreq", "Text8", "Combo3", "Combo4", "CommandAnwendung2", "Label55", "Label65",
+        "Label66", "Label67", "Label68", "Label69", "Label70", "Label71", "Label73", "Label74",
+        "Label75", "Label76", "Label78", "Label79", "Label80",
+        // catalog pages
+        "ComboFerrit1", "ComboFerritMat", "Label57", "Label60", "Label62", "Label58", "Label63",
+        "Label64", "Label41", "Label30", "Label81", "Label33", "Label34", "Label35", "ComboEisen1",
+        "ComboEisenMat", "LabelE57", "LabelE60", "LabelE62", "LabelE58", "LabelE63", "LabelE64",
+        "LabelE41", "LabelE30", "LabelE81", "LabelE34", "LabelE35", "Label84", "Label85",
+        "ComboSi1", "ComboSiMat", "lbSi57", "lbSi60", "lbSi62", "LabelFerroxcube1", "Label112",
+        "Label115", "lbSi41", "lbSi30", "lbSi81", "Label104", "Label105", "ComboFer1",
+        "ComboFerMat", "lbFer57", "lbFer60", "lbFer62", "lbFer8", "Label90", "lbFer90", "lbFer41",
+        "lbFer30", "lbFer81", "lbFer84", "lbFer85", "ComboWE1", "ComboWEMat", "lbWE57", "lbWE60",
+        "lbWE62", "Label117", "Label120", "Label123", "lbWE41", "lbWE30", "lbWE81",
+        // unknown-core page
+        "txtALunb", "txtDaUnb", "txtDiUnb", "txtHunb", "Command1", "Command2"};
+    for (const char* name : names) {
+        QCOMPARE(f().window->findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1);
+    }
+    QCOMPARE(f().window->objectName(), QStringLiteral("frmOptions"));
+    for (const char* entry :
+         {"mnuSpracheDtsch", "mnuSpracheEngl", "mnuSpracheFranz", "mnuSpracheItal", "mnuSpracheCZ",
+          "mnuMaßeinheitMeter", "mnuMaßeinheitInch", "mnuHelpInfo"}) {
+        QVERIFY2(f().window->findChild<QAction*>(QString::fromUtf8(entry)) != nullptr, entry);
+    }
+}
 
 void TestMainWindow::tabsShowTheirPageAndFrames_data() {
     QTest::addColumn<int>("tab");
