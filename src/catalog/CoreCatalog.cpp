@@ -161,6 +161,10 @@ CoreSize MakeSize(const MagneticSizeRow& row) {
     return size;
 }
 
+namespace {
+
+// The position of a material in a list by its name; -1, after a caller error report, when there
+// is none.
 int MaterialIndex(const std::vector<CoreMaterial>& materials, std::string_view name) {
     for (std::size_t i = 0; i < materials.size(); ++i) {
         if (materials[i].name == name) {
@@ -169,6 +173,22 @@ int MaterialIndex(const std::vector<CoreMaterial>& materials, std::string_view n
     }
     ReportCallerError("no material named " + std::string(name));
     return -1;
+}
+
+} // namespace
+
+CoreMaterial MakeMaterial(const char* name, int initialPermeability) {
+    CoreMaterial material;
+    material.name = name;
+    material.initialPermeability = initialPermeability;
+    return material;
+}
+
+void SetAl(std::vector<double>& row, const std::vector<CoreMaterial>& materials,
+           std::string_view material, double al) {
+    if (const int m = MaterialIndex(materials, material); m >= 0) {
+        row[static_cast<std::size_t>(m)] = al;
+    }
 }
 
 std::string_view AvailabilityMessage(std::string_view languageKey) {

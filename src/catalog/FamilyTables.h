@@ -47,8 +47,11 @@ std::vector<std::vector<double>> AlTable(const double (&entries)[Rows][Columns])
     return table;
 }
 
-// The position of a material in a list by its name, for tables that name materials instead of
-// giving their column; -1 (after a caller error report) when there is none.
-int MaterialIndex(const std::vector<CoreMaterial>& materials, std::string_view name);
+CoreMaterial MakeMaterial(const char* name, int initialPermeability);
+
+// Sets the AL of the named material in a size's row of the AL table (for tables that list the
+// materials a size is made in, instead of a full row).
+void SetAl(std::vector<double>& row, const std::vector<CoreMaterial>& materials,
+           std::string_view material, double al);
 
 } // namespace torvik

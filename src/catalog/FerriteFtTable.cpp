@@ -136,9 +136,7 @@ CoreFamily MakeFerriteFtFamily() {
     std::vector<CoreMaterial> materials;
     for (std::size_t m = 0; m < std::size(kMaterials); ++m) {
         const MaterialRow& row = kMaterials[m];
-        CoreMaterial material;
-        material.name = row.name;
-        material.initialPermeability = row.initialPermeability;
+        CoreMaterial material = MakeMaterial(row.name, row.initialPermeability);
         material.frequencyRanges = {row.resonanceMHz, row.broadbandMHz, row.chokeMHz};
         for (std::size_t band = 0; band < kLossBandCount; ++band) {
             material.lossBands[band] = {kLossA[band][m], kLossB[band][m], kLossC[band][m]};

@@ -166,9 +166,7 @@ constexpr SizeRowWithAl kSizes[] = {
 CoreFamily MakeFerroxcubeFamily() {
     std::vector<CoreMaterial> materials;
     for (const auto& row : kMaterials) {
-        CoreMaterial material;
-        material.name = row.name;
-        material.initialPermeability = row.initialPermeability;
+        CoreMaterial material = MakeMaterial(row.name, row.initialPermeability);
         material.colours = ColourCode{row.upper, row.lower};
         materials.push_back(std::move(material));
     }
@@ -181,10 +179,7 @@ CoreFamily MakeFerroxcubeFamily() {
             if (madeIn.material == nullptr) {
                 break;
             }
-            const int m = MaterialIndex(materials, madeIn.material);
-            if (m >= 0) {
-                entries[static_cast<std::size_t>(m)] = madeIn.al;
-            }
+            SetAl(entries, materials, madeIn.material, madeIn.al);
         }
         al.push_back(std::move(entries));
     }

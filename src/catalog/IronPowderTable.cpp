@@ -108,9 +108,7 @@ CoreFamily MakeIronPowderFamily() {
     }
     std::vector<CoreMaterial> materials;
     for (const auto& row : kMaterials) {
-        CoreMaterial material;
-        material.name = row.name;
-        material.initialPermeability = row.initialPermeability;
+        CoreMaterial material = MakeMaterial(row.name, row.initialPermeability);
         material.frequencyRanges = {row.frequencyRangeMHz};
         material.colours = ColourCode{row.upper, row.lower};
         materials.push_back(std::move(material));

@@ -100,9 +100,7 @@ CoreFamily MakeSiferritFamily() {
     }
     std::vector<CoreMaterial> materials;
     for (const auto& row : kMaterials) {
-        CoreMaterial material;
-        material.name = row.name;
-        material.initialPermeability = row.initialPermeability;
+        CoreMaterial material = MakeMaterial(row.name, row.initialPermeability);
         material.orderingCodeNumber = row.orderingCodeNumber;
         material.frequencyRanges = {row.frequencyRange};
         material.applicationGerman = row.applicationGerman;

@@ -69,10 +69,7 @@ constexpr SizeRowWithOrder kSizes[] = {
 CoreFamily MakeWeFerriteFamily() {
     std::vector<CoreMaterial> materials;
     for (const auto& row : kMaterials) {
-        CoreMaterial material;
-        material.name = row.name;
-        material.initialPermeability = row.initialPermeability;
-        materials.push_back(std::move(material));
+        materials.push_back(MakeMaterial(row.name, row.initialPermeability));
     }
     std::vector<CoreSize> sizes;
     std::vector<std::vector<double>> al;
@@ -81,9 +78,7 @@ CoreFamily MakeWeFerriteFamily() {
         size.orderNumber = row.orderNumber;
         sizes.push_back(std::move(size));
         std::vector<double> entries(materials.size(), 0.0);
-        if (const int m = MaterialIndex(materials, row.material); m >= 0) {
-            entries[static_cast<std::size_t>(m)] = row.al;
-        }
+        SetAl(entries, materials, row.material, row.al);
         al.push_back(std::move(entries));
     }
     return CoreFamily(CoreFamilyId::WeFerrite, std::move(sizes), std::move(materials),

@@ -36,13 +36,15 @@ Checked<double> SolenoidShapeFactor(double x) {
     return Finite(kTwoOverPi * ((std::log(4.0 * x) - 0.5) * f1 + f2) / x);
 }
 
-Checked<double> SolenoidTurns(double inductanceH, double diameterM, double lengthM) {
-    const double inductanceNh = inductanceH * 1e9;
-    const double diameterCm = diameterM * 100.0;
-    const double lengthCm = lengthM * 100.0;
-    if (inductanceNh == 0.0 || diameterCm == 0.0) {
-        return 0.0;
-    }
+namespace {
+
+// The ratio x = D/ℓ of a solenoid and its shape factor K, both needed by the solenoid formula.
+struct SolenoidShape {
+    double ratio;
+    double factor;
+};
+
+Checked<SolenoidShape> ShapeOf(double diameterCm, double lengthCm) {
     const auto x = Divide(diameterCm, lengthCm);
     if (!x) {
         return x.fault();
@@ -51,7 +53,24 @@ Checked<double> SolenoidTurns(double inductanceH, double diameterM, double lengt
     if (!k) {
         return k.fault();
     }
-    const auto quotient = Divide(inductanceNh, diameterCm * kPiSquared * x.value() * k.value());
+    return SolenoidShape{x.value(), k.value()};
+}
+
+} // namespace
+
+Checked<double> SolenoidTurns(double inductanceH, double diameterM, double lengthM) {
+    const double inductanceNh = inductanceH * 1e9;
+    const double diameterCm = diameterM * 100.0;
+    const double lengthCm = lengthM * 100.0;
+    if (inductanceNh == 0.0 || diameterCm == 0.0) {
+        return 0.0;
+    }
+    const auto shape = ShapeOf(diameterCm, lengthCm);
+    if (!shape) {
+        return shape.fault();
+    }
+    const auto quotient =
+        Divide(inductanceNh, diameterCm * kPiSquared * shape.value().ratio * shape.value().factor);
     if (!quotient) {
         return quotient.fault();
     }
@@ -65,15 +84,12 @@ Checked<double> SolenoidInductance(double turns, double diameter, double length,
     if (diameterCm == 0.0 || lengthCm == 0.0 || turns == 0.0) {
         return 0.0;
     }
-    const auto x = Divide(diameterCm, lengthCm);
-    if (!x) {
-        return x.fault();
+    const auto shape = ShapeOf(diameterCm, lengthCm);
+    if (!shape) {
+        return shape.fault();
     }
-    const auto k = SolenoidShapeFactor(x.value());
-    if (!k) {
-        return k.fault();
-    }
-    return Finite(turns * turns * kPi * kPi * diameterCm * x.value() * k.value() / 1000.0);
+    return Finite(turns * turns * kPi * kPi * diameterCm * shape.value().ratio *
+                  shape.value().factor / 1000.0);
 }
 
 Checked<double> StraightWireInductance(double wireDiameterMm, double wireLength,

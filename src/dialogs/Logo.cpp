@@ -9,10 +9,15 @@
 
 namespace torvik {
 
-QPixmap TorvikLogo(int size, qreal devicePixelRatio) {
+QPixmap TransparentCanvas(int size, qreal devicePixelRatio) {
     QPixmap pixmap(QSize(size, size) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap TorvikLogo(int size, qreal devicePixelRatio) {
+    QPixmap pixmap = TransparentCanvas(size, devicePixelRatio);
 
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

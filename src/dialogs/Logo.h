@@ -8,4 +8,7 @@ namespace torvik {
 
 QPixmap TorvikLogo(int size, qreal devicePixelRatio);
 
+// An empty, transparent square picture to paint on, sharp at the given pixel ratio.
+QPixmap TransparentCanvas(int size, qreal devicePixelRatio);
+
 } // namespace torvik

@@ -1,6 +1,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "app/Session.h"
+#include "dialogs/Logo.h"
 #include "i18n/LanguagePass.h"
 #include "i18n/StringTable.h"
 
@@ -26,9 +27,7 @@ MessageBoxHook& Hook() {
 
 // The plain cross of style 0, which has no counterpart among the platform's message icons.
 QPixmap CrossPixmap(int size, qreal ratio) {
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = TransparentCanvas(size, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(170, 0, 0), size / 8.0, Qt::SolidLine, Qt::RoundCap));
