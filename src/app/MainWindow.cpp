@@ -65,9 +65,11 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A caption read as a number: the leading number with the point as the only separator.
+// A caption read as a number. Captions are written with the locale's decimal separator, so they
+// are read with either separator: read with the point alone, an AL of "0,75" in a German
+// locale would count as 0, and the page would call an available core unavailable.
 double CaptionValue(const QString& caption) {
-    return LeadingNumber(caption.toStdString()).valueOr(0.0);
+    return ParseInput(caption.toStdString()).valueOr(0.0);
 }
 
 QAction* NamedAction(QMenu* menu, const char* name, const QString& text, int tag = 0) {

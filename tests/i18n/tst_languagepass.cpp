@@ -4,6 +4,7 @@
 #include "support/QuietOffscreen.h"
 
 #include <QGroupBox>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,6 +27,7 @@ private slots:
     void siferritNoteKeepsItsOrderingCode();
     void weNoteKeepsItsOrderNumber();
     void availabilityNotesFollowTheLanguage();
+    void smallAlWithADecimalCommaCountsAsAvailable();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -144,6 +146,19 @@ void TestLanguagePass::availabilityNotesFollowTheLanguage() {
     // The FT page's core is made: its note stays empty after the pass.
     QCOMPARE(f().text("Label81"), QString());
     QCOMPARE(f().text("lbFer81"), QStringLiteral("This type is not available!"));
+}
+
+void TestLanguagePass::smallAlWithADecimalCommaCountsAsAvailable() {
+    // T12 in mix 12 has AL 0.75, shown as "0,75" in a German locale: it is made, so the note must
+    // stay empty across a language switch.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    f().window->selectTab(2);
+    f().choose("ComboEisen1", "T12");
+    f().choose("ComboEisenMat", "12");
+    QCOMPARE(f().text("LabelE41"), QStringLiteral("0,75"));
+    f().window->chooseLanguage("englisch");
+    QCOMPARE(f().text("LabelE81"), QString());
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(TestLanguagePass)
