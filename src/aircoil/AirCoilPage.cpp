@@ -9,7 +9,6 @@ namespace torvik {
 
 AirCoilPage::AirCoilPage(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("pageAirCoils"));
     auto* layout = new QVBoxLayout(this);
     const struct {
         const char* name;

@@ -42,7 +42,6 @@ CatalogPage::CatalogPage(CoreFamilyId family, Session& session, QWidget* parent)
     , session_(session) {
     const CoreFamily& catalog = catalogFamily();
     const char* prefix = names_.prefix;
-    setObjectName(Name("page", prefix));
 
     sizeList_ = ChoiceList(this, names_.sizeList, ToQStringList(catalog.sizeNames()),
                            catalog.defaultSize());

@@ -12,7 +12,6 @@ namespace torvik {
 
 UnknownCorePage::UnknownCorePage(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("pageUnknown"));
     al_ = NumericField(this, "txtALunb");
     outer_ = NumericField(this, "txtDaUnb");
     inner_ = NumericField(this, "txtDiUnb");
