@@ -49,6 +49,8 @@ MessageBox::MessageBox(QWidget* parent)
     message_->setObjectName(QStringLiteral("LabelMsg"));
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setWordWrap(false);
+    // Short messages still get a box wide enough for its title and two buttons.
+    message_->setMinimumWidth(message_->fontMetrics().averageCharWidth() * 28);
     ok_->setObjectName(QStringLiteral("Command2"));
     ok_->setDefault(true);
     cancel_->setObjectName(QStringLiteral("Command1"));
