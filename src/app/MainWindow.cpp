@@ -11,6 +11,7 @@
 #include "dialogs/Logo.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
+#include "winding/ApplicationCheck.h"
 #include "winding/ApplicationFrame.h"
 #include "winding/InductanceFrame.h"
 #include "winding/TurnsFrame.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace torvik {
@@ -240,6 +242,21 @@ void MainWindow::connectSignals() {
         connect(page, &CatalogPage::selectionShown, this, &MainWindow::catalogSelectionShown);
     }
     connect(turns_->calculateButton(), &QPushButton::clicked, this, &MainWindow::CommandWdg0_Click);
+    connect(inductance_->calculateButton(), &QPushButton::clicked, this,
+            &MainWindow::CommandL1_Click);
+    connect(application_->calculateButton(), &QPushButton::clicked, this,
+            &MainWindow::CommandAnwendung2_Click);
+    OnKeyRelease(inductance_->turnsField(), [this] { inductance_->clearResults(); });
+    connect(application_->maxFluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
+        application_->showMaxFlux(QString::fromStdString(DescribeFlux(
+            session_.state().storedMaxFluxGauss,
+            application_->maxFluxUnitList()->currentIndex() == 1, session_.decimalSeparator())));
+    });
+    connect(application_->fluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
+        application_->showFlux(QString::fromStdString(DescribeFlux(
+            session_.state().storedFluxGauss, application_->fluxUnitList()->currentIndex() == 1,
+            session_.decimalSeparator())));
+    });
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -305,6 +322,78 @@ void MainWindow::catalogSelectionShown() {
     if (!turns_->inductanceField()->text().isEmpty()) {
         CommandWdg0_Click();
     }
+    if (!application_->frequencyField()->text().isEmpty()) {
+        CommandAnwendung2_Click();
+    }
+    if (!inductance_->turnsField()->text().isEmpty()) {
+        CommandL1_Click();
+    }
+}
+
+QString MainWindow::activeAlCaption() const {
+    if (const CatalogPage* page = catalogPage(session_.state().activeTab)) {
+        return page->alLabel()->text();
+    }
+    if (session_.state().activeTab == kUnknownCoreTab) {
+        return unknownCore_->alField()->text();
+    }
+    return {};
+}
+
+double MainWindow::frequencyHz() const {
+    static constexpr std::array<double, 4> kFactors = {1.0, 1e3, 1e6, 1e9};
+    const int unit = application_->frequencyUnitList()->currentIndex();
+    const double factor = unit >= 0 && unit < 4 ? kFactors[static_cast<std::size_t>(unit)] : 0.0;
+    const auto value = ParseInput(application_->frequencyField()->text().toStdString());
+    // An unreadable frequency leaves the reactance uncomputed rather than showing a wrong one.
+    return value ? value.value() * factor : std::numeric_limits<double>::quiet_NaN();
+}
+
+void MainWindow::CommandL1_Click() {
+    hint_->clear();
+    if (session_.state().activeTab == kAirCoilTab) {
+        return;
+    }
+    const double al = ParseInput(activeAlCaption().toStdString()).valueOr(0.0);
+    const auto texts = DescribeInductanceFromTurns(inductance_->turnsField()->text().toStdString(),
+                                                   al, frequencyHz(), session_.decimalSeparator());
+    if (texts) {
+        inductance_->showResult(texts.value());
+    }
+}
+
+void MainWindow::CommandAnwendung2_Click() {
+    hint_->clear();
+    ProgramState& state = session_.state();
+    const int tab = state.activeTab;
+    if (tab == kAirCoilTab) {
+        return;
+    }
+    ApplicationCheckInput input;
+    input.tab = tab;
+    input.frequency = ParseInput(application_->frequencyField()->text().toStdString())
+                          .valueOr(std::numeric_limits<double>::quiet_NaN());
+    input.frequencyUnit = application_->frequencyUnitList()->currentIndex();
+    const QString voltage = application_->voltageField()->text();
+    input.voltage = ParseInput(voltage.isEmpty() ? "0" : voltage.toStdString()).valueOr(0.0);
+    input.turnsCaption = turns_->turnsText().toStdString();
+    input.wantedInductanceH = turns_->wantedInductanceH().valueOr(0.0);
+    input.alCaption = activeAlCaption().toStdString();
+    if (const CatalogPage* page = catalogPage(tab)) {
+        input.size = page->sizeIndex();
+        input.material = page->materialIndex();
+        input.ironRangeText = page->frequencyRangeText().toStdString();
+    }
+    input.maxFluxCaption = application_->maxFluxText().toStdString();
+    input.maxFluxInMilliTesla = application_->maxFluxUnitList()->currentIndex() == 1;
+    input.fluxInMilliTesla = application_->fluxUnitList()->currentIndex() == 1;
+
+    StoredFlux stored{state.storedMaxFluxGauss, state.storedFluxGauss};
+    const ApplicationCheckTexts texts =
+        RunApplicationCheck(input, stored, session_.decimalSeparator());
+    state.storedMaxFluxGauss = stored.maxFluxGauss;
+    state.storedFluxGauss = stored.fluxGauss;
+    application_->showResult(texts);
 }
 
 void MainWindow::CommandWdg0_Click() {
@@ -377,6 +466,14 @@ void MainWindow::CommandWdg0_Click() {
     if (texts.enablesApplication) {
         application_->enableForWinding(true);
         hint_->setText(QString::fromStdString(texts.reminder.value_or(std::string())));
+    }
+    // Every result on the page belongs to the same core; the inductance-from-turns run empties
+    // the reminder again.
+    if (!application_->frequencyField()->text().isEmpty()) {
+        CommandAnwendung2_Click();
+    }
+    if (!inductance_->turnsField()->text().isEmpty()) {
+        CommandL1_Click();
     }
 }
 

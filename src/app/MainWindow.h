@@ -54,6 +54,10 @@ public:
 
     // The turns-and-wire button of Frame4.
     void CommandWdg0_Click();
+    // The inductance-from-turns button of fraFerrit1.
+    void CommandL1_Click();
+    // The application-check button of fraAnwendung.
+    void CommandAnwendung2_Click();
     // A language menu entry: sets the key, checks the entry and translates every window.
     void chooseLanguage(std::string_view languageKey);
     // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
@@ -76,6 +80,10 @@ private:
     // re-run every calculation whose input holds text.
     void catalogSelectionShown();
     void showCalculationFault(int fault);
+    // The AL field of the active core tab as shown (tabs 1 to 6; empty on the air-coil tab).
+    QString activeAlCaption() const;
+    // The operating frequency of the application frame in Hz.
+    double frequencyHz() const;
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();

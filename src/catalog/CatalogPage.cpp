@@ -190,6 +190,10 @@ const CoreFamily& CatalogPage::catalogFamily() const {
     return CoreCatalog::Get().family(names_.family);
 }
 
+QString CatalogPage::frequencyRangeText() const {
+    return frequencyRanges_.empty() ? QString() : frequencyRanges_.front()->text();
+}
+
 int CatalogPage::sizeIndex() const {
     return sizeList_->currentIndex();
 }

@@ -33,6 +33,8 @@ public:
     QComboBox* materialList() const { return materialList_; }
     QLabel* alLabel() const { return al_; }
     QLabel* noteLabel() const { return note_; }
+    // The first frequency range as shown (iron powder: the mix's range in MHz).
+    QString frequencyRangeText() const;
     // SIFERRIT only: the application group of the selected material.
     QLabel* applicationLabel() const { return application_; }
 

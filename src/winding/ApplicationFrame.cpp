@@ -3,10 +3,12 @@
 #include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 namespace torvik {
@@ -22,27 +24,27 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
         {QStringLiteral("Hz"), QStringLiteral("KHz"), QStringLiteral("MHz"), QStringLiteral("GHz")},
         2);
     calculate_ = NamedButton(this, "CommandAnwendung2", QStringLiteral("=>"));
-    auto* voltage = NumericField(this, "Text8");
+    voltage_ = NumericField(this, "Text8");
     frequencyCaption_ = NamedLabel(this, "Label68", QStringLiteral("Frequenz"), 34);
     frequencyCaption_->setBuddy(frequency_);
     voltageCaption_ = NamedLabel(this, "Label69", QStringLiteral("Spannung"), 280);
-    voltageCaption_->setBuddy(voltage);
+    voltageCaption_->setBuddy(voltage_);
     const QStringList fluxUnits{QStringLiteral("G"), QStringLiteral("mT")};
-    auto* maxFluxUnit = ChoiceList(this, "Combo3", fluxUnits, 1);
-    auto* fluxUnit = ChoiceList(this, "Combo4", fluxUnits, 1);
+    maxFluxUnit_ = ChoiceList(this, "Combo3", fluxUnits, 1);
+    fluxUnit_ = ChoiceList(this, "Combo4", fluxUnits, 1);
     reactance_ = ResultLabel(this, "Label65");
 
     auto* maxFluxCaption = NamedLabel(this, "Label66", QStringLiteral("Bmax"));
     auto* fluxCaption = NamedLabel(this, "Label67", QStringLiteral("B"));
-    auto* maxFlux = ResultLabel(this, "Label70");
-    auto* flux = ResultLabel(this, "Label71");
+    maxFlux_ = ResultLabel(this, "Label70");
+    flux_ = ResultLabel(this, "Label71");
     auto* lossCaption = NamedLabel(this, "Label72", QStringLiteral("Kernverluste"), 282);
-    auto* lossDensity = ResultLabel(this, "Label73");
+    lossDensity_ = ResultLabel(this, "Label73");
     auto* lossDensityUnit = NamedLabel(this, "Label74", QStringLiteral("mW/cm³"));
-    auto* totalLoss = ResultLabel(this, "Label75");
+    totalLoss_ = ResultLabel(this, "Label75");
     auto* totalLossUnit = NamedLabel(this, "Label76", QStringLiteral("W"));
     auto* riseCaption = NamedLabel(this, "Label77", QStringLiteral("Temperaturanstieg"), 283);
-    auto* rise = ResultLabel(this, "Label78");
+    temperatureRise_ = ResultLabel(this, "Label78");
     auto* riseUnit = NamedLabel(this, "Label79", QStringLiteral("°C"));
     auto* voltageUnit = NamedLabel(this, "Label80", QStringLiteral("V"));
 
@@ -52,37 +54,37 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     layout->addWidget(frequencyUnit_, 0, 2);
     layout->addWidget(calculate_, 0, 3, 2, 1);
     layout->addWidget(voltageCaption_, 1, 0);
-    layout->addWidget(voltage, 1, 1);
+    layout->addWidget(voltage_, 1, 1);
     layout->addWidget(voltageUnit, 1, 2);
     layout->addWidget(maxFluxCaption, 2, 0);
-    layout->addWidget(maxFlux, 2, 1);
-    layout->addWidget(maxFluxUnit, 2, 2);
+    layout->addWidget(maxFlux_, 2, 1);
+    layout->addWidget(maxFluxUnit_, 2, 2);
     layout->addWidget(fluxCaption, 3, 0);
-    layout->addWidget(flux, 3, 1);
-    layout->addWidget(fluxUnit, 3, 2);
+    layout->addWidget(flux_, 3, 1);
+    layout->addWidget(fluxUnit_, 3, 2);
     layout->addWidget(NamedLabel(this, "Label55", QStringLiteral("XL")), 4, 0);
     layout->addWidget(reactance_, 4, 1);
     layout->addWidget(NamedLabel(this, "Label86", QStringLiteral("Ω")), 4, 2);
     layout->addWidget(lossCaption, 5, 0);
-    layout->addWidget(lossDensity, 5, 1);
+    layout->addWidget(lossDensity_, 5, 1);
     layout->addWidget(lossDensityUnit, 5, 2);
-    layout->addWidget(totalLoss, 6, 1);
+    layout->addWidget(totalLoss_, 6, 1);
     layout->addWidget(totalLossUnit, 6, 2);
     layout->addWidget(riseCaption, 7, 0);
-    layout->addWidget(rise, 7, 1);
+    layout->addWidget(temperatureRise_, 7, 1);
     layout->addWidget(riseUnit, 7, 2);
     layout->setColumnStretch(1, 1);
 
     setTabOrder(frequency_, frequencyUnit_);
-    setTabOrder(frequencyUnit_, voltage);
-    setTabOrder(voltage, maxFluxUnit);
-    setTabOrder(maxFluxUnit, fluxUnit);
-    setTabOrder(fluxUnit, calculate_);
+    setTabOrder(frequencyUnit_, voltage_);
+    setTabOrder(voltage_, maxFluxUnit_);
+    setTabOrder(maxFluxUnit_, fluxUnit_);
+    setTabOrder(fluxUnit_, calculate_);
 
-    fluxAndLoss_ = {
-        voltage,     maxFluxUnit,   fluxUnit,    maxFluxCaption, fluxCaption, voltageCaption_,
-        voltageUnit, maxFlux,       flux,        lossCaption,    lossDensity, lossDensityUnit,
-        totalLoss,   totalLossUnit, riseCaption, rise,           riseUnit};
+    fluxAndLoss_ = {voltage_,         maxFluxUnit_,    fluxUnit_,  maxFluxCaption, fluxCaption,
+                    voltageCaption_,  voltageUnit,     maxFlux_,   flux_,          lossCaption,
+                    lossDensity_,     lossDensityUnit, totalLoss_, totalLossUnit,  riseCaption,
+                    temperatureRise_, riseUnit};
 }
 
 void ApplicationFrame::showFluxAndLoss(bool shown) {
@@ -99,6 +101,53 @@ void ApplicationFrame::enableForWinding(bool enabled) {
 
 void ApplicationFrame::clearReactance() {
     reactance_->clear();
+}
+
+QString ApplicationFrame::maxFluxText() const {
+    return maxFlux_->text();
+}
+
+namespace {
+
+// Warnings are drawn in the classic light red; otherwise the label has the normal text colour
+// of the desktop (black on the classic palette, and still readable on a dark one).
+void SetWarning(QLabel* label, bool warning) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     warning ? QColor(255, 0, 0)
+                             : QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(palette);
+}
+
+void SetIfGiven(QLabel* label, const std::optional<std::string>& text) {
+    if (text) {
+        label->setText(QString::fromStdString(*text));
+    }
+}
+
+} // namespace
+
+void ApplicationFrame::showResult(const ApplicationCheckTexts& texts) {
+    SetIfGiven(maxFlux_, texts.maxFlux);
+    if (texts.fluxWarning) {
+        SetWarning(flux_, *texts.fluxWarning);
+    }
+    SetIfGiven(flux_, texts.flux);
+    SetIfGiven(reactance_, texts.reactance);
+    SetIfGiven(lossDensity_, texts.lossDensity);
+    SetIfGiven(totalLoss_, texts.totalLoss);
+    if (texts.temperatureWarning) {
+        SetWarning(temperatureRise_, *texts.temperatureWarning);
+    }
+    SetIfGiven(temperatureRise_, texts.temperatureRise);
+}
+
+void ApplicationFrame::showMaxFlux(const QString& text) {
+    maxFlux_->setText(text);
+}
+
+void ApplicationFrame::showFlux(const QString& text) {
+    flux_->setText(text);
 }
 
 } // namespace torvik

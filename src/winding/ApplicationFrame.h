@@ -2,6 +2,8 @@
 // temperature rise and reactance of the winding found by the turns frame.
 #pragma once
 
+#include "winding/ApplicationCheck.h"
+
 #include <QGroupBox>
 
 #include <vector>
@@ -22,7 +24,17 @@ public:
 
     QLineEdit* frequencyField() const { return frequency_; }
     QComboBox* frequencyUnitList() const { return frequencyUnit_; }
+    QLineEdit* voltageField() const { return voltage_; }
+    QComboBox* maxFluxUnitList() const { return maxFluxUnit_; }
+    QComboBox* fluxUnitList() const { return fluxUnit_; }
     QPushButton* calculateButton() const { return calculate_; }
+    QString maxFluxText() const;
+
+    // Writes what a run computed; labels without a new text keep theirs.
+    void showResult(const ApplicationCheckTexts& texts);
+    // The unit lists rewrite their stored value in the unit now chosen.
+    void showMaxFlux(const QString& text);
+    void showFlux(const QString& text);
 
     // The flux, voltage, loss and temperature controls exist only for the AMIDON families.
     void showFluxAndLoss(bool shown);
@@ -37,7 +49,15 @@ private:
     QPushButton* calculate_;
     QLabel* frequencyCaption_;
     QLabel* voltageCaption_;
+    QLineEdit* voltage_;
+    QComboBox* maxFluxUnit_;
+    QComboBox* fluxUnit_;
     QLabel* reactance_;
+    QLabel* maxFlux_;
+    QLabel* flux_;
+    QLabel* lossDensity_;
+    QLabel* totalLoss_;
+    QLabel* temperatureRise_;
     std::vector<QWidget*> fluxAndLoss_;
 };
 

@@ -39,6 +39,16 @@ InductanceFrame::InductanceFrame(QWidget* parent)
         inductanceUnit_->fontMetrics().horizontalAdvance(QStringLiteral("mH")));
 }
 
+void InductanceFrame::showResult(const InductanceFromTurnsTexts& texts) {
+    inductance_->setText(QString::fromStdString(texts.inductance));
+    if (!texts.inductanceUnit.empty()) {
+        inductanceUnit_->setText(QString::fromStdString(texts.inductanceUnit));
+    }
+    if (texts.reactance) {
+        reactance_->setText(QString::fromStdString(*texts.reactance));
+    }
+}
+
 void InductanceFrame::clearResults() {
     inductance_->clear();
     reactance_->clear();

@@ -2,6 +2,8 @@
 // and reactance of that winding on the core of the active tab.
 #pragma once
 
+#include "winding/InductanceFromTurns.h"
+
 #include <QGroupBox>
 
 class QLabel;
@@ -20,6 +22,7 @@ public:
     QPushButton* calculateButton() const { return calculate_; }
     // Empties the inductance and the reactance.
     void clearResults();
+    void showResult(const InductanceFromTurnsTexts& texts);
 
 private:
     QLineEdit* turns_;

@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -65,6 +66,9 @@ private slots:
     void turnsOnTheUnknownCorePage_data();
     void turnsOnTheUnknownCorePage();
     void editingTheInductanceEmptiesTheResults();
+    void inductanceFromTurnsFollowsTheCore();
+    void applicationCheckOnTheFerritePage();
+    void turnsRunRefreshesTheOtherFrames();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -412,6 +416,73 @@ void TestMainWindow::editingTheInductanceEmptiesTheResults() {
     QCOMPARE(f().text("Label44"), QString());
     QCOMPARE(f().text("Label46"), QString());
     QCOMPARE(f().text("Label49"), QString());
+}
+
+void TestMainWindow::inductanceFromTurnsFollowsTheCore() {
+    // FT50 in 43 (AL 440): 10 turns are 44 µH, 1.963 kΩ at 7.1 MHz. The frequency can be typed
+    // once a winding has been calculated.
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    f().type("Text9", "10");
+    f().type("Text7", "7,1");
+    f().find<QPushButton>("CommandL1")->click();
+    QCOMPARE(f().text("Label52"), QStringLiteral("44.0"));
+    QCOMPARE(f().text("LabelFerrit1"), QStringLiteral("µH"));
+    QCOMPARE(f().text("Label54"), QStringLiteral("1.963 K"));
+    // Another material recomputes at once: 61 has AL 69.
+    f().choose("ComboFerritMat", "61");
+    QCOMPARE(f().text("Label52"), QStringLiteral("6.9"));
+    // A size without AL says so.
+    f().choose("ComboFerritMat", "K");
+    QCOMPARE(f().text("Label52"), QStringLiteral("XXX"));
+    QCOMPARE(f().text("Label54"), QStringLiteral("XXX"));
+    // Editing the turns empties the results.
+    QTest::keyClick(f().find<QLineEdit>("Text9"), Qt::Key_End);
+    QCOMPARE(f().text("Label52"), QString());
+    QCOMPARE(f().text("Label54"), QString());
+}
+
+void TestMainWindow::applicationCheckOnTheFerritePage() {
+    // 44 µH on FT50 in 43 is 10 turns; at 7.1 MHz and 10 V the flux is 23.9 G against 56.6 G.
+    f().type("Text6", "44");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("10"));
+    f().type("Text7", "7.1");
+    f().type("Text8", "10");
+    f().find<QPushButton>("CommandAnwendung2")->click();
+    QCOMPARE(f().text("Label70"), QStringLiteral("5.66"));
+    QCOMPARE(f().text("Label71"), QStringLiteral("2.39"));
+    QCOMPARE(f().text("Label65"), QStringLiteral("1.963 K"));
+    QCOMPARE(f().text("Label73"), QStringLiteral("105"));
+    QCOMPARE(f().text("Label75"), QStringLiteral("0.04"));
+    QCOMPARE(f().text("Label78"), QStringLiteral("4"));
+    const QColor normal = f().find("Label70")->palette().color(QPalette::WindowText);
+    QCOMPARE(f().find("Label71")->palette().color(QPalette::WindowText), normal);
+
+    // The unit lists show the stored values in gauss.
+    f().choose("Combo3", "G");
+    QCOMPARE(f().text("Label70"), QStringLiteral("57"));
+    f().choose("Combo4", "G");
+    QCOMPARE(f().text("Label71"), QStringLiteral("24"));
+
+    // Three times the voltage is more flux than recommended: the flux turns light red.
+    f().type("Text8", "30");
+    f().find<QPushButton>("CommandAnwendung2")->click();
+    QCOMPARE(f().find("Label71")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void TestMainWindow::turnsRunRefreshesTheOtherFrames() {
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    f().type("Text7", "7.1");
+    f().type("Text8", "10");
+    f().type("Text9", "10");
+    f().type("Text6", "44");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label71"), QStringLiteral("2.39"));
+    QCOMPARE(f().text("Label52"), QStringLiteral("44.0"));
+    // The inductance-from-turns run that followed took the reminder away again.
+    QCOMPARE(f().text("lbHinweis"), QString());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,89 @@
+// The application check: at an operating frequency and RMS voltage, the flux density in the core
+// against the largest recommended at that frequency, the core loss and the temperature rise
+// (AMIDON ferrite FT and iron-powder cores), and on every core tab the reactance of the wanted
+// inductance.
+#pragma once
+
+#include "catalog/CoreCatalog.h"
+#include "common/Checked.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvik {
+
+// Form constants of the flux formula B = U·100 / (k·f·N·Ae), f in MHz, Ae in cm², B in gauss.
+inline constexpr double kFerriteFormConstant = 4.44;
+inline constexpr double kIronPowderFormConstant = 4.442882919;
+
+// The exponent x of the largest recommended flux 150·f^(−x) gauss at f MHz (0 below 0.1 MHz).
+double MaxFluxExponent(double frequencyMHz);
+Checked<double> MaxFluxGauss(double frequencyMHz);
+Checked<double> FluxDensityGauss(double voltage, double frequencyMHz, int turns, double areaCm2,
+                                 double formConstant);
+
+// The loss-coefficient band of an FT material at f kHz: below 10, 20, 100, 500, 1000 and above.
+int LossBand(double frequencyKHz);
+// Loss density in mW/cm³ of an FT material (its index picks the form of the formula).
+Checked<double> FtLossDensity(double frequencyKHz, double fluxGauss, const LossCoefficients& band,
+                              int materialIndex);
+// Loss density in mW/cm³ of an iron-powder mix with initial permeability µi.
+Checked<double> IronPowderLossDensity(double frequencyHz, double fluxGauss,
+                                      double initialPermeability);
+// The whole surface of the ring, both faces and both cylinders, times 1.5, in cm².
+double CoolingSurfaceCm2(const CoreDimensions& mm);
+Checked<double> TemperatureRise(double totalLossW, double coolingSurfaceCm2);
+
+// The lower and upper limit in MHz of an iron-powder range text such as "0,5...5".
+struct FrequencyRange {
+    double lowMHz = 0.0;
+    double highMHz = 0.0;
+};
+FrequencyRange ParseFrequencyRange(std::string_view rangeText);
+
+// Everything one run reads from the window.
+struct ApplicationCheckInput {
+    int tab = 1;                    // 1 FT, 2 iron powder, 3 to 6 reactance only
+    double frequency = 0.0;         // as typed
+    int frequencyUnit = 2;          // index of "Hz", "KHz", "MHz", "GHz"; -1 for none
+    double voltage = 0.0;           // V
+    std::string turnsCaption;       // the turns result as shown ("", "XXX" or a number)
+    double wantedInductanceH = 0.0; // the wanted inductance of the turns frame
+    std::string alCaption;          // the AL field of the active tab
+    int size = 0;                   // selected size and material (tabs 1 and 2)
+    int material = 0;
+    std::string ironRangeText;       // the mix's frequency range as shown (tab 2)
+    std::string maxFluxCaption;      // what the max-flux label shows before the run
+    bool maxFluxInMilliTesla = true; // the unit lists beside the two flux values
+    bool fluxInMilliTesla = true;
+};
+
+// The flux values kept between runs, in gauss.
+struct StoredFlux {
+    double maxFluxGauss = 0.0;
+    double fluxGauss = 0.0;
+};
+
+// What a run writes; an empty optional leaves that label as it is.
+struct ApplicationCheckTexts {
+    std::optional<std::string> maxFlux;
+    std::optional<std::string> flux;
+    std::optional<bool> fluxWarning; // drawn in light red when true, black when false
+    std::optional<std::string> reactance;
+    std::optional<std::string> lossDensity;
+    std::optional<std::string> totalLoss;
+    std::optional<std::string> temperatureRise;
+    std::optional<bool> temperatureWarning;
+};
+
+ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,
+                                          std::string_view decimalSeparator);
+
+// The total loss in W: two decimals from 0.01 W, three or four below.
+std::string DescribeTotalLoss(double watts, std::string_view decimalSeparator);
+
+// A stored flux value for its label: value/10 with "####0.0#" in mT, the value with "####0" in G.
+std::string DescribeFlux(double gauss, bool inMilliTesla, std::string_view decimalSeparator);
+
+} // namespace torvik
