@@ -1,31 +1,288 @@
 #include "aircoil/AirCoilPage.h"
 
+#include "aircoil/AirCoil.h"
+#include "app/Session.h"
+#include "common/NumberText.h"
+#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "winding/TurnsDisplay.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace torvik {
 
-AirCoilPage::AirCoilPage(QWidget* parent)
-    : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    const struct {
-        const char* name;
-        const char* caption;
-        int tag;
-    } frames[] = {
-        {"Frame1", " Windungszahl berechnen (Zylinderspule) ", 304},
-        {"Frame2", " Induktivität berechnen (Zylinderspule) ", 303},
-        {"Frame3", " Induktivität eines geraden Leiters ", 307},
-    };
-    for (const auto& frame : frames) {
-        auto* box = new QGroupBox(QString::fromUtf8(frame.caption), this);
-        box->setObjectName(QString::fromLatin1(frame.name));
-        SetTag(box, frame.tag);
-        layout->addWidget(box);
+namespace {
+
+// "H", "mH", "µH", "nH"; with nothing chosen the list counts as µH.
+constexpr std::array<double, 4> kInductanceFactors = {1.0, 1e-3, 1e-6, 1e-9};
+constexpr int kMicrohenry = 2;
+// "0000" … "0", then "1" … "40"; gauge 21 is chosen at start.
+constexpr int kGauge21 = 24;
+
+double Read(const QLineEdit* field) {
+    return ParseInput(field->text().toStdString()).valueOr(0.0);
+}
+
+QString FromStd(const std::optional<std::string>& text) {
+    return QString::fromStdString(text.value_or(std::string()));
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int tag) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    SetTag(frame, tag);
+    return frame;
+}
+
+void AddRow(QGridLayout* layout, int row, QLabel* caption, QWidget* field, QWidget* unit) {
+    caption->setBuddy(field);
+    layout->addWidget(caption, row, 0);
+    layout->addWidget(field, row, 1);
+    if (unit != nullptr) {
+        layout->addWidget(unit, row, 2);
     }
+}
+
+} // namespace
+
+AirCoilPage::AirCoilPage(Session& session, QWidget* parent)
+    : QWidget(parent)
+    , session_(session) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildTurnsFrame());
+    layout->addWidget(buildInductanceFrame());
+    layout->addWidget(buildStraightWireFrame());
     layout->addStretch();
+    connectSignals();
+    setUnitCaptions(false);
+}
+
+QWidget* AirCoilPage::buildTurnsFrame() {
+    auto* frame = Frame(this, "Frame1", " Windungszahl berechnen (Zylinderspule) ", 304);
+    wantedInductance_ = NumericField(frame, "txtLuftInduk");
+    inductanceUnit_ = ChoiceList(
+        frame, "ComboLuft",
+        {QStringLiteral("H"), QStringLiteral("mH"), QStringLiteral("µH"), QStringLiteral("nH")},
+        kMicrohenry);
+    turnsDiameter_ = NumericField(frame, "txtLuftD");
+    turnsLength_ = NumericField(frame, "txtLuftLänge");
+    turnsButton_ = NamedButton(frame, "Command_Wdg_Luft", QStringLiteral("=>"));
+    turns_ = ResultLabel(frame, "Label5");
+    wireLength_ = ResultLabel(frame, "Label7");
+    wireLengthUnit_ = NamedLabel(frame, "Label12", QStringLiteral("cm"));
+    maxWire_ = ResultLabel(frame, "Label9");
+    maxWireUnit_ = NamedLabel(frame, "Label13", QStringLiteral("cm"));
+    turnsDiameterUnit_ = NamedLabel(frame, "Label10", QStringLiteral("mm"));
+    turnsLengthUnit_ = NamedLabel(frame, "Label11", QStringLiteral("mm"));
+    turnsGaugeMark_ = NamedLabel(frame, "Label92", QStringLiteral("#"));
+
+    auto* layout = new QGridLayout(frame);
+    AddRow(layout, 0, NamedLabel(frame, "Label1", QStringLiteral("Induktivität"), 153),
+           wantedInductance_, inductanceUnit_);
+    AddRow(layout, 1, NamedLabel(frame, "Label2", QStringLiteral("D")), turnsDiameter_,
+           turnsDiameterUnit_);
+    AddRow(layout, 2, NamedLabel(frame, "Label3", QStringLiteral("Länge"), 108), turnsLength_,
+           turnsLengthUnit_);
+    layout->addWidget(turnsButton_, 0, 3, 3, 1);
+    layout->addWidget(NamedLabel(frame, "Label4", QStringLiteral("Windungszahl"), 106), 0, 4);
+    layout->addWidget(turns_, 0, 5);
+    layout->addWidget(NamedLabel(frame, "Label6", QStringLiteral("Drahtlänge"), 105), 1, 4);
+    layout->addWidget(wireLength_, 1, 5);
+    layout->addWidget(wireLengthUnit_, 1, 6);
+    layout->addWidget(NamedLabel(frame, "Label8", QStringLiteral("max. D (Draht)"), 177), 2, 4);
+    auto* gauge = new QHBoxLayout;
+    gauge->addWidget(turnsGaugeMark_);
+    gauge->addWidget(maxWire_, 1);
+    layout->addLayout(gauge, 2, 5);
+    layout->addWidget(maxWireUnit_, 2, 6);
+    layout->setColumnStretch(7, 1);
+    return frame;
+}
+
+QWidget* AirCoilPage::buildInductanceFrame() {
+    auto* frame = Frame(this, "Frame2", " Induktivität berechnen (Zylinderspule) ", 303);
+    coilTurns_ = NumericField(frame, "Text1");
+    coilDiameter_ = NumericField(frame, "Text2");
+    coilLength_ = NumericField(frame, "Text3");
+    inductanceButton_ = NamedButton(frame, "Command_L_Luft", QStringLiteral("=>"));
+    inductance_ = ResultLabel(frame, "Label20");
+    inductanceResultUnit_ = NamedLabel(frame, "Label21", QStringLiteral("µH"));
+    coilDiameterUnit_ = NamedLabel(frame, "Label16", QStringLiteral("mm"));
+    coilLengthUnit_ = NamedLabel(frame, "Label18", QStringLiteral("mm"));
+
+    auto* layout = new QGridLayout(frame);
+    AddRow(layout, 0, NamedLabel(frame, "Label14", QStringLiteral("Windungszahl"), 58), coilTurns_,
+           nullptr);
+    AddRow(layout, 1, NamedLabel(frame, "Label15", QStringLiteral("D")), coilDiameter_,
+           coilDiameterUnit_);
+    AddRow(layout, 2, NamedLabel(frame, "Label17", QStringLiteral("Länge"), 60), coilLength_,
+           coilLengthUnit_);
+    layout->addWidget(inductanceButton_, 0, 3, 3, 1);
+    layout->addWidget(NamedLabel(frame, "Label19", QStringLiteral("Induktivität"), 61), 1, 4);
+    layout->addWidget(inductance_, 1, 5);
+    layout->addWidget(inductanceResultUnit_, 1, 6);
+    layout->setColumnStretch(7, 1);
+    return frame;
+}
+
+QWidget* AirCoilPage::buildStraightWireFrame() {
+    auto* frame = Frame(this, "Frame3", " Induktivität eines geraden Leiters ", 307);
+    wireDiameter_ = NumericField(frame, "Text4");
+    QStringList gauges{QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("00"),
+                       QStringLiteral("0")};
+    for (int gauge = 1; gauge <= 40; ++gauge) {
+        gauges << QString::number(gauge);
+    }
+    wireGauge_ = ChoiceList(frame, "ComboLeiter", gauges, kGauge21);
+    wireGaugeMark_ = NamedLabel(frame, "Label111", QStringLiteral("#"));
+    straightLength_ = NumericField(frame, "Text5");
+    withoutSkinEffect_ = new QRadioButton(QStringLiteral("ohne Skin-Effekt"), frame);
+    withoutSkinEffect_->setObjectName(QStringLiteral("Option4_0"));
+    SetTag(withoutSkinEffect_, 228);
+    withoutSkinEffect_->setChecked(true);
+    withSkinEffect_ = new QRadioButton(QStringLiteral("mit Skin-Effekt"), frame);
+    withSkinEffect_->setObjectName(QStringLiteral("Option4_1"));
+    SetTag(withSkinEffect_, 229);
+    auto* skinEffect = new QButtonGroup(frame);
+    skinEffect->addButton(withoutSkinEffect_);
+    skinEffect->addButton(withSkinEffect_);
+    straightButton_ = NamedButton(frame, "Command_Ldr_Luft", QStringLiteral("=>"));
+    straightInductance_ = ResultLabel(frame, "Label26");
+    straightUnit_ = NamedLabel(frame, "Label28", QStringLiteral("nH"));
+    wireDiameterUnit_ = NamedLabel(frame, "Label23", QStringLiteral("mm"));
+    straightLengthUnit_ = NamedLabel(frame, "Label25", QStringLiteral("mm"));
+
+    auto* diameter = new QHBoxLayout;
+    diameter->setContentsMargins(0, 0, 0, 0);
+    diameter->addWidget(wireDiameter_);
+    diameter->addWidget(wireGaugeMark_);
+    diameter->addWidget(wireGauge_);
+    auto* diameterField = new QWidget(frame);
+    diameterField->setLayout(diameter);
+
+    auto* layout = new QGridLayout(frame);
+    auto* diameterCaption = NamedLabel(frame, "Label22", QStringLiteral("D"));
+    AddRow(layout, 0, diameterCaption, diameterField, wireDiameterUnit_);
+    diameterCaption->setBuddy(wireDiameter_);
+    AddRow(layout, 1, NamedLabel(frame, "Label24", QStringLiteral("Länge"), 174), straightLength_,
+           straightLengthUnit_);
+    layout->addWidget(withoutSkinEffect_, 2, 0, 1, 3);
+    layout->addWidget(withSkinEffect_, 3, 0, 1, 3);
+    layout->addWidget(straightButton_, 0, 3, 2, 1);
+    layout->addWidget(NamedLabel(frame, "Label27", QStringLiteral("Induktivität"), 175), 0, 4);
+    layout->addWidget(straightInductance_, 0, 5);
+    layout->addWidget(straightUnit_, 0, 6);
+    layout->setColumnStretch(7, 1);
+    return frame;
+}
+
+void AirCoilPage::connectSignals() {
+    connect(turnsButton_, &QPushButton::clicked, this, &AirCoilPage::Command_Wdg_Luft_Click);
+    connect(inductanceButton_, &QPushButton::clicked, this, &AirCoilPage::Command_L_Luft_Click);
+    connect(straightButton_, &QPushButton::clicked, this, &AirCoilPage::Command_Ldr_Luft_Click);
+    for (QLineEdit* field : {wantedInductance_, turnsDiameter_, turnsLength_}) {
+        OnKeyRelease(field, [this] { clearTurnsResults(); });
+    }
+    connect(inductanceUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) {
+            inductanceUnit_->setCurrentIndex(kMicrohenry);
+        }
+        clearTurnsResults();
+    });
+    for (QLineEdit* field : {coilTurns_, coilDiameter_, coilLength_}) {
+        OnKeyRelease(field, [this] { inductance_->clear(); });
+    }
+    for (QLineEdit* field : {wireDiameter_, straightLength_}) {
+        OnKeyRelease(field, [this] { straightInductance_->clear(); });
+    }
+    connect(withoutSkinEffect_, &QRadioButton::clicked, this, &AirCoilPage::skinEffectChosen);
+    connect(withSkinEffect_, &QRadioButton::clicked, this, &AirCoilPage::skinEffectChosen);
+}
+
+void AirCoilPage::clearTurnsResults() {
+    turns_->clear();
+    wireLength_->clear();
+    maxWire_->clear();
+}
+
+void AirCoilPage::Command_Wdg_Luft_Click() {
+    const ProgramState& state = session_.state();
+    const double toMetres = state.imperialUnits ? 2.54 / 100.0 : 1.0 / 1000.0;
+    const int unit = inductanceUnit_->currentIndex();
+    const double factor = unit >= 0 && unit < static_cast<int>(kInductanceFactors.size())
+                              ? kInductanceFactors[static_cast<std::size_t>(unit)]
+                              : 1e-6;
+    const SolenoidTurnsTexts texts = DescribeSolenoidTurns(
+        Read(wantedInductance_) * factor, Read(turnsDiameter_) * toMetres,
+        Read(turnsLength_) * toMetres, state.imperialUnits, session_.decimalSeparator());
+    const std::pair<QLabel*, const std::optional<std::string>*> results[] = {
+        {turns_, &texts.turns},
+        {wireLength_, &texts.wireLength},
+        {wireLengthUnit_, &texts.wireLengthUnit},
+        {maxWire_, &texts.maxWire},
+        {maxWireUnit_, &texts.maxWireUnit},
+    };
+    for (const auto& [label, text] : results) {
+        if (*text) {
+            label->setText(FromStd(*text));
+        }
+    }
+    const auto reminder = LeadsReminder(state.languageKey);
+    emit hintChanged(QString::fromUtf8(reminder.data(), static_cast<qsizetype>(reminder.size())));
+}
+
+void AirCoilPage::Command_L_Luft_Click() {
+    if (const auto shown = DescribeSolenoidInductance(
+            Read(coilTurns_), Read(coilDiameter_), Read(coilLength_),
+            session_.state().imperialUnits, session_.decimalSeparator())) {
+        inductance_->setText(QString::fromStdString(shown->value));
+        inductanceResultUnit_->setText(QString::fromStdString(shown->unit));
+    }
+    emit hintChanged(QString());
+}
+
+void AirCoilPage::Command_Ldr_Luft_Click() {
+    if (const auto shown = DescribeStraightWire(
+            Read(wireDiameter_), Read(straightLength_), withoutSkinEffect_->isChecked(),
+            session_.state().imperialUnits, wireGauge_->currentText().toStdString(),
+            session_.decimalSeparator())) {
+        straightInductance_->setText(QString::fromStdString(shown->value));
+        straightUnit_->setText(QString::fromStdString(shown->unit));
+    }
+    emit hintChanged(QString());
+}
+
+void AirCoilPage::skinEffectChosen() {
+    straightInductance_->clear();
+    if (!wireDiameter_->text().isEmpty() && !straightLength_->text().isEmpty()) {
+        Command_Ldr_Luft_Click();
+    }
+}
+
+void AirCoilPage::setUnitCaptions(bool imperialUnits) {
+    const QString length = imperialUnits ? QStringLiteral("in") : QStringLiteral("mm");
+    for (QLabel* unit : {turnsDiameterUnit_, turnsLengthUnit_, coilDiameterUnit_, coilLengthUnit_,
+                         straightLengthUnit_}) {
+        unit->setText(length);
+    }
+    wireLengthUnit_->setText(imperialUnits ? QStringLiteral("ft") : QStringLiteral("cm"));
+    maxWireUnit_->setText(imperialUnits ? QStringLiteral("AWG") : QStringLiteral("cm"));
+    wireDiameterUnit_->setText(imperialUnits ? QStringLiteral("AWG") : QStringLiteral("mm"));
+    turnsGaugeMark_->setVisible(imperialUnits);
+    wireGaugeMark_->setVisible(imperialUnits);
+    wireDiameter_->setVisible(!imperialUnits);
+    wireGauge_->setVisible(imperialUnits);
 }
 
 } // namespace torvik

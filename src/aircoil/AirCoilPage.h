@@ -4,13 +4,78 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace torvik {
+
+class Session;
 
 class AirCoilPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AirCoilPage(QWidget* parent = nullptr);
+    explicit AirCoilPage(Session& session, QWidget* parent = nullptr);
+
+    // The three buttons.
+    void Command_Wdg_Luft_Click();
+    void Command_L_Luft_Click();
+    void Command_Ldr_Luft_Click();
+
+    // Units of the fields and results for the metric or imperial mode; nothing is recomputed.
+    void setUnitCaptions(bool imperialUnits);
+
+signals:
+    // A calculation writes or empties the main window's hint line.
+    void hintChanged(const QString& hint);
+
+private:
+    QWidget* buildTurnsFrame();
+    QWidget* buildInductanceFrame();
+    QWidget* buildStraightWireFrame();
+    void connectSignals();
+    void clearTurnsResults();
+    void skinEffectChosen();
+
+    Session& session_;
+    // Turns frame
+    QLineEdit* wantedInductance_ = nullptr;
+    QComboBox* inductanceUnit_ = nullptr;
+    QLineEdit* turnsDiameter_ = nullptr;
+    QLineEdit* turnsLength_ = nullptr;
+    QPushButton* turnsButton_ = nullptr;
+    QLabel* turns_ = nullptr;
+    QLabel* wireLength_ = nullptr;
+    QLabel* wireLengthUnit_ = nullptr;
+    QLabel* maxWire_ = nullptr;
+    QLabel* maxWireUnit_ = nullptr;
+    QLabel* turnsDiameterUnit_ = nullptr;
+    QLabel* turnsLengthUnit_ = nullptr;
+    QLabel* turnsGaugeMark_ = nullptr;
+    // Inductance frame
+    QLineEdit* coilTurns_ = nullptr;
+    QLineEdit* coilDiameter_ = nullptr;
+    QLineEdit* coilLength_ = nullptr;
+    QPushButton* inductanceButton_ = nullptr;
+    QLabel* inductance_ = nullptr;
+    QLabel* inductanceResultUnit_ = nullptr;
+    QLabel* coilDiameterUnit_ = nullptr;
+    QLabel* coilLengthUnit_ = nullptr;
+    // Straight-wire frame
+    QLineEdit* wireDiameter_ = nullptr;
+    QComboBox* wireGauge_ = nullptr;
+    QLabel* wireGaugeMark_ = nullptr;
+    QLineEdit* straightLength_ = nullptr;
+    QRadioButton* withoutSkinEffect_ = nullptr;
+    QRadioButton* withSkinEffect_ = nullptr;
+    QPushButton* straightButton_ = nullptr;
+    QLabel* straightInductance_ = nullptr;
+    QLabel* straightUnit_ = nullptr;
+    QLabel* wireDiameterUnit_ = nullptr;
+    QLabel* straightLengthUnit_ = nullptr;
 };
 
 } // namespace torvik

@@ -176,7 +176,7 @@ QWidget* MainWindow::buildCentralWidget() {
     }
     unknownCore_ = new UnknownCorePage(pages_);
     pages_->addWidget(unknownCore_);
-    airCoils_ = new AirCoilPage(pages_);
+    airCoils_ = new AirCoilPage(session_, pages_);
     pages_->addWidget(airCoils_);
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setObjectName(QStringLiteral("picOptions%1").arg(i));
@@ -259,6 +259,7 @@ void MainWindow::connectSignals() {
     });
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
+    connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
@@ -515,6 +516,7 @@ void MainWindow::chooseImperialUnits(bool imperialUnits) {
         page->setUnitCaptions(imperialUnits);
     }
     turns_->setUnitCaptions(imperialUnits);
+    airCoils_->setUnitCaptions(imperialUnits);
     if (CatalogPage* page = catalogPage(state.activeTab)) {
         page->sizeChosen();
     }

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,8 @@ TurnsFrame::TurnsFrame(QWidget* parent)
     wireLengthUnit_ = NamedLabel(this, "Label47", QStringLiteral("cm"));
     maxDiameter_ = ResultLabel(this, "Label49");
     maxDiameterUnit_ = NamedLabel(this, "Label50", QStringLiteral("mm"));
+    gaugeMark_ = NamedLabel(this, "Label118", QStringLiteral("#"));
+    gaugeMark_->hide();
 
     auto* inductanceCaption = NamedLabel(this, "Label42", QStringLiteral("L"));
     inductanceCaption->setBuddy(inductance_);
@@ -54,7 +57,10 @@ TurnsFrame::TurnsFrame(QWidget* parent)
     layout->addWidget(wireLengthUnit_, 1, 6);
     layout->addWidget(NamedLabel(this, "Label48", QStringLiteral("max. D (Draht)"), 159), 2, 0, 1,
                       4, Qt::AlignRight);
-    layout->addWidget(maxDiameter_, 2, 5);
+    auto* gauge = new QHBoxLayout;
+    gauge->addWidget(gaugeMark_);
+    gauge->addWidget(maxDiameter_, 1);
+    layout->addLayout(gauge, 2, 5);
     layout->addWidget(maxDiameterUnit_, 2, 6);
     layout->addWidget(NamedLabel(this, "Label56", QStringLiteral("bei einlagiger Wicklung"), 528),
                       3, 0, 1, 7, Qt::AlignRight);
@@ -104,6 +110,7 @@ QString TurnsFrame::turnsText() const {
 void TurnsFrame::setUnitCaptions(bool imperialUnits) {
     wireLengthUnit_->setText(imperialUnits ? QStringLiteral("in") : QStringLiteral("cm"));
     maxDiameterUnit_->setText(imperialUnits ? QStringLiteral("AWG") : QStringLiteral("mm"));
+    gaugeMark_->setVisible(imperialUnits);
 }
 
 } // namespace torvik

@@ -47,6 +47,7 @@ private:
     QLabel* wireLengthUnit_;
     QLabel* maxDiameter_;
     QLabel* maxDiameterUnit_;
+    QLabel* gaugeMark_;
 };
 
 } // namespace torvik

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -69,6 +70,8 @@ private slots:
     void inductanceFromTurnsFollowsTheCore();
     void applicationCheckOnTheFerritePage();
     void turnsRunRefreshesTheOtherFrames();
+    void airCoilPage();
+    void airCoilPageInImperialUnits();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -97,9 +100,14 @@ void TestMainWindow::controlsCarryTheirNames() {
         "lbFer30", "lbFer81", "lbFer84", "lbFer85", "ComboWE1", "ComboWEMat", "lbWE57", "lbWE60",
         "lbWE62", "Label117", "Label120", "Label123", "lbWE41", "lbWE30", "lbWE81",
         // unknown-core page
-        "txtALunb", "txtDaUnb", "txtDiUnb", "txtHunb", "Command1", "Command2"};
+        "txtALunb", "txtDaUnb", "txtDiUnb", "txtHunb", "Command1", "Command2",
+        // air-coil page
+        "txtLuftInduk", "ComboLuft", "txtLuftD", "txtLuftLänge", "Command_Wdg_Luft", "Label5",
+        "Label7", "Label9", "Label10", "Label11", "Label12", "Label13", "Label92", "Text1", "Text2",
+        "Text3", "Command_L_Luft", "Label20", "Label21", "Text4", "ComboLeiter", "Label111",
+        "Text5", "Command_Ldr_Luft", "Label26", "Label28", "Label23", "Label25", "Label118"};
     for (const char* name : names) {
-        QCOMPARE(f().window->findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1);
+        QCOMPARE(f().window->findChildren<QWidget*>(QString::fromUtf8(name)).size(), 1);
     }
     QCOMPARE(f().window->objectName(), QStringLiteral("frmOptions"));
     for (const char* entry :
@@ -483,6 +491,77 @@ void TestMainWindow::turnsRunRefreshesTheOtherFrames() {
     QCOMPARE(f().text("Label52"), QStringLiteral("44.0"));
     // The inductance-from-turns run that followed took the reminder away again.
     QCOMPARE(f().text("lbHinweis"), QString());
+}
+
+void TestMainWindow::airCoilPage() {
+    f().window->selectTab(7);
+    f().type("txtLuftInduk", "1");
+    f().type("txtLuftD", "10");
+    f().type("txtLuftLänge", "20");
+    f().find<QPushButton>("Command_Wdg_Luft")->click();
+    QCOMPARE(f().text("Label5"), QStringLiteral("15.74"));
+    QCOMPARE(f().text("Label7"), QStringLiteral("49.443"));
+    QCOMPARE(f().text("Label12"), QStringLiteral("cm"));
+    QCOMPARE(f().text("Label9"), QStringLiteral("1.271"));
+    QCOMPARE(f().text("Label13"), QStringLiteral("mm"));
+    QCOMPARE(f().text("lbHinweis"),
+             QStringLiteral("+ Anschlusslänge | Nicht die Anschlusslänge vergessen!"));
+    // Another unit empties the results without recomputing; so does any key in a field.
+    f().choose("ComboLuft", "mH");
+    QCOMPARE(f().text("Label5"), QString());
+    f().find<QPushButton>("Command_Wdg_Luft")->click();
+    QVERIFY(!f().text("Label5").isEmpty());
+    QTest::keyClick(f().find<QLineEdit>("txtLuftD"), Qt::Key_Right);
+    QCOMPARE(f().text("Label5"), QString());
+    QCOMPARE(f().text("Label7"), QString());
+
+    // An empty inductance frame shows zero and empties the hint line.
+    f().find<QPushButton>("Command_L_Luft")->click();
+    QCOMPARE(f().text("Label20"), QStringLiteral("0.0"));
+    QCOMPARE(f().text("Label21"), QStringLiteral("nH"));
+    QCOMPARE(f().text("lbHinweis"), QString());
+    f().type("Text1", "20");
+    f().type("Text2", "20");
+    f().type("Text3", "10");
+    f().find<QPushButton>("Command_L_Luft")->click();
+    QCOMPARE(f().text("Label20"), QStringLiteral("8.299"));
+    QCOMPARE(f().text("Label21"), QStringLiteral("µH"));
+
+    // The skin-effect choice recomputes at once when both fields hold text.
+    f().type("Text4", "1");
+    f().type("Text5", "100");
+    f().find<QPushButton>("Command_Ldr_Luft")->click();
+    QCOMPARE(f().text("Label26"), QStringLiteral("104.829"));
+    f().find<QRadioButton>("Option4_1")->click();
+    QCOMPARE(f().text("Label26"), QStringLiteral("99.829"));
+    f().find<QLineEdit>("Text5")->clear();
+    f().find<QRadioButton>("Option4_0")->click();
+    QCOMPARE(f().text("Label26"), QString());
+}
+
+void TestMainWindow::airCoilPageInImperialUnits() {
+    f().window->selectTab(7);
+    f().action("mnuMaßeinheitInch")->trigger();
+    QVERIFY(!f().find("Text4")->isVisible());
+    QVERIFY(f().find("ComboLeiter")->isVisible());
+    QCOMPARE(f().find<QComboBox>("ComboLeiter")->currentText(), QStringLiteral("21"));
+    QVERIFY(f().find("Label111")->isVisible());
+    QCOMPARE(f().text("Label10"), QStringLiteral("in"));
+    f().type("txtLuftInduk", "1");
+    f().type("txtLuftD", "0.5");
+    f().type("txtLuftLänge", "1");
+    f().find<QPushButton>("Command_Wdg_Luft")->click();
+    QCOMPARE(f().text("Label5"), QStringLiteral("13.97"));
+    QCOMPARE(f().text("Label7"), QStringLiteral("1.828"));
+    QCOMPARE(f().text("Label12"), QStringLiteral("ft"));
+    QCOMPARE(f().text("Label9"), QStringLiteral("13"));
+    QCOMPARE(f().text("Label13"), QStringLiteral("AWG"));
+    f().type("Text5", "4");
+    f().find<QPushButton>("Command_Ldr_Luft")->click();
+    QCOMPARE(f().text("Label26"), QStringLiteral("113.423"));
+    f().action("mnuMaßeinheitMeter")->trigger();
+    QVERIFY(f().find("Text4")->isVisible());
+    QVERIFY(!f().find("ComboLeiter")->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
