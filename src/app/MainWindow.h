@@ -3,6 +3,8 @@
 // the Exit button and the menus.
 #pragma once
 
+#include "app/ProgramState.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -26,10 +28,7 @@ class InductanceFrame;
 class Session;
 class TurnsFrame;
 class UnknownCorePage;
-
-inline constexpr int kTabCount = 7;
-inline constexpr int kUnknownCoreTab = 6;
-inline constexpr int kAirCoilTab = 7;
+class WindingCalculations;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -52,12 +51,7 @@ public:
     UnknownCorePage* unknownCorePage() const { return unknownCore_; }
     QLabel* hintLine() const { return hint_; }
 
-    // The turns-and-wire button of Frame4.
-    void CommandWdg0_Click();
-    // The inductance-from-turns button of fraFerrit1.
-    void CommandL1_Click();
-    // The application-check button of fraAnwendung.
-    void CommandAnwendung2_Click();
+    WindingCalculations* calculations() const { return calculations_; }
     // A language menu entry: sets the key, checks the entry and translates every window.
     void chooseLanguage(std::string_view languageKey);
     // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
@@ -76,14 +70,6 @@ private:
     void activate();
     void checkLanguageMenu();
     void openAbout();
-    // After a catalog selection: empty the inductance-from-turns results unless printing, then
-    // re-run every calculation whose input holds text.
-    void catalogSelectionShown();
-    void showCalculationFault(int fault);
-    // The AL field of the active core tab as shown (tabs 1 to 6; empty on the air-coil tab).
-    QString activeAlCaption() const;
-    // The operating frequency of the application frame in Hz.
-    double frequencyHz() const;
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();
@@ -101,6 +87,7 @@ private:
     ApplicationFrame* application_ = nullptr;
     QLabel* hint_ = nullptr;
     QPushButton* exit_ = nullptr;
+    WindingCalculations* calculations_ = nullptr;
 
     QMenu* languageMenu_ = nullptr;
     std::array<QAction*, 4> languageEntries_{};

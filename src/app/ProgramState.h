@@ -8,6 +8,11 @@
 
 namespace torvik {
 
+// The main window's tabs: 1 to 5 the catalog families, then the unknown-core and air-coil pages.
+inline constexpr int kTabCount = 7;
+inline constexpr int kUnknownCoreTab = 6;
+inline constexpr int kAirCoilTab = 7;
+
 struct ProgramState {
     std::string languageKey = std::string(kGerman);
     bool imperialUnits = false;

@@ -1,0 +1,233 @@
+#include "winding/WindingCalculations.h"
+
+#include "app/Session.h"
+#include "catalog/CatalogPage.h"
+#include "common/NumberText.h"
+#include "common/Widgets.h"
+#include "dialogs/MessageBox.h"
+#include "winding/ApplicationCheck.h"
+#include "winding/ApplicationFrame.h"
+#include "winding/InductanceFrame.h"
+#include "winding/InductanceFromTurns.h"
+#include "winding/TurnsFrame.h"
+#include "winding/UnknownCorePage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+#include <string>
+
+namespace torvik {
+
+WindingCalculations::WindingCalculations(Session& session, const Controls& controls,
+                                         QObject* parent)
+    : QObject(parent)
+    , session_(session)
+    , pages_(controls.pages)
+    , unknownCore_(controls.unknownCore)
+    , turns_(controls.turns)
+    , inductance_(controls.inductance)
+    , application_(controls.application)
+    , hint_(controls.hint) {
+    connect(turns_->calculateButton(), &QPushButton::clicked, this,
+            &WindingCalculations::CommandWdg0_Click);
+    connect(inductance_->calculateButton(), &QPushButton::clicked, this,
+            &WindingCalculations::CommandL1_Click);
+    connect(application_->calculateButton(), &QPushButton::clicked, this,
+            &WindingCalculations::CommandAnwendung2_Click);
+    OnKeyRelease(inductance_->turnsField(), [this] { inductance_->clearResults(); });
+    connect(application_->maxFluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
+        application_->showMaxFlux(QString::fromStdString(DescribeFlux(
+            session_.state().storedMaxFluxGauss,
+            application_->maxFluxUnitList()->currentIndex() == 1, session_.decimalSeparator())));
+    });
+    connect(application_->fluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
+        application_->showFlux(QString::fromStdString(DescribeFlux(
+            session_.state().storedFluxGauss, application_->fluxUnitList()->currentIndex() == 1,
+            session_.decimalSeparator())));
+    });
+}
+
+CatalogPage* WindingCalculations::pageOfTab(int tab) const {
+    if (tab < 1 || tab > static_cast<int>(pages_.size())) {
+        return nullptr;
+    }
+    return pages_[static_cast<std::size_t>(tab - 1)];
+}
+
+void WindingCalculations::rerunAfterSelection() {
+    if (!session_.state().printing) {
+        inductance_->clearResults();
+    }
+    if (!turns_->inductanceField()->text().isEmpty()) {
+        CommandWdg0_Click();
+    }
+    if (!application_->frequencyField()->text().isEmpty()) {
+        CommandAnwendung2_Click();
+    }
+    if (!inductance_->turnsField()->text().isEmpty()) {
+        CommandL1_Click();
+    }
+}
+
+QString WindingCalculations::activeAlCaption() const {
+    if (const CatalogPage* page = pageOfTab(session_.state().activeTab)) {
+        return page->alLabel()->text();
+    }
+    if (session_.state().activeTab == kUnknownCoreTab) {
+        return unknownCore_->alField()->text();
+    }
+    return {};
+}
+
+double WindingCalculations::frequencyHz() const {
+    static constexpr std::array<double, 4> kFactors = {1.0, 1e3, 1e6, 1e9};
+    const int unit = application_->frequencyUnitList()->currentIndex();
+    const double factor = unit >= 0 && unit < 4 ? kFactors[static_cast<std::size_t>(unit)] : 0.0;
+    const auto value = ParseInput(application_->frequencyField()->text().toStdString());
+    // An unreadable frequency leaves the reactance uncomputed rather than showing a wrong one.
+    return value ? value.value() * factor : std::numeric_limits<double>::quiet_NaN();
+}
+
+void WindingCalculations::CommandL1_Click() {
+    hint_->clear();
+    if (session_.state().activeTab == kAirCoilTab) {
+        return;
+    }
+    const double al = ParseInput(activeAlCaption().toStdString()).valueOr(0.0);
+    const auto texts = DescribeInductanceFromTurns(inductance_->turnsField()->text().toStdString(),
+                                                   al, frequencyHz(), session_.decimalSeparator());
+    if (texts) {
+        inductance_->showResult(texts.value());
+    }
+}
+
+void WindingCalculations::CommandAnwendung2_Click() {
+    hint_->clear();
+    ProgramState& state = session_.state();
+    const int tab = state.activeTab;
+    if (tab == kAirCoilTab) {
+        return;
+    }
+    ApplicationCheckInput input;
+    input.tab = tab;
+    input.frequency = ParseInput(application_->frequencyField()->text().toStdString())
+                          .valueOr(std::numeric_limits<double>::quiet_NaN());
+    input.frequencyUnit = application_->frequencyUnitList()->currentIndex();
+    const QString voltage = application_->voltageField()->text();
+    input.voltage = ParseInput(voltage.isEmpty() ? "0" : voltage.toStdString()).valueOr(0.0);
+    input.turnsCaption = turns_->turnsText().toStdString();
+    input.wantedInductanceH = turns_->wantedInductanceH().valueOr(0.0);
+    input.alCaption = activeAlCaption().toStdString();
+    if (const CatalogPage* page = pageOfTab(tab)) {
+        input.size = page->sizeIndex();
+        input.material = page->materialIndex();
+        input.ironRangeText = page->frequencyRangeText().toStdString();
+    }
+    input.maxFluxCaption = application_->maxFluxText().toStdString();
+    input.maxFluxInMilliTesla = application_->maxFluxUnitList()->currentIndex() == 1;
+    input.fluxInMilliTesla = application_->fluxUnitList()->currentIndex() == 1;
+
+    StoredFlux stored{state.storedMaxFluxGauss, state.storedFluxGauss};
+    const ApplicationCheckTexts texts =
+        RunApplicationCheck(input, stored, session_.decimalSeparator());
+    state.storedMaxFluxGauss = stored.maxFluxGauss;
+    state.storedFluxGauss = stored.fluxGauss;
+    application_->showResult(texts);
+}
+
+void WindingCalculations::CommandWdg0_Click() {
+    const ProgramState& state = session_.state();
+    const int tab = state.activeTab;
+    if (tab == kAirCoilTab) {
+        return;
+    }
+    const std::string separator = session_.decimalSeparator();
+
+    WindingInput input;
+    if (CatalogPage* page = pageOfTab(tab)) {
+        const double al = ParseInput(page->alLabel()->text().toStdString()).valueOr(0.0);
+        if (al == 0.0) {
+            turns_->showNotComputable();
+            return;
+        }
+        input.alHenryPerTurnSquared = al * 1e-9;
+        const CoreDimensions mm = page->catalogFamily().dimensions(page->sizeIndex());
+        input.outerDiameterMm = CatalogDimensionForWinding(static_cast<float>(mm.outerDiameterMm));
+        input.innerDiameterMm = CatalogDimensionForWinding(static_cast<float>(mm.innerDiameterMm));
+        input.heightMm = CatalogDimensionForWinding(static_cast<float>(mm.heightMm));
+    } else {
+        const std::array<QLineEdit*, 4> fields = {
+            unknownCore_->alField(), unknownCore_->outerDiameterField(),
+            unknownCore_->innerDiameterField(), unknownCore_->heightField()};
+        std::array<double, 4> values{};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto value = ParseInput(fields[i]->text().toStdString());
+            if (!value) {
+                showCalculationFault(static_cast<int>(value.fault()));
+                return;
+            }
+            values[i] = value.value();
+        }
+        const UnknownCoreVerdict verdict =
+            CheckUnknownCore(values[0], values[1], values[2], values[3]);
+        if (!verdict.valid) {
+            turns_->showNotComputable();
+            const std::array<bool, 4> empty = {verdict.emptyAl, verdict.emptyOuterDiameter,
+                                               verdict.emptyInnerDiameter, verdict.emptyHeight};
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (empty[i]) {
+                    fields[i]->clear();
+                }
+            }
+            return;
+        }
+        input.alHenryPerTurnSquared = values[0] * 1e-9;
+        input.outerDiameterMm = values[1];
+        input.innerDiameterMm = values[2];
+        input.heightMm = values[3];
+    }
+
+    const auto inductance = turns_->wantedInductanceH();
+    if (!inductance) {
+        showCalculationFault(static_cast<int>(inductance.fault()));
+        return;
+    }
+    input.inductanceH = inductance.value();
+    const auto result = CalculateWinding(input);
+    if (!result) {
+        showCalculationFault(static_cast<int>(result.fault()));
+        return;
+    }
+
+    const TurnsTexts texts =
+        DescribeWinding(result.value(), state.imperialUnits, state.languageKey, separator);
+    turns_->showResult(texts);
+    if (texts.enablesApplication) {
+        application_->enableForWinding(true);
+        hint_->setText(QString::fromStdString(texts.reminder.value_or(std::string())));
+    }
+    // Every result on the page belongs to the same core; the inductance-from-turns run empties
+    // the reminder again.
+    if (!application_->frequencyField()->text().isEmpty()) {
+        CommandAnwendung2_Click();
+    }
+    if (!inductance_->turnsField()->text().isEmpty()) {
+        CommandL1_Click();
+    }
+}
+
+void WindingCalculations::showCalculationFault(int fault) {
+    const auto kind = static_cast<Fault>(fault);
+    const std::string& language = session_.state().languageKey;
+    ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)), 48,
+                ErrorTitle(language));
+    if (kind == Fault::Overflow) {
+        turns_->inductanceField()->clear();
+    }
+}
+
+} // namespace torvik
