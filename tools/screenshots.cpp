@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
+#include "tools/AlToolWindow.h"
 #include "winding/TurnsFrame.h"
 
 #include <QApplication>
@@ -45,6 +46,15 @@ int main(int argc, char* argv[]) {
                 const QString tabFile =
                     folder + QStringLiteral("/main-window-%1-tab%2.png").arg(language).arg(tab);
                 window.grab().save(tabFile);
+            }
+            for (const auto kind : {torvik::AlToolWindow::Kind::FromTestWinding,
+                                    torvik::AlToolWindow::Kind::FromPermeability}) {
+                torvik::AlToolWindow tool(kind, session);
+                tool.show();
+                QApplication::processEvents();
+                tool.grab().save(folder +
+                                 QStringLiteral("/%1-%2.png")
+                                     .arg(tool.objectName(), QString::fromLatin1(language)));
             }
             torvik::AboutBox about(session);
             about.show();

@@ -10,6 +10,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Logo.h"
 #include "i18n/LanguagePass.h"
+#include "tools/AlToolWindow.h"
 #include "winding/ApplicationFrame.h"
 #include "winding/InductanceFrame.h"
 #include "winding/TurnsFrame.h"
@@ -110,6 +111,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction* alPerm =
+        NamedAction(tools, "mnuToolsAlPerm", QStringLiteral("&AL und Permeabilität"), 273);
+    QAction* alImpedanz =
+        NamedAction(tools, "mnuToolsAlImpedanz", QStringLiteral("&AL aus Permeabilität"), 270);
+    connect(alPerm, &QAction::triggered, this,
+            [this] { openTool(alTool_, static_cast<int>(AlToolWindow::Kind::FromTestWinding)); });
+    connect(alImpedanz, &QAction::triggered, this,
+            [this] { openTool(alzTool_, static_cast<int>(AlToolWindow::Kind::FromPermeability)); });
+
     QMenu* languages = menuBar()->addMenu(QStringLiteral("&Sprache (&Language)"));
     languages->setObjectName(QStringLiteral("mnuSprache"));
     SetTag(languages->menuAction(), 276);
@@ -245,6 +257,10 @@ void MainWindow::connectSignals() {
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
+    connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,
+            [this] { unknownCore_->copyAlFrom(alTool_, alzTool_); });
+    connect(unknownCore_->dimensionsFromToolButton(), &QPushButton::clicked, this,
+            [this] { unknownCore_->copyDimensionsFrom(alTool_, alzTool_); });
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
@@ -375,6 +391,15 @@ void MainWindow::restoreAfterLanguagePass() {
     if (CaptionValue(weNote_) > 0.0) {
         catalogPage(5)->noteLabel()->setText(weNote_);
     }
+}
+
+void MainWindow::openTool(QPointer<AlToolWindow>& window, int kind) {
+    if (window.isNull()) {
+        window = new AlToolWindow(static_cast<AlToolWindow::Kind>(kind), session_, this);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::openAbout() {

@@ -21,6 +21,7 @@ class QTabBar;
 namespace torvik {
 
 class AboutBox;
+class AlToolWindow;
 class AirCoilPage;
 class ApplicationFrame;
 class CatalogPage;
@@ -70,6 +71,8 @@ private:
     void activate();
     void checkLanguageMenu();
     void openAbout();
+    // A tool window from the Tools menu: created on first use, brought forward afterwards.
+    void openTool(QPointer<AlToolWindow>& window, int kind);
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();
@@ -94,6 +97,8 @@ private:
     QAction* metricEntry_ = nullptr;
     QAction* imperialEntry_ = nullptr;
     QPointer<AboutBox> about_; // closing the box deletes it
+    QPointer<AlToolWindow> alTool_;
+    QPointer<AlToolWindow> alzTool_;
 
     // Kept across a language pass.
     QString siferritCodeLine_;

@@ -2,11 +2,16 @@
 
 #include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "tools/AlToolWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace torvik {
 
@@ -54,6 +59,49 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
     }
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(row, 1);
+}
+
+namespace {
+
+bool IsBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// The first of the two texts that is not blank, untrimmed; nothing when both are.
+std::optional<QString> FirstGiven(const AlToolWindow* first, const AlToolWindow* second,
+                                  QString (AlToolWindow::*field)() const) {
+    for (const AlToolWindow* window : {first, second}) {
+        if (window != nullptr) {
+            const QString text = (window->*field)();
+            if (!IsBlank(text)) {
+                return text;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void UnknownCorePage::copyAlFrom(const AlToolWindow* testWinding,
+                                 const AlToolWindow* permeability) {
+    if (const auto text = FirstGiven(testWinding, permeability, &AlToolWindow::alText)) {
+        al_->setText(*text);
+    }
+}
+
+void UnknownCorePage::copyDimensionsFrom(const AlToolWindow* testWinding,
+                                         const AlToolWindow* permeability) {
+    const std::pair<QLineEdit*, QString (AlToolWindow::*)() const> fields[] = {
+        {outer_, &AlToolWindow::outerDiameterText},
+        {inner_, &AlToolWindow::innerDiameterText},
+        {height_, &AlToolWindow::heightText},
+    };
+    for (const auto& [target, field] : fields) {
+        if (const auto text = FirstGiven(testWinding, permeability, field)) {
+            target->setText(*text);
+        }
+    }
 }
 
 } // namespace torvik

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace torvik {
 
+class AlToolWindow;
+
 class UnknownCorePage : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,11 @@ public:
     QLineEdit* heightField() const { return height_; }
     QPushButton* alFromToolButton() const { return alFromTool_; }
     QPushButton* dimensionsFromToolButton() const { return dimensionsFromTool_; }
+
+    // The two copy buttons. The test-winding window comes first; a field left blank there is
+    // taken from the permeability window. A window that was never opened counts as empty.
+    void copyAlFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
+    void copyDimensionsFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
 
 private:
     QLineEdit* al_;

@@ -1,0 +1,127 @@
+#include "tools/AlToolWindow.h"
+
+#include "app/Session.h"
+#include "common/Widgets.h"
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+#include "tools/CoreFormFrame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace torvik {
+
+AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , kind_(kind)
+    , session_(session)
+    , form_(new CoreFormFrame(session.decimalSeparator(), this)) {
+    const bool testWinding = kind == Kind::FromTestWinding;
+    setObjectName(testWinding ? QStringLiteral("frmAL") : QStringLiteral("frmALZ"));
+    SetTag(this, testWinding ? 353 : 269);
+    setWindowTitle(testWinding ? QStringLiteral(" AL und µi ermitteln")
+                               : QStringLiteral(" AL aus Permeabilität ermitteln"));
+    // Closing with the close box unloads the window; frmAL's own button only hides it.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* inputs = new QGridLayout;
+    if (testWinding) {
+        turns_ = NumericField(this, "txtWdg");
+        inductance_ = NumericField(this, "txtL");
+        inputs->addWidget(NamedLabel(this, "Label19", QStringLiteral("Windungen"), 246), 0, 0);
+        inputs->addWidget(NamedLabel(this, "Label21", QStringLiteral("gewickelt"), 248), 0, 1);
+        inputs->addWidget(turns_, 0, 2);
+        inputs->addWidget(NamedLabel(this, "Label18", QStringLiteral("Induktivität"), 247), 1, 0);
+        inputs->addWidget(NamedLabel(this, "Label20", QStringLiteral("gemessen"), 249), 1, 1);
+        inputs->addWidget(inductance_, 1, 2);
+        inputs->addWidget(NamedLabel(this, "Label22", QStringLiteral("µH")), 1, 3);
+    } else {
+        permeability_ = NumericField(this, "txtµi");
+        inputs->addWidget(NamedLabel(this, "Label5", QStringLiteral("Permeabilität"), 18), 0, 0);
+        inputs->addWidget(NamedLabel(this, "Label26", QStringLiteral("µi =")), 0, 1);
+        inputs->addWidget(permeability_, 0, 2);
+    }
+    inputs->setColumnStretch(4, 1);
+
+    auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
+    al_ = ResultLabel(this, "lbAL");
+    auto* results = new QGridLayout;
+    results->addWidget(new QLabel(QStringLiteral("AL ="), this), 0, 0);
+    results->addWidget(al_, 0, 1);
+    results->addWidget(new QLabel(QStringLiteral("nH/N²"), this), 0, 2);
+    if (testWinding) {
+        permeabilityResult_ = ResultLabel(this, "lbµi");
+        results->addWidget(new QLabel(QStringLiteral("µi ="), this), 1, 0);
+        results->addWidget(permeabilityResult_, 1, 1);
+    }
+    results->setColumnStretch(3, 1);
+
+    auto* close = NamedButton(this, "Command2", QStringLiteral("&Beenden"), 999);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculate);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(form_);
+    layout->addLayout(results);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(calculate, &QPushButton::clicked, this, &AlToolWindow::Command1_Click);
+    if (testWinding) {
+        connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    } else {
+        connect(close, &QPushButton::clicked, this, &QWidget::close);
+    }
+
+    session_.registerWindow(this);
+    if (session_.state().languageKey != kGerman) {
+        session_.ApplyLanguage();
+    }
+}
+
+QString AlToolWindow::alText() const {
+    return al_->text();
+}
+
+QString AlToolWindow::outerDiameterText() const {
+    return form_->outerDiameterField()->text();
+}
+
+QString AlToolWindow::innerDiameterText() const {
+    return form_->innerDiameterField()->text();
+}
+
+QString AlToolWindow::heightText() const {
+    return form_->heightField()->text();
+}
+
+void AlToolWindow::Command1_Click() {
+    const std::string separator = session_.decimalSeparator();
+    const auto texts =
+        kind_ == Kind::FromTestWinding
+            ? AlFromTestWinding(turns_->text().toStdString(), inductance_->text().toStdString(),
+                                form_->dimensions(), separator)
+            : AlFromPermeability(permeability_->text().toStdString(), form_->dimensions(),
+                                 separator);
+    if (!texts) {
+        // Values beyond what the calculation can hold: say so and leave the results as they are.
+        const std::string& language = session_.state().languageKey;
+        ShowMessage(session_, QString::fromStdString(FaultDescription(texts.fault(), language)), 48,
+                    ErrorTitle(language));
+        return;
+    }
+    form_->showResult(texts.value());
+    ShowIfGiven(al_, texts.value().al);
+    if (permeabilityResult_ != nullptr) {
+        ShowIfGiven(permeabilityResult_, texts.value().permeability);
+    }
+}
+
+} // namespace torvik

@@ -1,0 +1,47 @@
+// The two AL tool windows. frmAL works out AL from a test winding and µi from the core's
+// dimensions; its "&Beenden" only hides it, so that its values stay for the unknown-core page.
+// frmALZ works out AL from a known µi; its "&Beenden" closes it and its values are gone.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace torvik {
+
+class CoreFormFrame;
+class Session;
+
+class AlToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind {
+        FromTestWinding, // frmAL
+        FromPermeability // frmALZ
+    };
+
+    AlToolWindow(Kind kind, Session& session, QWidget* parent = nullptr);
+
+    Kind kind() const { return kind_; }
+    // The AL result and the dimensions as they stand, for the unknown-core page.
+    QString alText() const;
+    QString outerDiameterText() const;
+    QString innerDiameterText() const;
+    QString heightText() const;
+
+    void Command1_Click();
+
+private:
+    Kind kind_;
+    Session& session_;
+    CoreFormFrame* form_;
+    QLineEdit* turns_ = nullptr;        // frmAL
+    QLineEdit* inductance_ = nullptr;   // frmAL
+    QLineEdit* permeability_ = nullptr; // frmALZ
+    QLabel* al_;
+    QLabel* permeabilityResult_ = nullptr; // frmAL
+};
+
+} // namespace torvik

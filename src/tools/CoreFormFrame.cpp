@@ -1,0 +1,82 @@
+#include "tools/CoreFormFrame.h"
+
+#include "common/NumberText.h"
+#include "common/Widgets.h"
+#include "i18n/LanguagePass.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace torvik {
+
+CoreFormFrame::CoreFormFrame(const std::string& decimalSeparator, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Magnetische Formkenngrößen berechnen "), parent) {
+    setObjectName(QStringLiteral("Frame1"));
+    SetTag(this, 309);
+    outer_ = NumericField(this, "txtDa");
+    inner_ = NumericField(this, "txtDi");
+    height_ = NumericField(this, "txtH");
+    coating_ = NumericField(this, "txtBesch");
+    coating_->setText(QString::fromStdString(FormatNumber(0.0, "0.00", decimalSeparator)));
+    area_ = ResultLabel(this, "lbAe");
+    path_ = ResultLabel(this, "lbLe");
+    formFactor_ = ResultLabel(this, "lbLeAe");
+
+    auto* layout = new QGridLayout(this);
+    const struct {
+        const char* name;
+        const char* caption;
+        int tag;
+        QLineEdit* field;
+    } inputs[] = {
+        {"Label10", "Da", 251, outer_},
+        {"Label14", "Di", 253, inner_},
+        {"Label16", "h", 0, height_},
+        {"Label17", "Beschichtung", 252, coating_},
+    };
+    int row = 0;
+    for (const auto& input : inputs) {
+        auto* caption = NamedLabel(this, input.name, QString::fromUtf8(input.caption), input.tag);
+        caption->setBuddy(input.field);
+        layout->addWidget(caption, row, 0);
+        layout->addWidget(input.field, row, 1);
+        layout->addWidget(new QLabel(QStringLiteral("mm"), this), row++, 2);
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+        QLabel* value;
+        const char* unit;
+    } results[] = {
+        {"Label1", "Ae", area_, "mm²"},
+        {"Label3", "le", path_, "mm"},
+        {"Label7", "(le/Ae)", formFactor_, "1/mm"},
+    };
+    row = 0;
+    for (const auto& result : results) {
+        layout->addWidget(NamedLabel(this, result.name, QString::fromUtf8(result.caption)), row, 3);
+        layout->addWidget(result.value, row, 4);
+        layout->addWidget(new QLabel(QString::fromUtf8(result.unit), this), row++, 5);
+    }
+    layout->setColumnMinimumWidth(3, 24);
+}
+
+CoreDimensionsText CoreFormFrame::dimensions() const {
+    return {outer_->text().toStdString(), inner_->text().toStdString(),
+            height_->text().toStdString(), coating_->text().toStdString()};
+}
+
+void CoreFormFrame::showResult(const AlToolTexts& texts) {
+    ShowIfGiven(area_, texts.area);
+    ShowIfGiven(path_, texts.path);
+    ShowIfGiven(formFactor_, texts.formFactor);
+}
+
+void ShowIfGiven(QLabel* label, const std::optional<std::string>& text) {
+    if (text) {
+        label->setText(QString::fromStdString(*text));
+    }
+}
+
+} // namespace torvik
