@@ -55,11 +55,12 @@ CoreFormFrame::CoreFormFrame(const std::string& decimalSeparator, QWidget* paren
     };
     row = 0;
     for (const auto& result : results) {
-        layout->addWidget(NamedLabel(this, result.name, QString::fromUtf8(result.caption)), row, 3);
-        layout->addWidget(result.value, row, 4);
-        layout->addWidget(new QLabel(QString::fromUtf8(result.unit), this), row++, 5);
+        layout->addWidget(NamedLabel(this, result.name, QString::fromUtf8(result.caption)), row, 4);
+        layout->addWidget(result.value, row, 5);
+        layout->addWidget(new QLabel(QString::fromUtf8(result.unit), this), row++, 6);
     }
-    layout->setColumnMinimumWidth(3, 24);
+    // A gap between the inputs and the results.
+    layout->setColumnMinimumWidth(3, fontMetrics().averageCharWidth() * 3);
 }
 
 CoreDimensionsText CoreFormFrame::dimensions() const {
