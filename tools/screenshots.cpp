@@ -9,6 +9,9 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
 #include "tools/AlToolWindow.h"
+#include "tools/CopperResistanceWindow.h"
+#include "tools/ResonantCircuitWindow.h"
+#include "tools/UnitConversionWindow.h"
 #include "winding/TurnsFrame.h"
 
 #include <QApplication>
@@ -55,6 +58,17 @@ int main(int argc, char* argv[]) {
                 tool.grab().save(folder +
                                  QStringLiteral("/%1-%2.png")
                                      .arg(tool.objectName(), QString::fromLatin1(language)));
+            }
+            torvik::ResonantCircuitWindow resonance(session);
+            torvik::CopperResistanceWindow copper(session);
+            torvik::UnitConversionWindow conversion(session);
+            for (QWidget* tool :
+                 std::initializer_list<QWidget*>{&resonance, &copper, &conversion}) {
+                tool->show();
+                QApplication::processEvents();
+                tool->grab().save(folder +
+                                  QStringLiteral("/%1-%2.png")
+                                      .arg(tool->objectName(), QString::fromLatin1(language)));
             }
             torvik::AboutBox about(session);
             about.show();

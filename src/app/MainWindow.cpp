@@ -11,6 +11,9 @@
 #include "dialogs/Logo.h"
 #include "i18n/LanguagePass.h"
 #include "tools/AlToolWindow.h"
+#include "tools/CopperResistanceWindow.h"
+#include "tools/ResonantCircuitWindow.h"
+#include "tools/UnitConversionWindow.h"
 #include "winding/ApplicationFrame.h"
 #include "winding/InductanceFrame.h"
 #include "winding/TurnsFrame.h"
@@ -73,6 +76,13 @@ double CaptionValue(const QString& caption) {
     return ParseInput(caption.toStdString()).valueOr(0.0);
 }
 
+// Tool windows and the About box open modeless; choosing them again brings them forward.
+void BringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QAction* NamedAction(QMenu* menu, const char* name, const QString& text, int tag = 0) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromUtf8(name));
@@ -121,6 +131,37 @@ void MainWindow::buildMenus() {
             [this] { openTool(alTool_, static_cast<int>(AlToolWindow::Kind::FromTestWinding)); });
     connect(alImpedanz, &QAction::triggered, this,
             [this] { openTool(alzTool_, static_cast<int>(AlToolWindow::Kind::FromPermeability)); });
+    const struct {
+        const char* name;
+        const char* caption;
+        int tag;
+        QPointer<QWidget>* window;
+        QWidget* (*create)(Session&, QWidget*);
+    } others[] = {
+        {"mnuToolsSchwingkreis", "&Schwingkreis", 274, &resonance_,
+         [](Session& session, QWidget* parent) -> QWidget* {
+             return new ResonantCircuitWindow(session, parent);
+         }},
+        {"mnuToolsR_Cu", "&R Cu", 275, &copper_,
+         [](Session& session, QWidget* parent) -> QWidget* {
+             return new CopperResistanceWindow(session, parent);
+         }},
+        {"mnuToolsInchMeter", "&Umrechnung Inch <-> Meter", 272, &conversion_,
+         [](Session& session, QWidget* parent) -> QWidget* {
+             return new UnitConversionWindow(session, parent);
+         }},
+    };
+    for (const auto& other : others) {
+        QAction* entry =
+            NamedAction(tools, other.name, QString::fromUtf8(other.caption), other.tag);
+        connect(entry, &QAction::triggered, this,
+                [this, window = other.window, create = other.create] {
+                    if (window->isNull()) {
+                        *window = create(session_, this);
+                    }
+                    BringForward(*window);
+                });
+    }
 
     QMenu* languages = menuBar()->addMenu(QStringLiteral("&Sprache (&Language)"));
     languages->setObjectName(QStringLiteral("mnuSprache"));
@@ -397,18 +438,14 @@ void MainWindow::openTool(QPointer<AlToolWindow>& window, int kind) {
     if (window.isNull()) {
         window = new AlToolWindow(static_cast<AlToolWindow::Kind>(kind), session_, this);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    BringForward(window);
 }
 
 void MainWindow::openAbout() {
     if (about_.isNull()) {
         about_ = new AboutBox(session_, this);
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    BringForward(about_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

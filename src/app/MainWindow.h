@@ -99,6 +99,9 @@ private:
     QPointer<AboutBox> about_; // closing the box deletes it
     QPointer<AlToolWindow> alTool_;
     QPointer<AlToolWindow> alzTool_;
+    QPointer<QWidget> resonance_;
+    QPointer<QWidget> copper_;
+    QPointer<QWidget> conversion_;
 
     // Kept across a language pass.
     QString siferritCodeLine_;

@@ -2,8 +2,6 @@
 
 #include "app/Session.h"
 #include "common/Widgets.h"
-#include "dialogs/MessageBox.h"
-#include "i18n/LanguagePass.h"
 #include "tools/CoreFormFrame.h"
 
 #include <QGridLayout>
@@ -16,17 +14,14 @@
 namespace torvik {
 
 AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : ToolWindow(session, kind == Kind::FromTestWinding ? "frmAL" : "frmALZ",
+                 kind == Kind::FromTestWinding ? 353 : 269,
+                 kind == Kind::FromTestWinding ? QStringLiteral(" AL und µi ermitteln")
+                                               : QStringLiteral(" AL aus Permeabilität ermitteln"),
+                 parent)
     , kind_(kind)
-    , session_(session)
     , form_(new CoreFormFrame(session.decimalSeparator(), this)) {
     const bool testWinding = kind == Kind::FromTestWinding;
-    setObjectName(testWinding ? QStringLiteral("frmAL") : QStringLiteral("frmALZ"));
-    SetTag(this, testWinding ? 353 : 269);
-    setWindowTitle(testWinding ? QStringLiteral(" AL und µi ermitteln")
-                               : QStringLiteral(" AL aus Permeabilität ermitteln"));
-    // Closing with the close box unloads the window; frmAL's own button only hides it.
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* inputs = new QGridLayout;
     if (testWinding) {
@@ -74,16 +69,13 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(calculate, &QPushButton::clicked, this, &AlToolWindow::Command1_Click);
+    // frmAL's own button only hides it, so that its values stay; the close box unloads it.
     if (testWinding) {
         connect(close, &QPushButton::clicked, this, &QWidget::hide);
     } else {
         connect(close, &QPushButton::clicked, this, &QWidget::close);
     }
-
-    session_.registerWindow(this);
-    if (session_.state().languageKey != kGerman) {
-        session_.ApplyLanguage();
-    }
+    finishLoading();
 }
 
 QString AlToolWindow::alText() const {
@@ -112,9 +104,7 @@ void AlToolWindow::Command1_Click() {
                                  separator);
     if (!texts) {
         // Values beyond what the calculation can hold: say so and leave the results as they are.
-        const std::string& language = session_.state().languageKey;
-        ShowMessage(session_, QString::fromStdString(FaultDescription(texts.fault(), language)), 48,
-                    ErrorTitle(language));
+        reportFault(static_cast<int>(texts.fault()));
         return;
     }
     form_->showResult(texts.value());

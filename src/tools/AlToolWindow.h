@@ -3,7 +3,7 @@
 // frmALZ works out AL from a known µi; its "&Beenden" closes it and its values are gone.
 #pragma once
 
-#include <QWidget>
+#include "tools/ToolWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,9 +11,8 @@ class QLineEdit;
 namespace torvik {
 
 class CoreFormFrame;
-class Session;
 
-class AlToolWindow : public QWidget {
+class AlToolWindow : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -35,7 +34,6 @@ public:
 
 private:
     Kind kind_;
-    Session& session_;
     CoreFormFrame* form_;
     QLineEdit* turns_ = nullptr;        // frmAL
     QLineEdit* inductance_ = nullptr;   // frmAL

@@ -54,8 +54,12 @@ void TestToolCalculations::resonance() {
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(int, unit);
-    const ResonanceInput input{fields[0].toStdString(), fields[1].toStdString(),
-                               fields[2].toStdString(), units[0], units[1], units[2]};
+    const ResonanceInput input{fields[0].toStdString(),
+                               fields[1].toStdString(),
+                               fields[2].toStdString(),
+                               units[0],
+                               units[1],
+                               units[2]};
     const auto result = SolveResonance(input, ".");
     QVERIFY(result.has_value());
     QCOMPARE(static_cast<int>(result->field), field);
@@ -73,8 +77,8 @@ void TestToolCalculations::resonanceNeedsTwoValuesAndAnEmptyField_data() {
 
 void TestToolCalculations::resonanceNeedsTwoValuesAndAnEmptyField() {
     QFETCH(QStringList, fields);
-    const ResonanceInput input{fields[0].toStdString(), fields[1].toStdString(),
-                               fields[2].toStdString(), 0, 1, 0};
+    const ResonanceInput input{
+        fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString(), 0, 1, 0};
     QVERIFY(!SolveResonance(input, ".").has_value());
 }
 
@@ -152,10 +156,18 @@ void TestToolCalculations::gaugeDiameters_data() {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<QString>("millimetres");
     QTest::addColumn<QString>("inches");
-    QTest::newRow("2") << "2" << "6.5445" << "0.257657 in";
-    QTest::newRow("24") << "24" << "0.5105" << "0.020099 in";
-    QTest::newRow("0000") << "0000" << "11.686" << "0.460079 in";
-    QTest::newRow("40") << "40" << "0.0798" << "0.003144 in";
+    QTest::newRow("2") << "2"
+                       << "6.5445"
+                       << "0.257657 in";
+    QTest::newRow("24") << "24"
+                        << "0.5105"
+                        << "0.020099 in";
+    QTest::newRow("0000") << "0000"
+                          << "11.686"
+                          << "0.460079 in";
+    QTest::newRow("40") << "40"
+                        << "0.0798"
+                        << "0.003144 in";
 }
 
 void TestToolCalculations::gaugeDiameters() {

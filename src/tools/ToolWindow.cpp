@@ -1,0 +1,34 @@
+#include "tools/ToolWindow.h"
+
+#include "app/Session.h"
+#include "common/Checked.h"
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+
+namespace torvik {
+
+ToolWindow::ToolWindow(Session& session, const char* name, int captionTag, const QString& caption,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , session_(session) {
+    setObjectName(QString::fromUtf8(name));
+    SetTag(this, captionTag);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ToolWindow::finishLoading() {
+    session_.registerWindow(this);
+    if (session_.state().languageKey != kGerman) {
+        session_.ApplyLanguage();
+    }
+}
+
+void ToolWindow::reportFault(int fault) {
+    const std::string& language = session_.state().languageKey;
+    ShowMessage(session_,
+                QString::fromStdString(FaultDescription(static_cast<Fault>(fault), language)), 48,
+                ErrorTitle(language));
+}
+
+} // namespace torvik

@@ -1,0 +1,28 @@
+// What the tool windows share: a top-level window of the main window that joins the language
+// pass when it loads and closes (unloads) with its close box or its Exit button.
+#pragma once
+
+#include <QWidget>
+
+namespace torvik {
+
+class Session;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ToolWindow(Session& session, const char* name, int captionTag, const QString& caption,
+               QWidget* parent);
+
+protected:
+    // Registers the window and translates it unless the interface is German; call at the end of
+    // the derived constructor, once every control exists.
+    void finishLoading();
+    // The common error message for a value the calculation cannot hold.
+    void reportFault(int fault);
+
+    Session& session_;
+};
+
+} // namespace torvik

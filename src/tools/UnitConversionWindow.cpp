@@ -1,0 +1,242 @@
+#include "tools/UnitConversionWindow.h"
+
+#include "app/Session.h"
+#include "common/NumberText.h"
+#include "common/Widgets.h"
+#include "i18n/StringTable.h"
+#include "tools/UnitConversion.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace torvik {
+
+namespace {
+
+// Result units of the two length rows by the input unit chosen.
+constexpr std::array<const char*, 3> kMetricUnits = {"cm", "m", "m"};
+constexpr std::array<const char*, 3> kImperialUnits = {"in", "yd", "yd"};
+constexpr int kGauge2 = 5;
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+QString Unit(const std::array<const char*, 3>& units, int index) {
+    return index >= 0 && index < 3 ? QString::fromLatin1(units[static_cast<std::size_t>(index)])
+                                   : QString();
+}
+
+// Typing a character into one temperature field makes it the input: the other one, the result,
+// is emptied. Backspace, Delete and the cursor keys leave it alone.
+class TypingEmpties : public QObject {
+public:
+    TypingEmpties(QLineEdit* typedInto, QLineEdit* emptied)
+        : QObject(typedInto)
+        , emptied_(emptied) {
+        typedInto->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text.front().isPrint()) {
+                emptied_->clear();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* emptied_;
+};
+
+} // namespace
+
+UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
+    : ToolWindow(session, "frmUmrechnung", 355, QStringLiteral(" Umrechnung Inch (Zoll) <-> Meter"),
+                 parent) {
+    // The message line is written by the temperature conversion in the current language; it
+    // carries no caption of its own, so that it stays empty until there is something to say.
+    message_ = NamedLabel(this, "Label12");
+    auto* close = NamedButton(this, "Command5", QStringLiteral("&Beenden"), 999);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(message_, 1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildLengthFrame());
+    layout->addWidget(buildGaugeFrame());
+    layout->addWidget(buildTemperatureFrame());
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    finishLoading();
+}
+
+QWidget* UnitConversionWindow::buildLengthFrame() {
+    auto* frame = Frame(this, "Frame1", " inch <-> meter ");
+    imperial_ = NumericField(frame, "Text1");
+    imperialUnit_ = ChoiceList(
+        frame, "Combo1", {QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("yd")}, 0);
+    metricResult_ = ResultLabel(frame, "Label1");
+    metricResultUnit_ = NamedLabel(frame, "Label2", QStringLiteral("cm"));
+    metric_ = NumericField(frame, "Text2");
+    metricUnit_ = ChoiceList(frame, "Combo2",
+                             {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("m")}, 0);
+    imperialResult_ = ResultLabel(frame, "Label3");
+    imperialResultUnit_ = NamedLabel(frame, "Label4", QStringLiteral("in"));
+    auto* toMetric = NamedButton(frame, "Command1", QStringLiteral("=>"));
+    auto* toImperial = NamedButton(frame, "Command2", QStringLiteral("=>"));
+
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(imperial_, 0, 0);
+    layout->addWidget(imperialUnit_, 0, 1);
+    layout->addWidget(toMetric, 0, 2);
+    layout->addWidget(metricResult_, 0, 3);
+    layout->addWidget(metricResultUnit_, 0, 4);
+    layout->addWidget(metric_, 1, 0);
+    layout->addWidget(metricUnit_, 1, 1);
+    layout->addWidget(toImperial, 1, 2);
+    layout->addWidget(imperialResult_, 1, 3);
+    layout->addWidget(imperialResultUnit_, 1, 4);
+
+    connect(toMetric, &QPushButton::clicked, this, &UnitConversionWindow::Command1_Click);
+    connect(toImperial, &QPushButton::clicked, this, &UnitConversionWindow::Command2_Click);
+    connect(imperialUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        metricResultUnit_->setText(Unit(kMetricUnits, index));
+        metricResult_->clear();
+    });
+    connect(metricUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        imperialResultUnit_->setText(Unit(kImperialUnits, index));
+        imperialResult_->clear();
+    });
+    return frame;
+}
+
+QWidget* UnitConversionWindow::buildGaugeFrame() {
+    auto* frame = Frame(this, "Frame2", " American Wire Gauge -> mm ");
+    QStringList gauges{QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("00"),
+                       QStringLiteral("0")};
+    for (int gauge = 1; gauge <= 40; ++gauge) {
+        gauges << QString::number(gauge);
+    }
+    gauge_ = ChoiceList(frame, "Combo3", gauges, kGauge2);
+    gaugeInches_ =
+        NamedLabel(frame, "Label7",
+                   QString::fromStdString(
+                       FormatNumber(0.257657, "###0.0#####", session_.decimalSeparator()) + " in"));
+    gaugeMillimetres_ = ResultLabel(frame, "Label9");
+    auto* convert = NamedButton(frame, "Command3", QStringLiteral("=>"));
+
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(NamedLabel(frame, "Label5", QStringLiteral("#")), 0, 0);
+    layout->addWidget(gauge_, 0, 1);
+    layout->addWidget(NamedLabel(frame, "Label6", QStringLiteral("AWG")), 0, 2);
+    layout->addWidget(gaugeInches_, 0, 3);
+    layout->addWidget(convert, 0, 4);
+    layout->addWidget(NamedLabel(frame, "Label8", QStringLiteral("D =")), 0, 5);
+    layout->addWidget(gaugeMillimetres_, 0, 6);
+    layout->addWidget(NamedLabel(frame, "Label10", QStringLiteral("mm")), 0, 7);
+
+    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::Command3_Click);
+    connect(gauge_, &QComboBox::currentIndexChanged, this, [this] {
+        gaugeInches_->clear();
+        gaugeMillimetres_->clear();
+    });
+    return frame;
+}
+
+QWidget* UnitConversionWindow::buildTemperatureFrame() {
+    auto* frame = Frame(this, "Frame3", " °F <-> C° ");
+    fahrenheit_ = NumericField(frame, "Text3");
+    celsius_ = NumericField(frame, "Text4");
+    auto* convert = NamedButton(frame, "Command4", QStringLiteral("<=>"));
+
+    auto* layout = new QHBoxLayout(frame);
+    layout->addWidget(fahrenheit_);
+    layout->addWidget(NamedLabel(frame, "Label11", QStringLiteral("°F")));
+    layout->addWidget(convert);
+    layout->addWidget(celsius_);
+    layout->addWidget(NamedLabel(frame, "Label13", QStringLiteral("°C")));
+    layout->addStretch();
+
+    new TypingEmpties(fahrenheit_, celsius_);
+    new TypingEmpties(celsius_, fahrenheit_);
+    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::Command4_Click);
+    return frame;
+}
+
+void UnitConversionWindow::Command1_Click() {
+    const auto result =
+        ImperialToMetric(imperial_->text().toStdString(), imperialUnit_->currentIndex(),
+                         session_.decimalSeparator());
+    if (!result) {
+        reportFault(static_cast<int>(result.fault()));
+        return;
+    }
+    metricResult_->setText(QString::fromStdString(result.value().value));
+    metricResultUnit_->setText(QString::fromStdString(result.value().unit));
+}
+
+void UnitConversionWindow::Command2_Click() {
+    const auto result = MetricToImperial(metric_->text().toStdString(), metricUnit_->currentIndex(),
+                                         session_.decimalSeparator());
+    if (!result) {
+        reportFault(static_cast<int>(result.fault()));
+        return;
+    }
+    imperialResult_->setText(QString::fromStdString(result.value().value));
+    imperialResultUnit_->setText(QString::fromStdString(result.value().unit));
+}
+
+void UnitConversionWindow::Command3_Click() {
+    const auto result =
+        GaugeDiameter(gauge_->currentText().toStdString(), session_.decimalSeparator());
+    if (!result) {
+        reportFault(static_cast<int>(result.fault()));
+        return;
+    }
+    gaugeMillimetres_->setText(QString::fromStdString(result.value().millimetres));
+    gaugeInches_->setText(QString::fromStdString(result.value().inches));
+}
+
+void UnitConversionWindow::Command4_Click() {
+    const std::string separator = session_.decimalSeparator();
+    if (!celsius_->text().isEmpty() && !fahrenheit_->text().isEmpty()) {
+        const auto text =
+            ByLanguage(session_.state().languageKey, "Das zu berechnende Feld muß frei bleiben!",
+                       "The field to be calculated must be empty!",
+                       "Le champ doit être calculé doit être vide!",
+                       "Il campo da calcolare deve essere vuota!");
+        message_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
+    const bool fromCelsius = !celsius_->text().isEmpty();
+    QLineEdit* input = fromCelsius ? celsius_ : fahrenheit_;
+    QLineEdit* output = fromCelsius ? fahrenheit_ : celsius_;
+    const auto result = fromCelsius ? CelsiusToFahrenheit(input->text().toStdString(), separator)
+                                    : FahrenheitToCelsius(input->text().toStdString(), separator);
+    if (!result) {
+        reportFault(static_cast<int>(result.fault()));
+        return;
+    }
+    input->setText(QString::fromStdString(result.value().input));
+    output->setText(QString::fromStdString(result.value().converted));
+    message_->clear();
+}
+
+} // namespace torvik
