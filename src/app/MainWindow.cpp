@@ -9,6 +9,7 @@
 #include "common/Widgets.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Logo.h"
+#include "dialogs/Printing.h"
 #include "i18n/LanguagePass.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
@@ -251,12 +252,16 @@ QWidget* MainWindow::buildCentralWidget() {
     hint_ = new QLabel(central);
     hint_->setObjectName(QStringLiteral("lbHinweis"));
     hint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    print_ = new QPushButton(QStringLiteral("&Drucken"), central);
+    print_->setObjectName(QStringLiteral("cmdCancel"));
+    SetTag(print_, 998);
     exit_ = new QPushButton(QStringLiteral("&Beenden"), central);
     exit_->setObjectName(QStringLiteral("cmdOK"));
     SetTag(exit_, 999);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint_, 1);
+    bottom->addWidget(print_);
     bottom->addWidget(exit_);
 
     auto* layout = new QVBoxLayout(central);
@@ -297,6 +302,7 @@ void MainWindow::connectSignals() {
     }
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
+    connect(print_, &QPushButton::clicked, this, &MainWindow::cmdCancel_Click);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,
             [this] { unknownCore_->copyAlFrom(alTool_, alzTool_); });
@@ -432,6 +438,31 @@ void MainWindow::restoreAfterLanguagePass() {
     if (CaptionValue(weNote_) > 0.0) {
         catalogPage(5)->noteLabel()->setText(weNote_);
     }
+}
+
+void MainWindow::cmdCancel_Click() {
+    std::array<QString, kTabCount> captions;
+    MainPrintSetup setup;
+    setup.window = this;
+    setup.printedArea = centralWidget();
+    setup.hiddenButtons = {print_, exit_, unknownCore_->alFromToolButton(),
+                           unknownCore_->dimensionsFromToolButton()};
+    // On paper only the shown tab keeps its caption.
+    setup.prepare = [this, &captions] {
+        for (int i = 0; i < tabs_->count(); ++i) {
+            captions[static_cast<std::size_t>(i)] = tabs_->tabText(i);
+            if (i != tabs_->currentIndex()) {
+                tabs_->setTabText(i, QString());
+            }
+        }
+        exit_->setFocus();
+    };
+    setup.restore = [this, &captions] {
+        for (int i = 0; i < tabs_->count(); ++i) {
+            tabs_->setTabText(i, captions[static_cast<std::size_t>(i)]);
+        }
+    };
+    PrintMainWindow(session_, setup);
 }
 
 void MainWindow::openTool(QPointer<AlToolWindow>& window, int kind) {

@@ -53,6 +53,8 @@ public:
     QLabel* hintLine() const { return hint_; }
 
     WindingCalculations* calculations() const { return calculations_; }
+    // The print button: a picture of the window with only the shown tab's caption.
+    void cmdCancel_Click();
     // A language menu entry: sets the key, checks the entry and translates every window.
     void chooseLanguage(std::string_view languageKey);
     // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
@@ -89,6 +91,7 @@ private:
     InductanceFrame* inductance_ = nullptr;
     ApplicationFrame* application_ = nullptr;
     QLabel* hint_ = nullptr;
+    QPushButton* print_ = nullptr;
     QPushButton* exit_ = nullptr;
     WindingCalculations* calculations_ = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Widgets.h"
+#include "dialogs/Printing.h"
 #include "tools/CoreFormFrame.h"
 
 #include <QGridLayout>
@@ -55,13 +56,18 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     }
     results->setColumnStretch(3, 1);
 
+    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
     auto* close = NamedButton(this, "Command2", QStringLiteral("&Beenden"), 999);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculate);
     buttons->addStretch();
+    buttons->addWidget(print);
     buttons->addWidget(close);
+    auto* heading = NamedLabel(this, "lblPrint");
+    heading->hide();
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
     layout->addLayout(inputs);
     layout->addWidget(form_);
     layout->addLayout(results);
@@ -75,6 +81,9 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     } else {
         connect(close, &QPushButton::clicked, this, &QWidget::close);
     }
+    connect(print, &QPushButton::clicked, this, [this, heading, calculate, print, close] {
+        PrintToolWindow(session_, {this, heading, true, false, {calculate, print, close}});
+    });
     finishLoading();
 }
 

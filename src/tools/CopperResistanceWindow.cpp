@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Widgets.h"
+#include "dialogs/Printing.h"
 #include "tools/CopperResistance.h"
 
 #include <QComboBox>
@@ -76,9 +77,11 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     gauge_->setVisible(imperialUnits_);
     gaugeMark->setVisible(imperialUnits_);
 
+    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
     auto* close = NamedButton(this, "Command2", QStringLiteral("&Beenden"), 999);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(print);
     buttons->addWidget(close);
 
     auto* outer = new QVBoxLayout(this);
@@ -89,6 +92,9 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
 
     connect(calculate, &QPushButton::clicked, this, &CopperResistanceWindow::Command1_Click);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(print, &QPushButton::clicked, this, [this, print, close] {
+        PrintToolWindow(session_, {this, message_, false, false, {print, close}});
+    });
     finishLoading();
 }
 

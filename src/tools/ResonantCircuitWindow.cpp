@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Widgets.h"
+#include "dialogs/Printing.h"
 #include "tools/ResonantCircuit.h"
 
 #include <QComboBox>
@@ -51,10 +52,12 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
     auto* hint = NamedLabel(this, "Label_Text",
                             QStringLiteral("Das zu berechnende Feld muß frei bleiben!"), 21);
     auto* reset = NamedButton(this, "Command2", QStringLiteral("&Neu"), 6);
+    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
     auto* close = NamedButton(this, "Command4", QStringLiteral("&Beenden"), 999);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addStretch();
+    buttons->addWidget(print);
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
@@ -70,6 +73,9 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
         capacitance_->clear();
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(print, &QPushButton::clicked, this, [this, hint, calculate, reset, print, close] {
+        PrintToolWindow(session_, {this, hint, false, true, {calculate, reset, print, close}});
+    });
     finishLoading();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "common/NumberText.h"
 #include "common/Widgets.h"
+#include "dialogs/Printing.h"
 #include "i18n/StringTable.h"
 #include "tools/UnitConversion.h"
 
@@ -72,9 +73,11 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     // The message line is written by the temperature conversion in the current language; it
     // carries no caption of its own, so that it stays empty until there is something to say.
     message_ = NamedLabel(this, "Label12");
+    auto* print = NamedButton(this, "Command6", QStringLiteral("&Drucken"), 998);
     auto* close = NamedButton(this, "Command5", QStringLiteral("&Beenden"), 999);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(message_, 1);
+    buttons->addWidget(print);
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
@@ -84,6 +87,9 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(print, &QPushButton::clicked, this, [this, print, close] {
+        PrintToolWindow(session_, {this, message_, false, false, {print, close}});
+    });
     finishLoading();
 }
 

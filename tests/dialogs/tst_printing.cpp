@@ -1,0 +1,188 @@
+// Printing a picture of the main window and of a tool window, with a printer that the test
+// controls: what the page shows, the question before it, a failing printer, and the window put
+// back afterwards.
+#include "dialogs/MessageBox.h"
+#include "dialogs/Printing.h"
+#include "tools/AlToolWindow.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <deque>
+
+using namespace torvik;
+
+namespace {
+
+// Records what was on screen when each page was printed; fails the first `failures` pages.
+class FakePrinter : public PrintTarget {
+public:
+    std::function<void()> atPrintTime;
+    int failures = 0;
+    int pages = 0;
+
+    std::optional<QString> printPage(const QImage& picture) override {
+        if (picture.isNull()) {
+            return QStringLiteral("empty picture");
+        }
+        if (atPrintTime) {
+            atPrintTime();
+        }
+        if (failures > 0) {
+            --failures;
+            return QStringLiteral("Printer offline");
+        }
+        ++pages;
+        return std::nullopt;
+    }
+    QString deviceName() const override { return QStringLiteral("TestJet"); }
+};
+
+// Answers the message boxes in turn (true = OK) and remembers their titles.
+struct Answers {
+    std::deque<bool> queue;
+    QStringList titles;
+    QStringList messages;
+    explicit Answers(std::initializer_list<bool> answers)
+        : queue(answers) {
+        SetMessageBoxHook([this](MessageBox& box) {
+            titles << box.windowTitle();
+            messages << box.messageLabel()->text();
+            const bool ok = !queue.empty() && queue.front();
+            if (!queue.empty()) {
+                queue.pop_front();
+            }
+            (ok ? box.okButton() : box.cancelButton())->click();
+        });
+    }
+    ~Answers() { SetMessageBoxHook({}); }
+};
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() {
+        fixture_ = std::make_unique<test::MainWindowFixture>();
+        printer_ = std::make_unique<FakePrinter>();
+        SetPrintTarget(printer_.get());
+    }
+    void cleanup() {
+        SetPrintTarget(nullptr);
+        fixture_.reset();
+        printer_.reset();
+    }
+
+    void answeringCancelPrintsNothing();
+    void mainWindowPageShowsOnlyTheSelectedTab();
+    void failingPrinterCanBeRetriedOrGivenUp();
+    void unknownCoreResultsSurvivePrinting();
+    void toolWindowPrintsWithItsHeading();
+
+private:
+    test::MainWindowFixture& f() { return *fixture_; }
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+    std::unique_ptr<FakePrinter> printer_;
+};
+
+void TestPrinting::answeringCancelPrintsNothing() {
+    Answers answers{false};
+    f().find<QPushButton>("cmdCancel")->click();
+    QCOMPARE(printer_->pages, 0);
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("Drucker ")});
+    QCOMPARE(answers.messages, QStringList{QStringLiteral("Drucker bereit?")});
+    QCOMPARE(f().find<QTabBar>("tbsOptions")->tabText(1), QStringLiteral("Eisen&pulver T"));
+}
+
+void TestPrinting::mainWindowPageShowsOnlyTheSelectedTab() {
+    Answers answers{true};
+    f().window->selectTab(2);
+    auto* tabs = f().find<QTabBar>("tbsOptions");
+    QStringList captionsWhilePrinting;
+    bool buttonsHidden = false;
+    bool flagSet = false;
+    printer_->atPrintTime = [&] {
+        for (int i = 0; i < tabs->count(); ++i) {
+            captionsWhilePrinting << tabs->tabText(i);
+        }
+        buttonsHidden = !f().find("cmdOK")->isVisible() && !f().find("cmdCancel")->isVisible();
+        flagSet = f().session.state().printing;
+    };
+    f().find<QPushButton>("cmdCancel")->click();
+    QCOMPARE(printer_->pages, 1);
+    QCOMPARE(captionsWhilePrinting, (QStringList{"", "Eisen&pulver T", "", "", "", "", ""}));
+    QVERIFY(buttonsHidden);
+    QVERIFY(flagSet);
+    // Everything is back.
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&Ferrit FT"));
+    QCOMPARE(tabs->tabText(6), QStringLiteral("&Luftspulen"));
+    QVERIFY(f().find("cmdOK")->isVisible());
+    QVERIFY(f().find("cmdCancel")->isVisible());
+    QVERIFY(!f().session.state().printing);
+}
+
+void TestPrinting::failingPrinterCanBeRetriedOrGivenUp() {
+    {
+        Answers answers{true, true};
+        printer_->failures = 1;
+        f().find<QPushButton>("cmdCancel")->click();
+        QCOMPARE(printer_->pages, 1);
+        QCOMPARE(answers.titles.value(1), QStringLiteral("Drucker-Fehler TestJet"));
+        QCOMPARE(answers.messages.value(1), QStringLiteral("Printer offline"));
+    }
+    {
+        Answers answers{true, false};
+        printer_->failures = 5;
+        f().find<QPushButton>("cmdCancel")->click();
+        QCOMPARE(printer_->pages, 1);
+        QVERIFY(f().find("cmdOK")->isVisible());
+        QCOMPARE(f().find<QTabBar>("tbsOptions")->tabText(1), QStringLiteral("Eisen&pulver T"));
+        QVERIFY(!f().session.state().printing);
+    }
+}
+
+void TestPrinting::unknownCoreResultsSurvivePrinting() {
+    Answers answers{true};
+    f().window->selectTab(6);
+    f().find<QLineEdit>("txtALunb")->setText(QStringLiteral("20"));
+    f().find<QLineEdit>("txtDaUnb")->setText(QStringLiteral("12.7"));
+    f().find<QLineEdit>("txtDiUnb")->setText(QStringLiteral("7.7"));
+    f().find<QLineEdit>("txtHunb")->setText(QStringLiteral("4.83"));
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    bool copyButtonsHidden = false;
+    printer_->atPrintTime = [&] { copyButtonsHidden = !f().find("Command1")->isVisible(); };
+    f().find<QPushButton>("cmdCancel")->click();
+    QVERIFY(copyButtonsHidden);
+    QCOMPARE(f().text("Label44"), QStringLiteral("23"));
+    QVERIFY(f().find("Command1")->isVisible());
+}
+
+void TestPrinting::toolWindowPrintsWithItsHeading() {
+    Answers answers{true};
+    f().action("mnuToolsAlPerm")->trigger();
+    auto* tool = f().find<AlToolWindow>("frmAL");
+    auto* heading = tool->findChild<QLabel*>(QStringLiteral("lblPrint"));
+    QString headingWhilePrinting;
+    bool headingShown = false;
+    printer_->atPrintTime = [&] {
+        headingWhilePrinting = heading->text();
+        headingShown = heading->isVisible();
+    };
+    tool->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(printer_->pages, 1);
+    QCOMPARE(headingWhilePrinting, QStringLiteral("Berechnung:  AL und µi ermitteln"));
+    QVERIFY(headingShown);
+    QVERIFY(!heading->isVisible());
+    QVERIFY(tool->findChild<QPushButton*>(QStringLiteral("Command3"))->isVisible());
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
