@@ -8,6 +8,7 @@
 #include "common/NumberText.h"
 #include "common/Widgets.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/Help.h"
 #include "dialogs/Logo.h"
 #include "dialogs/Printing.h"
 #include "i18n/LanguagePass.h"
@@ -200,6 +201,9 @@ void MainWindow::buildMenus() {
     QAction* info = NamedAction(help, "mnuHelpInfo", QStringLiteral("&Info"));
     info->setShortcut(QKeySequence(Qt::Key_F2));
     connect(info, &QAction::triggered, this, &MainWindow::openAbout);
+    QAction* manual = NamedAction(help, "mnuHelpHilfe", QStringLiteral("&Hilfe"), 279);
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(manual, &QAction::triggered, this, [this] { OpenHelp(session_); });
 }
 
 QWidget* MainWindow::buildCentralWidget() {

@@ -1,0 +1,23 @@
+// The help manuals: one PDF per language beside the program, opened in the viewer the system
+// associates with PDF files. This part names the files and words the two messages.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace torvik {
+
+// "torvik13_d.pdf" for German, "torvik13_f.pdf" for French, "torvik13_e.pdf" for every other key.
+std::string_view HelpFileName(std::string_view languageKey);
+
+struct HelpMessage {
+    std::string title;
+    std::string text; // lines joined by CR LF
+};
+
+// The file is not where it should be: its path on a line of its own between two lines of text.
+HelpMessage HelpFileMissing(std::string_view languageKey, std::string_view path);
+// No program opens PDF files: the full path, so that the user can open the manual by hand.
+HelpMessage HelpViewerMissing(std::string_view languageKey, std::string_view path);
+
+} // namespace torvik

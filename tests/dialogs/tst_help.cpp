@@ -1,0 +1,133 @@
+// The help menu entry: which manual, and the two messages when it cannot be opened.
+#include "dialogs/Help.h"
+#include "dialogs/MessageBox.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+
+using namespace torvik;
+
+namespace {
+
+class FakeHelp : public HelpPlatform {
+public:
+    QStringList existing;
+    QString viewer;
+    QStringList launched;
+
+    bool fileExists(const QString& path) const override { return existing.contains(path); }
+    QString findViewer(const QString&) const override { return viewer; }
+    void launch(const QString& program, const QString& document) override {
+        launched << program + QLatin1Char('|') + document;
+    }
+};
+
+struct Shown {
+    QString title;
+    QString message;
+    bool stopIcon = false;
+    int count = 0;
+    Shown() {
+        SetMessageBoxHook([this](MessageBox& box) {
+            title = box.windowTitle();
+            message = box.messageLabel()->text();
+            stopIcon = box.icon(MessageIcon::Stop)->isVisible();
+            ++count;
+            box.okButton()->click();
+        });
+    }
+    ~Shown() { SetMessageBoxHook({}); }
+};
+
+QString Manual(const char* file) {
+    return QDir::toNativeSeparators(HelpFolder() + "/" + file);
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() {
+        fixture_ = std::make_unique<test::MainWindowFixture>();
+        help_ = std::make_unique<FakeHelp>();
+        help_->viewer = QStringLiteral("/usr/bin/pdfviewer");
+        help_->existing = {Manual("torvik13_d.pdf"), Manual("torvik13_e.pdf"),
+                           Manual("torvik13_f.pdf"), help_->viewer};
+        SetHelpPlatform(help_.get());
+    }
+    void cleanup() {
+        SetHelpPlatform(nullptr);
+        fixture_.reset();
+    }
+
+    void manualOfTheLanguage_data();
+    void manualOfTheLanguage();
+    void missingManual();
+    void missingViewer();
+
+private:
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+    std::unique_ptr<FakeHelp> help_;
+};
+
+void TestHelp::manualOfTheLanguage_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << "deutsch"
+                            << "torvik13_d.pdf";
+    QTest::newRow("English") << "englisch"
+                             << "torvik13_e.pdf";
+    QTest::newRow("French") << "franz"
+                            << "torvik13_f.pdf";
+    QTest::newRow("Italian reads English") << "ital"
+                                           << "torvik13_e.pdf";
+}
+
+void TestHelp::manualOfTheLanguage() {
+    QFETCH(QString, key);
+    QFETCH(QString, file);
+    Shown shown;
+    fixture_->window->chooseLanguage(key.toStdString());
+    fixture_->action("mnuHelpHilfe")->trigger();
+    QCOMPARE(shown.count, 0);
+    QCOMPARE(help_->launched,
+             QStringList{help_->viewer + "|" + Manual(file.toLatin1().constData())});
+    QCOMPARE(fixture_->action("mnuHelpHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestHelp::missingManual() {
+    Shown shown;
+    help_->existing.removeAll(Manual("torvik13_d.pdf"));
+    fixture_->action("mnuHelpHilfe")->trigger();
+    QCOMPARE(shown.title, QStringLiteral(" Datei nicht gefunden "));
+    QCOMPARE(shown.message,
+             QStringLiteral("Die Datei \n%1\nist nicht vorhanden!\nBitte selbst nach "
+                            "der Datei suchen.")
+                 .arg(Manual("torvik13_d.pdf")));
+    QVERIFY(shown.stopIcon);
+    QVERIFY(help_->launched.isEmpty());
+}
+
+void TestHelp::missingViewer() {
+    Shown shown;
+    fixture_->window->chooseLanguage("englisch");
+    for (const QString& viewer : {QString(), QStringLiteral("/nowhere/viewer")}) {
+        help_->viewer = viewer;
+        fixture_->action("mnuHelpHilfe")->trigger();
+        QCOMPARE(shown.title, QStringLiteral(" Help "));
+        QCOMPARE(shown.message,
+                 QStringLiteral("Acrobat Reader not found!\nFor help use file \n%1\n")
+                     .arg(Manual("torvik13_e.pdf")));
+    }
+    QVERIFY(help_->launched.isEmpty());
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
