@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "common/NumberText.h"
 #include "common/Widgets.h"
+#include "common/WireGauge.h"
 #include "i18n/LanguagePass.h"
 #include "winding/TurnsDisplay.h"
 
@@ -27,8 +28,6 @@ namespace {
 // "H", "mH", "µH", "nH"; with nothing chosen the list counts as µH.
 constexpr std::array<double, 4> kInductanceFactors = {1.0, 1e-3, 1e-6, 1e-9};
 constexpr int kMicrohenry = 2;
-// "0000" … "0", then "1" … "40"; gauge 21 is chosen at start.
-constexpr int kGauge21 = 24;
 
 double Read(const QLineEdit* field) {
     return ParseInput(field->text().toStdString()).valueOr(0.0);
@@ -139,12 +138,7 @@ QWidget* AirCoilPage::buildInductanceFrame() {
 QWidget* AirCoilPage::buildStraightWireFrame() {
     auto* frame = Frame(this, "Frame3", " Induktivität eines geraden Leiters ", 307);
     wireDiameter_ = NumericField(frame, "Text4");
-    QStringList gauges{QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("00"),
-                       QStringLiteral("0")};
-    for (int gauge = 1; gauge <= 40; ++gauge) {
-        gauges << QString::number(gauge);
-    }
-    wireGauge_ = ChoiceList(frame, "ComboLeiter", gauges, kGauge21);
+    wireGauge_ = ChoiceList(frame, "ComboLeiter", GaugeList(), GaugeIndex(21));
     wireGaugeMark_ = NamedLabel(frame, "Label111", QStringLiteral("#"));
     straightLength_ = NumericField(frame, "Text5");
     withoutSkinEffect_ = new QRadioButton(QStringLiteral("ohne Skin-Effekt"), frame);

@@ -2,6 +2,7 @@
 
 #include "common/ListKeyFilter.h"
 #include "common/NumericKeyFilter.h"
+#include "common/WireGauge.h"
 #include "i18n/LanguagePass.h"
 
 #include <QComboBox>
@@ -72,6 +73,14 @@ QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& item
     list->setCurrentIndex(selected);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ListKeyFilter::Install(list);
+    return list;
+}
+
+QStringList GaugeList() {
+    QStringList list;
+    for (const std::string& designation : GaugeDesignations()) {
+        list << QString::fromStdString(designation);
+    }
     return list;
 }
 

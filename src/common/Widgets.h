@@ -28,6 +28,9 @@ QLineEdit* NumericField(QWidget* parent, const char* name);
 // A drop-down list that is chosen from, never typed into.
 QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, int selected);
 
+// The AWG gauge designations for a wire list.
+QStringList GaugeList();
+
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
 
 // Runs action whenever a key is released in the widget, whatever the key: editing an input

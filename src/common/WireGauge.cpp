@@ -33,6 +33,18 @@ std::string AwgFromDiameter(float diameterMm) {
     return "0000";
 }
 
+std::vector<std::string> GaugeDesignations() {
+    std::vector<std::string> designations{"0000", "000", "00", "0"};
+    for (int gauge = 1; gauge <= 40; ++gauge) {
+        designations.push_back(std::to_string(gauge));
+    }
+    return designations;
+}
+
+int GaugeIndex(int gauge) {
+    return gauge + 3;
+}
+
 Checked<double> DiameterFromAwg(std::string_view designation) {
     double gauge = 0.0;
     if (designation == "0") {

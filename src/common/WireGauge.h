@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvik {
 
@@ -19,6 +20,11 @@ inline constexpr double kAwgSlope = 19.8578;
 // The gauge text of a wire: "1" to "40", "0", "00", "000", "0000" for gauge −3 and thicker, and
 // "xxx" for a diameter of 0 or less, a non-finite one, or one thinner than gauge 40.
 std::string AwgFromDiameter(float diameterMm);
+
+// The designations of the gauge lists: "0000", "000", "00", "0", then "1" to "40".
+std::vector<std::string> GaugeDesignations();
+// The position of a gauge in that list ("21" is the usual preset).
+int GaugeIndex(int gauge);
 
 // The diameter in centimetres of the wire with a gauge designation ("0" to "0000", or a number
 // read with ParseInput and rounded half to even). Faults only for text that reads as a number

@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "common/Widgets.h"
+#include "common/WireGauge.h"
 #include "dialogs/Printing.h"
 #include "tools/CopperResistance.h"
 
@@ -26,15 +27,6 @@ QLineEdit* PlainField(QWidget* parent, const char* name) {
     return field;
 }
 
-QStringList GaugeNames() {
-    QStringList gauges{QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("00"),
-                       QStringLiteral("0")};
-    for (int gauge = 1; gauge <= 40; ++gauge) {
-        gauges << QString::number(gauge);
-    }
-    return gauges;
-}
-
 } // namespace
 
 CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent)
@@ -47,7 +39,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
                                   : QStringList{QStringLiteral("m")},
                    0);
     diameter_ = PlainField(this, "Text2");
-    gauge_ = ChoiceList(this, "Combo2", GaugeNames(), 24); // gauge 21
+    gauge_ = ChoiceList(this, "Combo2", GaugeList(), GaugeIndex(21));
     auto* gaugeMark = NamedLabel(this, "Label1", QStringLiteral("#"));
     temperature_ = PlainField(this, "Text3");
     temperature_->setText(QStringLiteral("20"));

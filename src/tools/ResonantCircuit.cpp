@@ -20,6 +20,13 @@ double Factor(const std::array<double, N>& factors, int unit) {
     return unit >= 0 && unit < static_cast<int>(N) ? factors[static_cast<std::size_t>(unit)] : 0.0;
 }
 
+// Shown as value × factor in the unit list's entry `unit` when the value is above `above`.
+struct Scale {
+    double above;
+    double factor;
+    int unit;
+};
+
 double Value(const std::string& text, double factor) {
     return ParseInput(text).valueOr(0.0) * factor;
 }
@@ -35,70 +42,45 @@ std::optional<ResonanceResult> SolveResonance(const ResonanceInput& input,
         return std::nullopt;
     }
 
+    ResonanceField field = ResonanceField::Frequency;
+    Checked<double> value = Fault::InvalidOperation;
+    const double omegaSquared = (kTwoPi * f) * (kTwoPi * f);
     if (input.frequency.empty()) {
         const auto root = SquareRoot(l * c);
-        const auto value =
-            root ? Divide(1.0, kTwoPi * root.value()) : Checked<double>(root.fault());
-        if (!value) {
-            return std::nullopt;
-        }
-        const double hz = value.value();
-        constexpr std::string_view mask = "####0.0########";
-        if (hz > 1e6) {
-            return ResonanceResult{ResonanceField::Frequency,
-                                   FormatNumber(hz / 1e6, mask, decimalSeparator), 0};
-        }
-        if (hz > 1e3) {
-            return ResonanceResult{ResonanceField::Frequency,
-                                   FormatNumber(hz / 1e3, mask, decimalSeparator), 1};
-        }
-        return ResonanceResult{ResonanceField::Frequency, FormatNumber(hz, mask, decimalSeparator),
-                               2};
+        value = root ? Divide(1.0, kTwoPi * root.value()) : Checked<double>(root.fault());
+    } else if (input.inductance.empty()) {
+        field = ResonanceField::Inductance;
+        value = Divide(1.0, omegaSquared * c);
+    } else if (input.capacitance.empty()) {
+        field = ResonanceField::Capacitance;
+        value = Divide(1.0, omegaSquared * l);
+    } else {
+        return std::nullopt;
+    }
+    if (!value) {
+        return std::nullopt;
     }
 
-    const double omegaSquared = (kTwoPi * f) * (kTwoPi * f);
-    if (input.inductance.empty()) {
-        const auto value = Divide(1.0, omegaSquared * c);
-        if (!value) {
-            return std::nullopt;
+    // The first unit whose threshold the value exceeds; the last one takes everything else.
+    static const std::array<std::array<Scale, 4>, 3> kScales = {{
+        {{{1e6, 1e-6, 0}, {1e3, 1e-3, 1}, {0.0, 1.0, 2}, {0.0, 1.0, 2}}},   // MHz, KHz, Hz
+        {{{1.0, 1.0, 3}, {1e-3, 1e3, 2}, {1e-6, 1e6, 1}, {0.0, 1e9, 0}}},   // H, mH, µH, nH
+        {{{1e-6, 1e6, 2}, {1e-9, 1e9, 1}, {0.0, 1e12, 0}, {0.0, 1e12, 0}}}, // µF, nF, pF
+    }};
+    static const std::array<std::string_view, 3> kMasks = {"####0.0########", "####0.0###",
+                                                           "###0.0###"};
+    const auto index = static_cast<std::size_t>(field);
+    const auto& scales = kScales[index];
+    const Scale* chosen = &scales.back();
+    for (const Scale& scale : scales) {
+        if (scale.above == 0.0 || value.value() > scale.above) {
+            chosen = &scale;
+            break;
         }
-        const double henry = value.value();
-        constexpr std::string_view mask = "####0.0###";
-        if (henry > 1.0) {
-            return ResonanceResult{ResonanceField::Inductance,
-                                   FormatNumber(henry, mask, decimalSeparator), 3};
-        }
-        if (henry > 1e-3) {
-            return ResonanceResult{ResonanceField::Inductance,
-                                   FormatNumber(henry * 1e3, mask, decimalSeparator), 2};
-        }
-        if (henry > 1e-6) {
-            return ResonanceResult{ResonanceField::Inductance,
-                                   FormatNumber(henry * 1e6, mask, decimalSeparator), 1};
-        }
-        return ResonanceResult{ResonanceField::Inductance,
-                               FormatNumber(henry * 1e9, mask, decimalSeparator), 0};
     }
-
-    if (input.capacitance.empty()) {
-        const auto value = Divide(1.0, omegaSquared * l);
-        if (!value) {
-            return std::nullopt;
-        }
-        const double farad = value.value();
-        constexpr std::string_view mask = "###0.0###";
-        if (farad > 1e-6) {
-            return ResonanceResult{ResonanceField::Capacitance,
-                                   FormatNumber(farad * 1e6, mask, decimalSeparator), 2};
-        }
-        if (farad > 1e-9) {
-            return ResonanceResult{ResonanceField::Capacitance,
-                                   FormatNumber(farad * 1e9, mask, decimalSeparator), 1};
-        }
-        return ResonanceResult{ResonanceField::Capacitance,
-                               FormatNumber(farad * 1e12, mask, decimalSeparator), 0};
-    }
-    return std::nullopt;
+    return ResonanceResult{
+        field, FormatNumber(value.value() * chosen->factor, kMasks[index], decimalSeparator),
+        chosen->unit};
 }
 
 } // namespace torvik

@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "common/NumberText.h"
 #include "common/Widgets.h"
+#include "common/WireGauge.h"
 #include "dialogs/Printing.h"
 #include "i18n/StringTable.h"
 #include "tools/UnitConversion.h"
@@ -27,7 +28,6 @@ namespace {
 // Result units of the two length rows by the input unit chosen.
 constexpr std::array<const char*, 3> kMetricUnits = {"cm", "m", "m"};
 constexpr std::array<const char*, 3> kImperialUnits = {"in", "yd", "yd"};
-constexpr int kGauge2 = 5;
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -135,12 +135,7 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
 
 QWidget* UnitConversionWindow::buildGaugeFrame() {
     auto* frame = Frame(this, "Frame2", " American Wire Gauge -> mm ");
-    QStringList gauges{QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("00"),
-                       QStringLiteral("0")};
-    for (int gauge = 1; gauge <= 40; ++gauge) {
-        gauges << QString::number(gauge);
-    }
-    gauge_ = ChoiceList(frame, "Combo3", gauges, kGauge2);
+    gauge_ = ChoiceList(frame, "Combo3", GaugeList(), GaugeIndex(2));
     gaugeInches_ =
         NamedLabel(frame, "Label7",
                    QString::fromStdString(
