@@ -68,6 +68,7 @@ private slots:
     void turnsOnTheUnknownCorePage();
     void editingTheInductanceEmptiesTheResults();
     void inductanceFromTurnsFollowsTheCore();
+    void selectionWhilePrintingKeepsTheInductanceResults();
     void applicationCheckOnTheFerritePage();
     void turnsRunRefreshesTheOtherFrames();
     void airCoilPage();
@@ -448,6 +449,19 @@ void TestMainWindow::inductanceFromTurnsFollowsTheCore() {
     QTest::keyClick(f().find<QLineEdit>("Text9"), Qt::Key_End);
     QCOMPARE(f().text("Label52"), QString());
     QCOMPARE(f().text("Label54"), QString());
+}
+
+void TestMainWindow::selectionWhilePrintingKeepsTheInductanceResults() {
+    f().type("Text9", "10");
+    f().find<QPushButton>("CommandL1")->click();
+    QCOMPARE(f().text("Label52"), QStringLiteral("44.0"));
+    f().find<QLineEdit>("Text9")->clear();
+    f().session.state().printing = true;
+    f().choose("ComboFerritMat", "61");
+    QCOMPARE(f().text("Label52"), QStringLiteral("44.0"));
+    f().session.state().printing = false;
+    f().choose("ComboFerritMat", "43");
+    QCOMPARE(f().text("Label52"), QString());
 }
 
 void TestMainWindow::applicationCheckOnTheFerritePage() {
