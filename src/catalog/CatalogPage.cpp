@@ -5,6 +5,7 @@
 #include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -251,7 +252,7 @@ void CatalogPage::paintColours(const MaterialTexts& texts) {
         QPalette palette = swatch->palette();
         const QColor background = colour && !colour->buttonFace
                                       ? QColor(colour->rgb.red, colour->rgb.green, colour->rgb.blue)
-                                      : swatch->style()->standardPalette().color(QPalette::Button);
+                                      : QApplication::palette().color(QPalette::Button);
         palette.setColor(QPalette::Window, background);
         swatch->setPalette(palette);
     };
