@@ -3,6 +3,7 @@
 #include "aircoil/AirCoil.h"
 #include "app/Session.h"
 #include "common/NumberText.h"
+#include "common/UnitLists.h"
 #include "common/Widgets.h"
 #include "common/WireGauge.h"
 #include "i18n/LanguagePass.h"
@@ -19,14 +20,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace torvik {
 
 namespace {
 
-// "H", "mH", "µH", "nH"; with nothing chosen the list counts as µH.
-constexpr std::array<double, 4> kInductanceFactors = {1.0, 1e-3, 1e-6, 1e-9};
 constexpr int kMicrohenry = 2;
 
 double Read(const QLineEdit* field) {
@@ -212,14 +209,11 @@ void AirCoilPage::clearTurnsResults() {
 
 void AirCoilPage::Command_Wdg_Luft_Click() {
     const ProgramState& state = session_.state();
-    const double toMetres = state.imperialUnits ? 2.54 / 100.0 : 1.0 / 1000.0;
-    const int unit = inductanceUnit_->currentIndex();
-    const double factor = unit >= 0 && unit < static_cast<int>(kInductanceFactors.size())
-                              ? kInductanceFactors[static_cast<std::size_t>(unit)]
-                              : 1e-6;
+    const bool imperial = state.imperialUnits;
     const SolenoidTurnsTexts texts = DescribeSolenoidTurns(
-        Read(wantedInductance_) * factor, Read(turnsDiameter_) * toMetres,
-        Read(turnsLength_) * toMetres, state.imperialUnits, session_.decimalSeparator());
+        Read(wantedInductance_) * AirCoilInductanceListFactor(inductanceUnit_->currentIndex()),
+        CoilDimensionMetres(Read(turnsDiameter_), imperial),
+        CoilDimensionMetres(Read(turnsLength_), imperial), imperial, session_.decimalSeparator());
     const std::pair<QLabel*, const std::optional<std::string>*> results[] = {
         {turns_, &texts.turns},
         {wireLength_, &texts.wireLength},

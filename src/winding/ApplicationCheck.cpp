@@ -2,26 +2,16 @@
 
 #include "common/CoilFormulas.h"
 #include "common/NumberText.h"
+#include "common/UnitLists.h"
 #include "winding/InductanceFromTurns.h"
 
-#include <array>
 #include <cmath>
 
 namespace torvik {
 
 namespace {
 
-// Factors of "Hz", "KHz", "MHz", "GHz" to MHz (flux and loss) and to Hz (reactance).
-constexpr std::array<double, 4> kToMHz = {1e-6, 1e-3, 1.0, 1e3};
-constexpr std::array<double, 4> kToHz = {1.0, 1e3, 1e6, 1e9};
-
 constexpr double kPi = 3.14159265358979;
-
-double Factor(const std::array<double, 4>& factors, int unit) {
-    return unit >= 0 && unit < static_cast<int>(factors.size())
-               ? factors[static_cast<std::size_t>(unit)]
-               : 0.0;
-}
 
 // A caption read as a number, with either decimal separator (captions follow the locale).
 double CaptionNumber(std::string_view caption) {
@@ -169,7 +159,7 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     if (input.tab < 1 || input.tab > 6) {
         return out;
     }
-    const double frequencyHz = input.frequency * Factor(kToHz, input.frequencyUnit);
+    const double frequencyHz = input.frequency * FrequencyListFactorHz(input.frequencyUnit);
     if (input.tab >= 3) {
         // Reactance only; a core without AL has no inductance to speak of.
         const double f = CaptionNumber(input.alCaption) == 0.0 ? 0.0 : frequencyHz;
@@ -181,7 +171,7 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     const bool ft = input.tab == 1;
     const CoreFamily& family =
         CoreCatalog::Get().family(ft ? CoreFamilyId::FerriteFt : CoreFamilyId::IronPowder);
-    const double frequencyMHz = input.frequency * Factor(kToMHz, input.frequencyUnit);
+    const double frequencyMHz = input.frequency * FrequencyListFactorMHz(input.frequencyUnit);
 
     // The largest recommended flux, within the frequencies the material is meant for.
     bool inRange = false;

@@ -1,6 +1,7 @@
 #include "winding/TurnsFrame.h"
 
 #include "common/NumberText.h"
+#include "common/UnitLists.h"
 #include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
 #include "winding/TurnsDisplay.h"
@@ -12,16 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
-
 namespace torvik {
-
-namespace {
-
-// Factors of "nH", "µH", "mH", "H".
-constexpr std::array<double, 4> kInductanceFactors = {1e-9, 1e-6, 1e-3, 1.0};
-
-} // namespace
 
 TurnsFrame::TurnsFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Windungszahl/Draht berechnen"), parent) {
@@ -74,11 +66,7 @@ Checked<double> TurnsFrame::wantedInductanceH() const {
     if (!value) {
         return value;
     }
-    const int unit = unit_->currentIndex();
-    const double factor = unit >= 0 && unit < static_cast<int>(kInductanceFactors.size())
-                              ? kInductanceFactors[static_cast<std::size_t>(unit)]
-                              : 0.0;
-    return Finite(value.value() * factor);
+    return Finite(value.value() * InductanceListFactor(unit_->currentIndex()));
 }
 
 void TurnsFrame::showNotComputable() {

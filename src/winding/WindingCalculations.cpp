@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "catalog/CatalogPage.h"
 #include "common/NumberText.h"
+#include "common/UnitLists.h"
 #include "common/Widgets.h"
 #include "dialogs/MessageBox.h"
 #include "winding/ApplicationCheck.h"
@@ -84,9 +85,7 @@ QString WindingCalculations::activeAlCaption() const {
 }
 
 double WindingCalculations::frequencyHz() const {
-    static constexpr std::array<double, 4> kFactors = {1.0, 1e3, 1e6, 1e9};
-    const int unit = application_->frequencyUnitList()->currentIndex();
-    const double factor = unit >= 0 && unit < 4 ? kFactors[static_cast<std::size_t>(unit)] : 0.0;
+    const double factor = FrequencyListFactorHz(application_->frequencyUnitList()->currentIndex());
     const auto value = ParseInput(application_->frequencyField()->text().toStdString());
     // An unreadable frequency leaves the reactance uncomputed rather than showing a wrong one.
     return value ? value.value() * factor : std::numeric_limits<double>::quiet_NaN();
