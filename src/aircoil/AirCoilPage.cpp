@@ -227,7 +227,7 @@ void AirCoilPage::Command_Wdg_Luft_Click() {
         }
     }
     const auto reminder = LeadsReminder(state.languageKey);
-    emit hintChanged(QString::fromUtf8(reminder.data(), static_cast<qsizetype>(reminder.size())));
+    emit hintChanged(DisplayText(reminder));
 }
 
 void AirCoilPage::Command_L_Luft_Click() {

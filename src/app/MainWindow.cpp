@@ -67,10 +67,6 @@ constexpr std::array<CoreFamilyId, 5> kTabFamilies = {
 
 constexpr std::array<std::string_view, 4> kLanguageKeys = {kGerman, kEnglish, kFrench, kItalian};
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A caption read as a number. Captions are written with the locale's decimal separator, so they
 // are read with either separator: read with the point alone, an AL of "0,75" in a German
 // locale would count as 0, and the page would call an available core unavailable.
@@ -416,7 +412,7 @@ void MainWindow::rememberBeforeLanguagePass() {
         if (material >= 0) {
             const auto application =
                 SiferritApplication(siferrit->catalogFamily().material(material), key);
-            siferrit->applicationLabel()->setText(FromView(application));
+            siferrit->applicationLabel()->setText(DisplayText(application));
         }
     }
 }
@@ -432,12 +428,12 @@ void MainWindow::restoreAfterLanguagePass() {
         }
     }
     CatalogPage* siferrit = catalogPage(4);
-    const QString codeLine = FromView(Trimmed(siferritCodeLine_.toStdString()));
+    const QString codeLine = DisplayText(Trimmed(siferritCodeLine_.toStdString()));
     if (CaptionValue(siferrit->alLabel()->text()) > 0.0) {
         siferrit->noteLabel()->setText(codeLine);
     } else {
         siferrit->noteLabel()->setText(codeLine + QLatin1Char('\n') +
-                                       FromView(Trimmed(AvailabilityMessage(key))));
+                                       DisplayText(Trimmed(AvailabilityMessage(key))));
     }
     if (CaptionValue(weNote_) > 0.0) {
         catalogPage(5)->noteLabel()->setText(weNote_);

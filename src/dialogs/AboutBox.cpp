@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "dialogs/Logo.h"
 #include "dialogs/VersionInfo.h"
+#include "i18n/LanguagePass.h"
 #include "i18n/StringTable.h"
 
 #include <QFontMetrics>
@@ -16,16 +17,12 @@ namespace torvik {
 
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The disclaimer's first line starts with a word such as "Attenzione: "; the other lines are
 // indented with blanks so that they line up under the text after it.
 QString Disclaimer(std::string_view languageKey, const QFontMetrics& metrics) {
-    const QString lead = FromView(
+    const QString lead = DisplayText(
         ByLanguage(languageKey, "Achtung: ", "Attention: ", "Attention : ", "Attenzione: "));
-    const QString body = FromView(ByLanguage(
+    const QString body = DisplayText(ByLanguage(
         languageKey,
         "Die Ergebnisse sind Rechenwerte.\nPrüfen Sie jede Wicklung durch Messung,\nbevor Sie "
         "sie in Betrieb nehmen.\nBenutzung auf eigene Gefahr.",
@@ -64,7 +61,7 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     icon->setPixmap(TorvikLogo(72, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* title = new QLabel(FromView(kProductName), this);
+    auto* title = new QLabel(DisplayText(kProductName), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -74,11 +71,11 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
 
-    const QString freeware = FromView(
+    const QString freeware = DisplayText(
         ByLanguage(session.state().languageKey, "Torvik ist Freeware.", "Torvik is freeware.",
                    "Torvik est un logiciel gratuit.", "Torvik è freeware."));
-    auto* description = new QLabel(FromView(kLegalNotice) + QStringLiteral(", ") +
-                                       FromView(kCompany) + "\n\n" + freeware,
+    auto* description = new QLabel(DisplayText(kLegalNotice) + QStringLiteral(", ") +
+                                       DisplayText(kCompany) + "\n\n" + freeware,
                                    this);
     description->setObjectName(QStringLiteral("lblDescription"));
 
@@ -103,7 +100,7 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     session.registerWindow(this);
     session.ApplyLanguage();
     // The product keeps its name in every language.
-    title->setText(FromView(kProductName));
+    title->setText(DisplayText(kProductName));
 }
 
 } // namespace torvik

@@ -2,6 +2,7 @@
 
 #include "app/Session.h"
 #include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
 #include "i18n/StringTable.h"
 
 #include <QApplication>
@@ -16,13 +17,9 @@ namespace torvik {
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Pick(const Session& session, std::string_view german, std::string_view english,
              std::string_view french, std::string_view italian) {
-    return Text(ByLanguage(session.state().languageKey, german, english, french, italian));
+    return DisplayText(ByLanguage(session.state().languageKey, german, english, french, italian));
 }
 
 // The system's default printer, the picture scaled to the page's printable area.

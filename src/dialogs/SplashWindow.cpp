@@ -15,10 +15,6 @@ namespace torvik {
 
 namespace {
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -40,7 +36,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     logo->setObjectName(QStringLiteral("picLogo"));
     logo->setPixmap(TorvikLogo(128, devicePixelRatioF()));
 
-    auto* product = AddLabel(frame, "lblProductName", FromView(kProductName));
+    auto* product = AddLabel(frame, "lblProductName", DisplayText(kProductName));
     SetTag(product, 255);
     QFont productFont = product->font();
     productFont.setPointSizeF(productFont.pointSizeF() * 2.4);
@@ -60,9 +56,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* layout = new QGridLayout(frame);
     layout->addWidget(logo, 0, 0, 4, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
-    layout->addWidget(AddLabel(frame, "lblCompanyProduct", FromView(kFileDescription)), 1, 1);
+    layout->addWidget(AddLabel(frame, "lblCompanyProduct", DisplayText(kFileDescription)), 1, 1);
     layout->addWidget(AddLabel(frame, "lblVersion", AboutBox::VersionText()), 2, 1);
-    layout->addWidget(AddLabel(frame, "lblPlatform", FromView(kComments)), 3, 1);
+    layout->addWidget(AddLabel(frame, "lblPlatform", DisplayText(kComments)), 3, 1);
     layout->addWidget(thanks, 4, 0, Qt::AlignTop);
     layout->addWidget(acknowledgement, 4, 1);
     layout->addWidget(licence, 5, 0, 1, 2);

@@ -5,6 +5,7 @@
 #include "common/Widgets.h"
 #include "common/WireGauge.h"
 #include "dialogs/Printing.h"
+#include "i18n/LanguagePass.h"
 #include "i18n/StringTable.h"
 #include "tools/UnitConversion.h"
 
@@ -223,7 +224,7 @@ void UnitConversionWindow::Command4_Click() {
                        "The field to be calculated must be empty!",
                        "Le champ doit être calculé doit être vide!",
                        "Il campo da calcolare deve essere vuota!");
-        message_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        message_->setText(DisplayText(text));
         return;
     }
     const bool fromCelsius = !celsius_->text().isEmpty();
