@@ -9,7 +9,7 @@ scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)"
 
-program=build/release/src/app/torvik
+program=build/release/src/gui/app/torvik
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting Torvik under xvfb-run (a virtual screen)."
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -5,14 +5,14 @@
 // With "all" as second argument it also writes every other tab, for reviewing the layouts (run
 // it with QT_SCALE_FACTOR=2 to review them at twice the scale).
 #include "app/MainWindow.h"
-#include "app/Session.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
+#include "frames/TurnsFrame.h"
+#include "session/Session.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
-#include "winding/TurnsFrame.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "app/Session.h"
+#include "session/Session.h"
 
 #include <QComboBox>
 #include <QLabel>

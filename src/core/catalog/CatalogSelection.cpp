@@ -1,6 +1,6 @@
 #include "catalog/CatalogSelection.h"
 
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace torvik {
 

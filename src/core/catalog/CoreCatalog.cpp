@@ -1,7 +1,7 @@
 #include "catalog/CoreCatalog.h"
 
 #include "catalog/FamilyTables.h"
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "aircoil/AirCoil.h"
+#include "formulas/AirCoil.h"
 
-#include "common/CoilFormulas.h"
-#include "common/ImperialLength.h"
-#include "common/NumberText.h"
-#include "common/WireGauge.h"
+#include "formulas/CoilFormulas.h"
+#include "numbers/ImperialLength.h"
+#include "numbers/NumberText.h"
+#include "numbers/WireGauge.h"
 
 #include <cmath>
 

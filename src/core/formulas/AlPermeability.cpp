@@ -1,6 +1,6 @@
-#include "tools/AlPermeability.h"
+#include "formulas/AlPermeability.h"
 
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

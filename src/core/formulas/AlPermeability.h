@@ -3,7 +3,7 @@
 // parameters of the core's rectangular cross-section.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "winding/ApplicationCheck.h"
+#include "formulas/ApplicationCheck.h"
 
-#include "common/CoilFormulas.h"
-#include "common/NumberText.h"
-#include "common/UnitLists.h"
-#include "winding/InductanceFromTurns.h"
+#include "formulas/CoilFormulas.h"
+#include "formulas/InductanceFromTurns.h"
+#include "numbers/NumberText.h"
+#include "numbers/UnitLists.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "catalog/CoreCatalog.h"
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <optional>
 #include <string>

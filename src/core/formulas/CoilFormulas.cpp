@@ -1,6 +1,6 @@
-#include "common/CoilFormulas.h"
+#include "formulas/CoilFormulas.h"
 
-#include "common/WireGauge.h"
+#include "numbers/WireGauge.h"
 
 #include <cmath>
 

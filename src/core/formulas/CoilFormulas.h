@@ -5,7 +5,7 @@
 // non-positive number, an overflow) come back as Checked faults for the caller to handle.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "tools/CopperResistance.h"
+#include "formulas/CopperResistance.h"
 
-#include "common/NumberText.h"
-#include "common/WireGauge.h"
+#include "numbers/NumberText.h"
+#include "numbers/WireGauge.h"
 
 namespace torvik {
 

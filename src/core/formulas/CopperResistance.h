@@ -2,7 +2,7 @@
 // linear temperature coefficient of 0.0038 per kelvin, both referred to 20 °C.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <string>
 #include <string_view>

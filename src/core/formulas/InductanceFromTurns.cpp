@@ -1,7 +1,7 @@
-#include "winding/InductanceFromTurns.h"
+#include "formulas/InductanceFromTurns.h"
 
-#include "common/CoilFormulas.h"
-#include "common/NumberText.h"
+#include "formulas/CoilFormulas.h"
+#include "numbers/NumberText.h"
 
 namespace torvik {
 

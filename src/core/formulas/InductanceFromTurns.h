@@ -3,7 +3,7 @@
 // m prefix for the reactance in ohms.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <optional>
 #include <string>

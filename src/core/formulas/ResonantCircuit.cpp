@@ -1,7 +1,7 @@
-#include "tools/ResonantCircuit.h"
+#include "formulas/ResonantCircuit.h"
 
-#include "common/Checked.h"
-#include "common/NumberText.h"
+#include "numbers/Checked.h"
+#include "numbers/NumberText.h"
 
 #include <array>
 #include <cmath>

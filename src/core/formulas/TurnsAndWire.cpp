@@ -1,7 +1,7 @@
-#include "winding/TurnsAndWire.h"
+#include "formulas/TurnsAndWire.h"
 
-#include "common/CoilFormulas.h"
-#include "common/NumberText.h"
+#include "formulas/CoilFormulas.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // the wire diameter and the wire length), because the printed results depend on it.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "winding/TurnsDisplay.h"
+#include "formulas/TurnsDisplay.h"
 
-#include "common/ImperialLength.h"
-#include "common/NumberText.h"
-#include "common/WireGauge.h"
-#include "i18n/StringTable.h"
+#include "numbers/ImperialLength.h"
+#include "numbers/NumberText.h"
+#include "numbers/WireGauge.h"
+#include "text/StringTable.h"
 
 namespace torvik {
 

@@ -1,7 +1,7 @@
 // The texts the turns frame shows for a winding result.
 #pragma once
 
-#include "winding/TurnsAndWire.h"
+#include "formulas/TurnsAndWire.h"
 
 #include <optional>
 #include <string>

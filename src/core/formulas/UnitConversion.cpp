@@ -1,7 +1,7 @@
-#include "tools/UnitConversion.h"
+#include "formulas/UnitConversion.h"
 
-#include "common/NumberText.h"
-#include "common/WireGauge.h"
+#include "numbers/NumberText.h"
+#include "numbers/WireGauge.h"
 
 #include <charconv>
 #include <cmath>

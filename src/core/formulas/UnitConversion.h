@@ -2,7 +2,7 @@
 // diameter of an AWG gauge, and degrees Fahrenheit to Celsius and back.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <cmath>
 #include <limits>

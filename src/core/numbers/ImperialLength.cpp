@@ -1,6 +1,6 @@
-#include "common/ImperialLength.h"
+#include "numbers/ImperialLength.h"
 
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace torvik {
 

@@ -1,4 +1,4 @@
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

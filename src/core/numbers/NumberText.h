@@ -6,7 +6,7 @@
 // handed in by the caller, which takes it from QLocale.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "common/UnitLists.h"
+#include "numbers/UnitLists.h"
 
 #include <array>
 #include <cstddef>

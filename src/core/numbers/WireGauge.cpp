@@ -1,6 +1,6 @@
-#include "common/WireGauge.h"
+#include "numbers/WireGauge.h"
 
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 // from a list and shown again stays the same number.
 #pragma once
 
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include <string>
 #include <string_view>

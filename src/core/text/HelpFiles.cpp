@@ -1,6 +1,6 @@
-#include "dialogs/HelpFiles.h"
+#include "text/HelpFiles.h"
 
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 namespace torvik {
 

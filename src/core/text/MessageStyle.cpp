@@ -1,4 +1,4 @@
-#include "dialogs/MessageStyle.h"
+#include "text/MessageStyle.h"
 
 namespace torvik {
 

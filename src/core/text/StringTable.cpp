@@ -1,4 +1,4 @@
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <algorithm>
 

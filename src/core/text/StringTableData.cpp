@@ -2,7 +2,7 @@
 // number from 5 to 999; the same text in English, French and Italian is stored under that number
 // plus 1000, 3000 and 4000. Rows missing in a language are simply absent, and the language pass
 // then keeps the caption it has. The table also holds a few rows that have no German row.
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <array>
 

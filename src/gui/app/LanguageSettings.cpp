@@ -1,6 +1,6 @@
 #include "app/LanguageSettings.h"
 
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <QSettings>
 

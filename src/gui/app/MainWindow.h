@@ -3,7 +3,7 @@
 // the Exit button and the menus.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
-#include "app/Session.h"
 #include "dialogs/SplashWindow.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QCursor>

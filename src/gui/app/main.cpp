@@ -1,7 +1,7 @@
 // Torvik: coil calculator for radio amateurs winding on ring cores.
 #include "app/MainWindow.h"
-#include "app/Session.h"
 #include "app/StartUp.h"
+#include "session/Session.h"
 
 #include <QApplication>
 

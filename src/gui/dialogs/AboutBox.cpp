@@ -1,10 +1,10 @@
 #include "dialogs/AboutBox.h"
 
-#include "app/Session.h"
 #include "dialogs/Logo.h"
-#include "dialogs/VersionInfo.h"
 #include "i18n/LanguagePass.h"
-#include "i18n/StringTable.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
+#include "text/VersionInfo.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

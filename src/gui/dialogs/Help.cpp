@@ -1,9 +1,9 @@
 #include "dialogs/Help.h"
 
-#include "app/Session.h"
-#include "dialogs/HelpFiles.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
+#include "session/Session.h"
+#include "text/HelpFiles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

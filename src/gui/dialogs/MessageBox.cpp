@@ -1,9 +1,9 @@
 #include "dialogs/MessageBox.h"
 
-#include "app/Session.h"
 #include "dialogs/Logo.h"
 #include "i18n/LanguagePass.h"
-#include "i18n/StringTable.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // sizes itself to the message. ShowMessage is the only way the program asks or warns.
 #pragma once
 
-#include "dialogs/MessageStyle.h"
+#include "text/MessageStyle.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "dialogs/Printing.h"
 
-#include "app/Session.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
-#include "i18n/StringTable.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/Logo.h"
-#include "dialogs/VersionInfo.h"
 #include "i18n/LanguagePass.h"
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
+#include "text/VersionInfo.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "winding/ApplicationFrame.h"
+#include "frames/ApplicationFrame.h"
 
-#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "widgets/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>

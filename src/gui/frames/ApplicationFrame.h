@@ -2,7 +2,7 @@
 // temperature rise and reactance of the winding found by the turns frame.
 #pragma once
 
-#include "winding/ApplicationCheck.h"
+#include "formulas/ApplicationCheck.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
-#include "winding/InductanceFrame.h"
+#include "frames/InductanceFrame.h"
 
-#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "widgets/Widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

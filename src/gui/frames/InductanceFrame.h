@@ -2,7 +2,7 @@
 // and reactance of that winding on the core of the active tab.
 #pragma once
 
-#include "winding/InductanceFromTurns.h"
+#include "formulas/InductanceFromTurns.h"
 
 #include <QGroupBox>
 

@@ -1,10 +1,10 @@
-#include "winding/TurnsFrame.h"
+#include "frames/TurnsFrame.h"
 
-#include "common/NumberText.h"
-#include "common/UnitLists.h"
-#include "common/Widgets.h"
+#include "formulas/TurnsDisplay.h"
 #include "i18n/LanguagePass.h"
-#include "winding/TurnsDisplay.h"
+#include "numbers/NumberText.h"
+#include "numbers/UnitLists.h"
+#include "widgets/Widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

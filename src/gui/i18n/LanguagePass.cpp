@@ -1,6 +1,6 @@
 #include "i18n/LanguagePass.h"
 
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,13 +1,13 @@
-#include "aircoil/AirCoilPage.h"
+#include "pages/AirCoilPage.h"
 
-#include "aircoil/AirCoil.h"
-#include "app/Session.h"
-#include "common/NumberText.h"
-#include "common/UnitLists.h"
-#include "common/Widgets.h"
-#include "common/WireGauge.h"
+#include "formulas/AirCoil.h"
+#include "formulas/TurnsDisplay.h"
 #include "i18n/LanguagePass.h"
-#include "winding/TurnsDisplay.h"
+#include "numbers/NumberText.h"
+#include "numbers/UnitLists.h"
+#include "numbers/WireGauge.h"
+#include "session/Session.h"
+#include "widgets/Widgets.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

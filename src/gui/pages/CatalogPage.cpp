@@ -1,9 +1,9 @@
-#include "catalog/CatalogPage.h"
+#include "pages/CatalogPage.h"
 
-#include "app/Session.h"
 #include "catalog/CatalogSelection.h"
-#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "session/Session.h"
+#include "widgets/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>

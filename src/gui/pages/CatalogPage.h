@@ -3,7 +3,7 @@
 // colour code, SIFERRIT ordering code and application group, WE order number).
 #pragma once
 
-#include "catalog/CatalogPageNames.h"
+#include "pages/CatalogPageNames.h"
 
 #include <QWidget>
 

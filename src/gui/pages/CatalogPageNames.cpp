@@ -1,4 +1,4 @@
-#include "catalog/CatalogPageNames.h"
+#include "pages/CatalogPageNames.h"
 
 #include <array>
 

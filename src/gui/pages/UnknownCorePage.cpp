@@ -1,8 +1,8 @@
-#include "winding/UnknownCorePage.h"
+#include "pages/UnknownCorePage.h"
 
-#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
 #include "tools/AlToolWindow.h"
+#include "widgets/Widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

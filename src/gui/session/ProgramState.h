@@ -2,7 +2,7 @@
 // the user-interface thread; nothing here needs a lock.
 #pragma once
 
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "session/Session.h"
 
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"

@@ -2,7 +2,7 @@
 // (in load order, for the language pass), and the program's message box.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "tools/AlToolWindow.h"
 
-#include "app/Session.h"
-#include "common/Widgets.h"
 #include "dialogs/Printing.h"
+#include "session/Session.h"
 #include "tools/CoreFormFrame.h"
+#include "widgets/Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

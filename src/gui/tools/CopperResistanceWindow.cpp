@@ -1,10 +1,10 @@
 #include "tools/CopperResistanceWindow.h"
 
-#include "app/Session.h"
-#include "common/Widgets.h"
-#include "common/WireGauge.h"
 #include "dialogs/Printing.h"
-#include "tools/CopperResistance.h"
+#include "formulas/CopperResistance.h"
+#include "numbers/WireGauge.h"
+#include "session/Session.h"
+#include "widgets/Widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "tools/CoreFormFrame.h"
 
-#include "common/NumberText.h"
-#include "common/Widgets.h"
 #include "i18n/LanguagePass.h"
+#include "numbers/NumberText.h"
+#include "widgets/Widgets.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // and coating, and its effective cross-section, path length and form factor.
 #pragma once
 
-#include "tools/AlPermeability.h"
+#include "formulas/AlPermeability.h"
 
 #include <QGroupBox>
 

@@ -1,9 +1,9 @@
 #include "tools/ResonantCircuitWindow.h"
 
-#include "app/Session.h"
-#include "common/Widgets.h"
 #include "dialogs/Printing.h"
-#include "tools/ResonantCircuit.h"
+#include "formulas/ResonantCircuit.h"
+#include "session/Session.h"
+#include "widgets/Widgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "tools/ToolWindow.h"
 
-#include "app/Session.h"
-#include "common/Checked.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
+#include "numbers/Checked.h"
+#include "session/Session.h"
 
 namespace torvik {
 

@@ -1,13 +1,13 @@
 #include "tools/UnitConversionWindow.h"
 
-#include "app/Session.h"
-#include "common/NumberText.h"
-#include "common/Widgets.h"
-#include "common/WireGauge.h"
 #include "dialogs/Printing.h"
+#include "formulas/UnitConversion.h"
 #include "i18n/LanguagePass.h"
-#include "i18n/StringTable.h"
-#include "tools/UnitConversion.h"
+#include "numbers/NumberText.h"
+#include "numbers/WireGauge.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
+#include "widgets/Widgets.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "common/ListKeyFilter.h"
+#include "widgets/ListKeyFilter.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

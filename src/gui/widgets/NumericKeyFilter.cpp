@@ -1,6 +1,6 @@
-#include "common/NumericKeyFilter.h"
+#include "widgets/NumericKeyFilter.h"
 
-#include "common/KeyRules.h"
+#include "numbers/KeyRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "common/Widgets.h"
+#include "widgets/Widgets.h"
 
-#include "common/ListKeyFilter.h"
-#include "common/NumericKeyFilter.h"
-#include "common/WireGauge.h"
 #include "i18n/LanguagePass.h"
+#include "numbers/WireGauge.h"
+#include "widgets/ListKeyFilter.h"
+#include "widgets/NumericKeyFilter.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // Single-layer air coils and the straight wire, with their display units.
-#include "aircoil/AirCoil.h"
+#include "formulas/AirCoil.h"
 
 #include "support/CLocale.h"
 

@@ -1,5 +1,5 @@
 // AL and µi of an unknown core from a test winding or from its permeability.
-#include "tools/AlPermeability.h"
+#include "formulas/AlPermeability.h"
 
 #include "support/CLocale.h"
 

@@ -1,6 +1,6 @@
 // The application check: max flux, flux, reactance, core loss and temperature rise.
-#include "common/NumberText.h"
-#include "winding/ApplicationCheck.h"
+#include "formulas/ApplicationCheck.h"
+#include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

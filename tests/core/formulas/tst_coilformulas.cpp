@@ -1,5 +1,5 @@
 // Solenoid, straight-wire, reactance and largest-wire formulas.
-#include "common/CoilFormulas.h"
+#include "formulas/CoilFormulas.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

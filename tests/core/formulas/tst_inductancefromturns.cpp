@@ -1,5 +1,5 @@
 // Inductance and reactance of a given number of turns, and their displays.
-#include "winding/InductanceFromTurns.h"
+#include "formulas/InductanceFromTurns.h"
 
 #include "support/CLocale.h"
 

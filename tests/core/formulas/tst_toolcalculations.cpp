@@ -1,7 +1,7 @@
 // The calculations of the resonant-circuit, copper-resistance and unit-conversion windows.
-#include "tools/CopperResistance.h"
-#include "tools/ResonantCircuit.h"
-#include "tools/UnitConversion.h"
+#include "formulas/CopperResistance.h"
+#include "formulas/ResonantCircuit.h"
+#include "formulas/UnitConversion.h"
 
 #include "support/CLocale.h"
 

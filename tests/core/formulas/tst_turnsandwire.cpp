@@ -1,6 +1,6 @@
 // Turns, wire length and largest single-layer wire for a wanted inductance.
-#include "common/NumberText.h"
-#include "winding/TurnsAndWire.h"
+#include "formulas/TurnsAndWire.h"
+#include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

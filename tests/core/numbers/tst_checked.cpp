@@ -1,5 +1,5 @@
 // Rounding and narrowing steps whose faults the calculations pass on.
-#include "common/Checked.h"
+#include "numbers/Checked.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

@@ -1,5 +1,5 @@
 // Reading typed text and writing numbers under format masks.
-#include "common/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

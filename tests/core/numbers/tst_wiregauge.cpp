@@ -1,6 +1,6 @@
 // Wire gauges and imperial lengths of the imperial unit mode.
-#include "common/ImperialLength.h"
-#include "common/WireGauge.h"
+#include "numbers/ImperialLength.h"
+#include "numbers/WireGauge.h"
 
 #include "support/CLocale.h"
 #include "support/Near.h"

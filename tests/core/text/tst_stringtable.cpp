@@ -1,5 +1,5 @@
 // The string table and the language offsets.
-#include "i18n/StringTable.h"
+#include "text/StringTable.h"
 
 #include "support/CLocale.h"
 

@@ -1,8 +1,8 @@
 // The main window: tabs and what each shows, catalog selections on every page, and the turns
 // calculation with its re-run after a selection.
-#include "catalog/CatalogPage.h"
 #include "dialogs/MessageBox.h"
-#include "winding/ApplicationFrame.h"
+#include "frames/ApplicationFrame.h"
+#include "pages/CatalogPage.h"
 
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"

@@ -1,8 +1,8 @@
 // ZtMsgBox through ShowMessage: icons and buttons by style, results, the translated Cancel
 // button; and the About box.
-#include "app/Session.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/MessageBox.h"
+#include "session/Session.h"
 
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"

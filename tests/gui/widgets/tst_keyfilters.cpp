@@ -1,6 +1,6 @@
 // Key filters of numeric fields and drop-down lists, driven with real key events.
-#include "common/ListKeyFilter.h"
-#include "common/NumericKeyFilter.h"
+#include "widgets/ListKeyFilter.h"
+#include "widgets/NumericKeyFilter.h"
 
 #include "support/QuietOffscreen.h"
 
