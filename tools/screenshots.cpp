@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
         }
         std::printf("%s\n", qPrintable(file));
         if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {
-            for (int tab = 2; tab <= torvik::kTabCount; ++tab) {
+            for (int tab = 2; tab <= window.tabCount(); ++tab) {
                 window.selectTab(tab);
                 QApplication::processEvents();
                 const QString tabFile =

@@ -4,6 +4,19 @@
 
 namespace torvik {
 
+namespace {
+
+// The first line of a label's text, whichever line break it uses.
+std::string_view FirstLine(std::string_view text) {
+    text = text.substr(0, text.find('\n'));
+    if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
@@ -29,38 +42,59 @@ SizeTexts DescribeSize(const CoreFamily& family, int size, bool imperialUnits,
 MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
                                std::string_view languageKey, std::string_view decimalSeparator) {
     const CoreMaterial& chosen = family.material(material);
+    const FamilyTraits& traits = family.traits();
     MaterialTexts texts;
-    texts.frequencyRanges = chosen.frequencyRanges;
+    for (const FrequencyRange& range : chosen.frequencyRanges) {
+        texts.frequencyRanges.push_back(range.text);
+    }
     texts.alWorkingValue = family.LookupAl(size, material);
-    texts.al = FormatNumber(texts.alWorkingValue, "##0.0#", decimalSeparator);
+    texts.al = FormatNumber(texts.alWorkingValue, kAlMask, decimalSeparator);
     texts.initialPermeability =
-        FormatNumber(static_cast<double>(chosen.initialPermeability), "#####0", decimalSeparator);
+        FormatNumber(chosen.initialPermeability, "#####0", decimalSeparator);
 
     const bool made = texts.alWorkingValue != 0.0F;
     const std::string message =
         made ? std::string() : std::string(AvailabilityMessage(languageKey));
-    switch (family.id()) {
-    case CoreFamilyId::IronPowder:
-    case CoreFamilyId::FerriteFt:
+    switch (traits.note) {
+    case NoteKind::Availability:
         texts.note = message;
         break;
-    case CoreFamilyId::Siferrit:
-        texts.note = Trimmed(SiferritOrderingCode(family, size, material)) +
-                     std::string(kLineBreak) + Trimmed(message);
-        texts.application = std::string(SiferritApplication(chosen, languageKey));
+    case NoteKind::OrderingCode:
+        texts.note = Trimmed(OrderingCode(family, size, material)) + std::string(kLineBreak) +
+                     Trimmed(message);
         break;
-    case CoreFamilyId::Ferroxcube:
+    case NoteKind::BlankLine:
         texts.note = std::string(kLineBreak) + Trimmed(message);
         break;
-    case CoreFamilyId::WeFerrite:
+    case NoteKind::OrderNumber:
         texts.note = made ? Trimmed(family.size(size).orderNumber) + std::string(kLineBreak)
                           : std::string(kLineBreak) + message;
         break;
     }
-    if (family.id() == CoreFamilyId::IronPowder || family.id() == CoreFamilyId::Ferroxcube) {
+    if (!traits.controls.applicationLabel.empty()) {
+        texts.application = std::string(ApplicationGroup(chosen, languageKey));
+    }
+    if (traits.controls.colourCode) {
         texts.colours = chosen.colours;
     }
     return texts;
+}
+
+std::string NoteAfterLanguagePass(NoteKind kind, bool made, std::string_view noteBefore,
+                                  std::string_view passText, std::string_view languageKey) {
+    switch (kind) {
+    case NoteKind::Availability:
+    case NoteKind::BlankLine:
+        break;
+    case NoteKind::OrderingCode: {
+        const std::string code = Trimmed(FirstLine(noteBefore));
+        return made ? code
+                    : code + std::string(kLineBreak) + Trimmed(AvailabilityMessage(languageKey));
+    }
+    case NoteKind::OrderNumber:
+        return made ? std::string(noteBefore) : std::string(passText);
+    }
+    return made ? std::string() : std::string(passText);
 }
 
 } // namespace torvik

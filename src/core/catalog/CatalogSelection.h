@@ -26,16 +26,22 @@ SizeTexts DescribeSize(const CoreFamily& family, int size, bool imperialUnits,
 
 struct MaterialTexts {
     float alWorkingValue = 0.0F;     // nH/N²; 0 when the pair is not made
-    std::string al;                  // "##0.0#"
+    std::string al;                  // kAlMask
     std::string initialPermeability; // "#####0"
     std::string note;                // the page's message label, lines joined by CR LF
     std::vector<std::string> frequencyRanges;
-    std::optional<std::string> application; // SIFERRIT only, by language
-    std::optional<ColourCode> colours;      // iron powder and Ferroxcube only
+    std::optional<std::string> application; // families with an application label, by language
+    std::optional<ColourCode> colours;      // families with a colour code
 };
 
 MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
                                std::string_view languageKey, std::string_view decimalSeparator);
+
+// The message label after a language pass, which writes the translated availability message
+// (passText) into every page's label: a page keeps that only for a core that is not made, and
+// puts back what belongs to its note kind. noteBefore is what the label showed before the pass.
+std::string NoteAfterLanguagePass(NoteKind kind, bool made, std::string_view noteBefore,
+                                  std::string_view passText, std::string_view languageKey);
 
 // Leading and trailing blanks removed.
 std::string Trimmed(std::string_view text);

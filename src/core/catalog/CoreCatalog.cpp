@@ -1,6 +1,7 @@
 #include "catalog/CoreCatalog.h"
 
-#include "catalog/FamilyTables.h"
+#include "catalog/BuiltInFamilies.h"
+#include "numbers/NumberText.h"
 #include "text/StringTable.h"
 
 #include <cstdio>
@@ -37,6 +38,13 @@ const CoreMaterial& NoMaterial() {
     return none;
 }
 
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+}
+
 } // namespace
 
 CallerErrorHandler SetCallerErrorHandler(CallerErrorHandler handler) {
@@ -48,35 +56,31 @@ void ReportCallerError(std::string_view message) {
     CurrentHandler()(message);
 }
 
-CoreFamily::CoreFamily(CoreFamilyId id, std::vector<CoreSize> sizes,
-                       std::vector<CoreMaterial> materials,
-                       std::vector<std::vector<double>> alTable, double alDivisor, int defaultSize,
-                       int defaultMaterial)
-    : id_(id)
-    , sizes_(std::move(sizes))
-    , materials_(std::move(materials))
-    , alTable_(std::move(alTable))
-    , alDivisor_(alDivisor)
-    , defaultSize_(defaultSize)
-    , defaultMaterial_(defaultMaterial) {
-    // A malformed table is a programming error in the table file; make the table rectangular so
-    // that a lookup can never step outside it.
-    if (alTable_.size() != sizes_.size()) {
+std::string_view FamilyKey(CoreFamilyId id) {
+    constexpr std::array<std::string_view, kAllCoreFamilies.size()> keys = {
+        "iron-powder", "ferrite-ft", "siferrit", "ferroxcube", "we-ferrite"};
+    return keys[static_cast<std::size_t>(id)];
+}
+
+CoreFamily::CoreFamily(FamilyData data)
+    : data_(std::move(data)) {
+    auto& table = data_.alTable;
+    if (table.size() != data_.sizes.size()) {
         ReportCallerError("AL table rows do not match the sizes");
-        alTable_.resize(sizes_.size());
+        table.resize(data_.sizes.size());
     }
-    for (auto& row : alTable_) {
-        if (row.size() != materials_.size()) {
+    for (auto& row : table) {
+        if (row.size() != data_.materials.size()) {
             ReportCallerError("AL table row does not match the materials");
-            row.resize(materials_.size(), 0.0);
+            row.resize(data_.materials.size(), 0.0);
         }
     }
 }
 
 std::vector<std::string> CoreFamily::sizeNames() const {
     std::vector<std::string> names;
-    names.reserve(sizes_.size());
-    for (const auto& size : sizes_) {
+    names.reserve(data_.sizes.size());
+    for (const auto& size : data_.sizes) {
         names.push_back(size.name);
     }
     return names;
@@ -84,8 +88,8 @@ std::vector<std::string> CoreFamily::sizeNames() const {
 
 std::vector<std::string> CoreFamily::materialNames() const {
     std::vector<std::string> names;
-    names.reserve(materials_.size());
-    for (const auto& material : materials_) {
+    names.reserve(data_.materials.size());
+    for (const auto& material : data_.materials) {
         names.push_back(material.name);
     }
     return names;
@@ -110,85 +114,69 @@ bool CoreFamily::validMaterial(int index) const {
 }
 
 const CoreSize& CoreFamily::size(int index) const {
-    return validSize(index) ? sizes_[static_cast<std::size_t>(index)] : NoSize();
+    return validSize(index) ? data_.sizes[static_cast<std::size_t>(index)] : NoSize();
 }
 
 const CoreMaterial& CoreFamily::material(int index) const {
-    return validMaterial(index) ? materials_[static_cast<std::size_t>(index)] : NoMaterial();
+    return validMaterial(index) ? data_.materials[static_cast<std::size_t>(index)] : NoMaterial();
 }
 
 double CoreFamily::alEntry(int size, int material) const {
     if (!validSize(size) || !validMaterial(material)) {
         return 0.0;
     }
-    return alTable_[static_cast<std::size_t>(size)][static_cast<std::size_t>(material)];
+    return data_.alTable[static_cast<std::size_t>(size)][static_cast<std::size_t>(material)];
 }
 
 float CoreFamily::LookupAl(int size, int material) const {
-    return static_cast<float>(alEntry(size, material) / alDivisor_);
+    return static_cast<float>(alEntry(size, material) / data_.alDivisor);
 }
 
-CoreCatalog::CoreCatalog() {
-    // In the order of CoreFamilyId.
-    families_.push_back(MakeIronPowderFamily());
-    families_.push_back(MakeFerriteFtFamily());
-    families_.push_back(MakeSiferritFamily());
-    families_.push_back(MakeFerroxcubeFamily());
-    families_.push_back(MakeWeFerriteFamily());
+CoreCatalog::CoreCatalog(std::vector<FamilyData> families) {
+    families_.reserve(families.size());
+    for (auto& family : families) {
+        families_.emplace_back(std::move(family));
+    }
 }
 
 const CoreCatalog& CoreCatalog::Get() {
-    static const CoreCatalog catalog;
+    static const CoreCatalog catalog(BuiltInFamilies());
     return catalog;
 }
 
+const CoreFamily& CoreCatalog::family(int index) const {
+    if (index < 0 || index >= familyCount()) {
+        ReportCallerError("family index " + std::to_string(index) + " outside the catalog");
+        static const CoreFamily none{FamilyData{.traits = {},
+                                                .sizes = {CoreSize{}},
+                                                .materials = {CoreMaterial{}},
+                                                .alTable = {{0.0}}}};
+        return none;
+    }
+    return families_[static_cast<std::size_t>(index)];
+}
+
 const CoreFamily& CoreCatalog::family(CoreFamilyId id) const {
-    return families_[static_cast<std::size_t>(id)];
+    const CoreFamily* found = find(FamilyKey(id));
+    if (found == nullptr) {
+        ReportCallerError("the catalog has no family " + std::string(FamilyKey(id)));
+        return family(-1);
+    }
+    return *found;
 }
 
-CoreSize MakeSize(const SizeRow& row) {
-    CoreSize size;
-    size.name = row.name;
-    size.millimetres = {row.outerMm, row.innerMm, row.heightMm};
-    size.inches = {row.outerIn, row.innerIn, row.heightIn};
-    return size;
-}
-
-CoreSize MakeSize(const MagneticSizeRow& row) {
-    CoreSize size = MakeSize(row.common);
-    size.effectiveAreaCm2 = row.areaCm2;
-    size.effectiveVolumeCm3 = row.volumeCm3;
-    return size;
-}
-
-namespace {
-
-// The position of a material in a list by its name; -1, after a caller error report, when there
-// is none.
-int MaterialIndex(const std::vector<CoreMaterial>& materials, std::string_view name) {
-    for (std::size_t i = 0; i < materials.size(); ++i) {
-        if (materials[i].name == name) {
-            return static_cast<int>(i);
+const CoreFamily* CoreCatalog::find(std::string_view key) const {
+    for (const CoreFamily& candidate : families_) {
+        if (candidate.key() == key) {
+            return &candidate;
         }
     }
-    ReportCallerError("no material named " + std::string(name));
-    return -1;
+    return nullptr;
 }
 
-} // namespace
-
-CoreMaterial MakeMaterial(const char* name, int initialPermeability) {
-    CoreMaterial material;
-    material.name = name;
-    material.initialPermeability = initialPermeability;
-    return material;
-}
-
-void SetAl(std::vector<double>& row, const std::vector<CoreMaterial>& materials,
-           std::string_view material, double al) {
-    if (const int m = MaterialIndex(materials, material); m >= 0) {
-        row[static_cast<std::size_t>(m)] = al;
-    }
+double ShownAl(const CoreFamily& family, int size, int material) {
+    const std::string shown = FormatNumber(family.LookupAl(size, material), kAlMask, ".");
+    return ParseInput(shown).valueOr(0.0);
 }
 
 std::string_view AvailabilityMessage(std::string_view languageKey) {
@@ -196,21 +184,23 @@ std::string_view AvailabilityMessage(std::string_view languageKey) {
                       "Ce type n'est pas disponible!", "Questo tipo non è disponibile!");
 }
 
-std::string SiferritOrderingCode(const CoreFamily& siferrit, int size, int material) {
-    return "B64290-" + siferrit.size(size).orderingCode + "-X" +
-           std::to_string(siferrit.material(material).orderingCodeNumber);
+std::string OrderingCode(const CoreFamily& family, int size, int material) {
+    std::string code = family.traits().orderingCodePattern;
+    ReplaceAll(code, "{size}", family.size(size).orderingCode);
+    ReplaceAll(code, "{material}", std::to_string(family.material(material).orderingCodeNumber));
+    return code;
 }
 
-std::string_view SiferritApplication(const CoreMaterial& material, std::string_view languageKey) {
+std::string_view ApplicationGroup(const CoreMaterial& material, std::string_view languageKey) {
     return languageKey == kGerman ? material.applicationGerman : material.applicationEnglish;
 }
 
-LossCoefficients FtLossCoefficients(const CoreFamily& ft, int material, int band) {
+LossCoefficients LossBandCoefficients(const CoreFamily& family, int material, int band) {
     if (band < 0 || band >= kLossBandCount) {
         ReportCallerError("loss band " + std::to_string(band) + " outside 0 to 5");
         return {};
     }
-    return ft.material(material).lossBands[static_cast<std::size_t>(band)];
+    return family.material(material).lossBands[static_cast<std::size_t>(band)];
 }
 
 } // namespace torvik

@@ -1,5 +1,7 @@
-// The built-in catalog of ring cores: five families, each with its sizes, materials and AL
-// table. Built once on first use and read-only afterwards; nothing is read from files.
+// The catalog of ring cores: families in the order of the main window's tabs, each with its
+// traits, sizes, materials and AL table. The program's own catalog is built once from the tables
+// compiled in from data/catalog and is read-only afterwards; a catalog can also be made from
+// families read at run time.
 //
 // Sizes and materials are addressed by their 0-based position in the page's lists. An index
 // outside a family's lists is a caller error: it is reported through ReportCallerError (which
@@ -7,16 +9,16 @@
 // never by reading outside the tables.
 #pragma once
 
+#include "catalog/CoreModel.h"
+
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torvik {
 
-// In the order of the catalog pages' description; the main window's tabs order them differently.
+// The built-in families by name, for code and tests that mean one of them in particular.
 enum class CoreFamilyId {
     IronPowder, // AMIDON T cores
     FerriteFt,  // AMIDON FT cores
@@ -29,111 +31,38 @@ inline constexpr std::array<CoreFamilyId, 5> kAllCoreFamilies = {
     CoreFamilyId::IronPowder, CoreFamilyId::FerriteFt, CoreFamilyId::Siferrit,
     CoreFamilyId::Ferroxcube, CoreFamilyId::WeFerrite};
 
-struct CoreDimensions {
-    double outerDiameterMm = 0.0;
-    double innerDiameterMm = 0.0;
-    double heightMm = 0.0;
-};
-
-// The inch dimensions exactly as the data sheets write them; shown, never calculated with.
-struct InchTexts {
-    std::string outerDiameter;
-    std::string innerDiameter;
-    std::string height;
-};
-
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// The background of a colour-code label: a colour of the maker's code, or the system's
-// button-face colour, which leaves the label looking empty. The latter depends on the desktop
-// theme, so it stays a value of its own instead of a made-up RGB.
-struct SwatchColour {
-    bool buttonFace = true;
-    Rgb rgb{};
-
-    static constexpr SwatchColour ButtonFace() { return SwatchColour{}; }
-    static constexpr SwatchColour FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-        return SwatchColour{false, Rgb{red, green, blue}};
-    }
-    friend bool operator==(const SwatchColour&, const SwatchColour&) = default;
-};
-
-struct ColourCode {
-    SwatchColour first;  // the upper label of the page's colour pair
-    SwatchColour second; // the lower label
-    friend bool operator==(const ColourCode&, const ColourCode&) = default;
-};
-
-// Core-loss coefficients of one frequency band: loss density a · f^b · B^c.
-struct LossCoefficients {
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;
-};
-
-inline constexpr int kLossBandCount = 6;
-
-struct CoreSize {
-    std::string name;
-    CoreDimensions millimetres;
-    InchTexts inches;
-    // Iron powder and FT: effective magnetic cross-section and volume (application check).
-    double effectiveAreaCm2 = 0.0;
-    double effectiveVolumeCm3 = 0.0;
-    // SIFERRIT: the size's part of the EPCOS ordering code ("L38").
-    std::string orderingCode;
-    // WE: the maker's order number; a second line (CR LF) carries a mark such as "[RK4]".
-    std::string orderNumber;
-};
-
-struct CoreMaterial {
-    std::string name;
-    int initialPermeability = 0;
-    // Iron powder: one range ("1...30", MHz); FT: resonance, broadband, choke (MHz);
-    // SIFERRIT: one range with its unit ("0...400 KHz"). Empty for the other families.
-    std::vector<std::string> frequencyRanges;
-    // Iron powder and Ferroxcube: the colour code painted beside "Farbe".
-    std::optional<ColourCode> colours;
-    // SIFERRIT: the number that ends the ordering code, and the application group.
-    int orderingCodeNumber = 0;
-    std::string applicationGerman;
-    std::string applicationEnglish;
-    // FT: core-loss coefficients of the six frequency bands (all 0 where the maker gives none).
-    std::array<LossCoefficients, kLossBandCount> lossBands{};
-};
+// The data file name of a built-in family ("ferrite-ft").
+std::string_view FamilyKey(CoreFamilyId id);
 
 class CoreFamily {
 public:
-    // alTable: one row per size, one entry per material; alDivisor turns the stored entries
-    // into nH/N² (10 for the iron-powder family, whose data sheets give µH per 100 turns).
-    CoreFamily(CoreFamilyId id, std::vector<CoreSize> sizes, std::vector<CoreMaterial> materials,
-               std::vector<std::vector<double>> alTable, double alDivisor, int defaultSize,
-               int defaultMaterial);
+    // The AL table is made rectangular (a malformed one is a caller error), so that a lookup can
+    // never step outside it.
+    explicit CoreFamily(FamilyData data);
 
-    CoreFamilyId id() const { return id_; }
-    int sizeCount() const { return static_cast<int>(sizes_.size()); }
-    int materialCount() const { return static_cast<int>(materials_.size()); }
+    const FamilyData& data() const { return data_; }
+    const FamilyTraits& traits() const { return data_.traits; }
+    const std::string& key() const { return data_.traits.key; }
+
+    int sizeCount() const { return static_cast<int>(data_.sizes.size()); }
+    int materialCount() const { return static_cast<int>(data_.materials.size()); }
     std::vector<std::string> sizeNames() const;
     std::vector<std::string> materialNames() const;
-    int defaultSize() const { return defaultSize_; }
-    int defaultMaterial() const { return defaultMaterial_; }
+    int defaultSize() const { return data_.defaultSize; }
+    int defaultMaterial() const { return data_.defaultMaterial; }
 
     const CoreSize& size(int index) const;
     const CoreMaterial& material(int index) const;
 
-    // AL of a size in a material in nH/N²; 0 when the material is not made in that size.
+    // AL of a size in a material in nH/N² (single precision, as the pages work with it); 0 when
+    // the material is not made in that size.
     float LookupAl(int size, int material) const;
-    // The stored table entry, before the divisor.
+    // The stored table entry, in the family's stored unit.
     double alEntry(int size, int material) const;
 
     CoreDimensions dimensions(int size) const { return this->size(size).millimetres; }
     const InchTexts& inchTexts(int size) const { return this->size(size).inches; }
-    int initialPermeability(int material) const {
+    double initialPermeability(int material) const {
         return this->material(material).initialPermeability;
     }
 
@@ -141,40 +70,50 @@ private:
     bool validSize(int index) const;
     bool validMaterial(int index) const;
 
-    CoreFamilyId id_;
-    std::vector<CoreSize> sizes_;
-    std::vector<CoreMaterial> materials_;
-    std::vector<std::vector<double>> alTable_;
-    double alDivisor_;
-    int defaultSize_;
-    int defaultMaterial_;
+    FamilyData data_;
 };
 
 class CoreCatalog {
 public:
-    // The program's catalog, built on first use.
+    // The program's catalog, built on first use from the compiled-in tables.
     static const CoreCatalog& Get();
 
+    explicit CoreCatalog(std::vector<FamilyData> families);
+
+    int familyCount() const { return static_cast<int>(families_.size()); }
+    const std::vector<CoreFamily>& families() const { return families_; }
+    // By position in the tab order; a caller error outside it.
+    const CoreFamily& family(int index) const;
+    // A built-in family; a caller error when this catalog does not have it.
     const CoreFamily& family(CoreFamilyId id) const;
+    // By key, or null.
+    const CoreFamily* find(std::string_view key) const;
 
 private:
-    CoreCatalog();
     std::vector<CoreFamily> families_;
 };
+
+// The mask of the pages' AL label.
+inline constexpr std::string_view kAlMask = "##0.0#";
+
+// The AL of a pair as its label shows it: formatted with the label's mask and read back, which
+// is the value the Parts' calculations take from the label.
+double ShownAl(const CoreFamily& family, int size, int material);
 
 // The message shown when the selected pair is not made, by language key (English for any key
 // that is not one of the four).
 std::string_view AvailabilityMessage(std::string_view languageKey);
 
-// SIFERRIT ordering code: "B64290-" + size code + "-X" + material code number, built for every
-// pair, also for one that is not made ("R10" in "N30" is B64290-L38-X830).
-std::string SiferritOrderingCode(const CoreFamily& siferrit, int size, int material);
+// The ordering code of a pair from the family's pattern: "{size}" is the size's code and
+// "{material}" the material's code number ("R10" in "N30" is B64290-L38-X830). Built for every
+// pair, also for one that is not made; empty for a family without a pattern.
+std::string OrderingCode(const CoreFamily& family, int size, int material);
 
-// SIFERRIT application group: German for "deutsch", English for every other key.
-std::string_view SiferritApplication(const CoreMaterial& material, std::string_view languageKey);
+// The application group of a material: German for "deutsch", English for every other key.
+std::string_view ApplicationGroup(const CoreMaterial& material, std::string_view languageKey);
 
-// The core-loss coefficients of an FT material in one of the six bands.
-LossCoefficients FtLossCoefficients(const CoreFamily& ft, int material, int band);
+// The core-loss coefficients of a material in one of the six bands.
+LossCoefficients LossBandCoefficients(const CoreFamily& family, int material, int band);
 
 // Called for an index outside a family's lists. The default handler prints the message and
 // aborts in a debug build and does nothing in a release build; tests install their own.

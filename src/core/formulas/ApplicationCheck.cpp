@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// A caption read as a number, with either decimal separator (captions follow the locale).
-double CaptionNumber(std::string_view caption) {
-    return ParseInput(caption).valueOr(0.0);
-}
-
 std::string NotComputable() {
     return std::string(kNotComputable);
 }
@@ -96,11 +91,11 @@ int LossBand(double frequencyKHz) {
 }
 
 Checked<double> FtLossDensity(double frequencyKHz, double fluxGauss, const LossCoefficients& band,
-                              int materialIndex) {
+                              LossModel model) {
     const auto frequencyTerm = Power(frequencyKHz, band.b);
-    // The makers give the first materials' coefficients for gauss with a factor of 1e-10, the
+    // The makers give some materials' coefficients for gauss with a factor of 1e-10, the
     // others' for kilogauss.
-    const bool gaussForm = materialIndex < 8;
+    const bool gaussForm = model == LossModel::FtGauss;
     const auto fluxTerm = Power(gaussForm ? fluxGauss : fluxGauss / 1000.0, band.c);
     if (!frequencyTerm || !fluxTerm) {
         return Fault::InvalidOperation;
@@ -134,16 +129,6 @@ Checked<double> TemperatureRise(double totalLossW, double coolingSurfaceCm2) {
     return Power(density.value(), 0.833);
 }
 
-FrequencyRange ParseFrequencyRange(std::string_view rangeText) {
-    const auto first = rangeText.find('.');
-    const auto last = rangeText.rfind('.');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return {ParseInput(rangeText.substr(0, first)).valueOr(0.0),
-            ParseInput(rangeText.substr(last + 1)).valueOr(0.0)};
-}
-
 std::string DescribeTotalLoss(double watts, std::string_view decimalSeparator) {
     return FormatNumber(watts, watts >= 0.01 ? "###0.00" : "###0.000#", decimalSeparator);
 }
@@ -156,47 +141,60 @@ std::string DescribeFlux(double gauss, bool inMilliTesla, std::string_view decim
 ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,
                                           std::string_view decimalSeparator) {
     ApplicationCheckTexts out;
-    if (input.tab < 1 || input.tab > 6) {
-        return out;
-    }
     const double frequencyHz = input.frequency * FrequencyListFactorHz(input.frequencyUnit);
-    if (input.tab >= 3) {
-        // Reactance only; a core without AL has no inductance to speak of.
-        const double f = CaptionNumber(input.alCaption) == 0.0 ? 0.0 : frequencyHz;
+    const CoreFamily* family = input.family;
+    const std::optional<FluxCheck> check =
+        family != nullptr ? family->traits().fluxCheck : std::nullopt;
+
+    // The reactance of the wanted inductance, once the core (or the winding) is there.
+    const bool turnsGate =
+        family != nullptr && family->traits().reactanceGate == ReactanceGate::Turns;
+    if (turnsGate) {
+        const double f = input.turns == 0 ? 0.0 : frequencyHz;
+        out.reactance = f > 0.0 && input.wantedInductanceH > 0.0
+                            ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
+                            : NotComputable();
+    } else {
+        // A core without AL has no inductance to speak of.
+        const double f = input.shownAl == 0.0 ? 0.0 : frequencyHz;
         out.reactance = f > 0.0 ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
                                 : NotComputable();
+    }
+    if (!check) {
         return out;
     }
 
-    const bool ft = input.tab == 1;
-    const CoreFamily& family =
-        CoreCatalog::Get().family(ft ? CoreFamilyId::FerriteFt : CoreFamilyId::IronPowder);
     const double frequencyMHz = input.frequency * FrequencyListFactorMHz(input.frequencyUnit);
+    const CoreMaterial& material = family->material(input.material);
 
-    // The largest recommended flux, within the frequencies the material is meant for.
+    // The largest recommended flux, within the frequencies the core is meant for: a fixed band,
+    // or the material's range as its label shows it, compared in single precision.
     bool inRange = false;
-    if (ft) {
-        inRange = frequencyMHz >= 0.1 && frequencyMHz <= 30.0;
-    } else if (const auto single = ToSingle(frequencyMHz)) {
-        const FrequencyRange range = ParseFrequencyRange(input.ironRangeText);
+    if (!check->materialRange) {
+        inRange = frequencyMHz >= check->lowMHz && frequencyMHz <= check->highMHz;
+    } else if (const auto single = ToSingle(frequencyMHz); single &&
+                                                           !material.frequencyRanges.empty() &&
+                                                           material.frequencyRanges.front().known) {
+        const FrequencyRange& range = material.frequencyRanges.front();
         const double f = static_cast<double>(single.value());
         inRange = range.lowMHz <= f && f <= range.highMHz;
     }
+    bool maxFluxNotComputable = input.maxFluxShownNotComputable;
     if (!inRange) {
         out.maxFlux = NotComputable();
+        maxFluxNotComputable = true;
     } else if (const auto maxFlux = MaxFluxGauss(frequencyMHz)) {
         stored.maxFluxGauss = maxFlux.value();
         out.maxFlux = DescribeFlux(maxFlux.value(), input.maxFluxInMilliTesla, decimalSeparator);
+        maxFluxNotComputable = false;
     }
 
     // The flux of this winding at this voltage.
-    const int turns = RoundToInt32(CaptionNumber(input.turnsCaption)).valueOr(0);
+    const CoreSize& size = family->size(input.size);
     std::optional<double> flux;
-    if (frequencyMHz > 0.0 && turns > 0) {
-        const double formConstant = ft ? kFerriteFormConstant : kIronPowderFormConstant;
-        const double area = family.size(input.size).effectiveAreaCm2;
-        if (const auto b =
-                FluxDensityGauss(input.voltage, frequencyMHz, turns, area, formConstant)) {
+    if (frequencyMHz > 0.0 && input.turns > 0) {
+        if (const auto b = FluxDensityGauss(input.voltage, frequencyMHz, input.turns,
+                                            size.path.areaCm2, check->formConstant)) {
             flux = b.value();
             stored.fluxGauss = b.value();
             out.flux = DescribeFlux(b.value(), input.fluxInMilliTesla, decimalSeparator);
@@ -209,44 +207,37 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     if (flux) {
         out.fluxWarning = *flux > stored.maxFluxGauss;
     }
-    if (out.maxFlux.value_or(input.maxFluxCaption) == kNotComputable) {
+    if (maxFluxNotComputable) {
         out.flux = NotComputable();
         out.fluxWarning = false;
     }
 
-    // The reactance of the wanted inductance.
-    if (ft) {
-        const double f = CaptionNumber(input.turnsCaption) == 0.0 ? 0.0 : frequencyHz;
-        out.reactance = f > 0.0 && input.wantedInductanceH > 0.0
-                            ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
-                            : NotComputable();
-    } else {
-        const double f = CaptionNumber(input.alCaption) == 0.0 ? 0.0 : frequencyHz;
-        out.reactance = f > 0.0 ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
-                                : NotComputable();
-    }
-
-    // Core loss: FT from the makers' coefficients, iron powder from its permeability.
+    // Core loss: from the makers' band coefficients, or for iron powder from its permeability.
     Checked<double> lossDensity = Fault::InvalidOperation;
-    if (ft) {
-        const double frequencyKHz = frequencyMHz * 1000.0;
-        const bool hasLossData = FtLossCoefficients(family, input.material, 0).a != 0.0;
-        if (stored.fluxGauss > 0.0 && hasLossData) {
-            lossDensity = FtLossDensity(
-                frequencyKHz, stored.fluxGauss,
-                FtLossCoefficients(family, input.material, LossBand(frequencyKHz)), input.material);
-        } else if (!hasLossData) {
-            out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
-            return out;
-        } else {
+    switch (material.lossModel) {
+    case LossModel::FtGauss:
+    case LossModel::FtKilogauss: {
+        if (stored.fluxGauss <= 0.0) {
             return out;
         }
-    } else if (stored.fluxGauss > 0.0) {
+        const double frequencyKHz = frequencyMHz * 1000.0;
+        lossDensity =
+            FtLossDensity(frequencyKHz, stored.fluxGauss,
+                          LossBandCoefficients(*family, input.material, LossBand(frequencyKHz)),
+                          material.lossModel);
+        break;
+    }
+    case LossModel::IronPowder:
+        if (stored.fluxGauss <= 0.0) {
+            out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
+            out.temperatureWarning = false;
+            return out;
+        }
         lossDensity = IronPowderLossDensity(frequencyMHz * 1e6, stored.fluxGauss,
-                                            family.initialPermeability(input.material));
-    } else {
+                                            material.initialPermeability);
+        break;
+    case LossModel::None:
         out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
-        out.temperatureWarning = false;
         return out;
     }
     if (!lossDensity) {
@@ -254,10 +245,9 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     }
 
     out.lossDensity = FormatNumber(lossDensity.value(), "###0", decimalSeparator);
-    const double totalLoss =
-        lossDensity.value() * family.size(input.size).effectiveVolumeCm3 / 1000.0;
+    const double totalLoss = lossDensity.value() * size.path.volumeCm3 / 1000.0;
     out.totalLoss = DescribeTotalLoss(totalLoss, decimalSeparator);
-    const auto rise = TemperatureRise(totalLoss, CoolingSurfaceCm2(family.dimensions(input.size)));
+    const auto rise = TemperatureRise(totalLoss, CoolingSurfaceCm2(size.millimetres));
     if (rise) {
         out.temperatureWarning = rise.value() >= 50.0;
         out.temperatureRise = FormatNumber(rise.value(), "##0", decimalSeparator);

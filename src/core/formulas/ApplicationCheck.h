@@ -1,12 +1,13 @@
 // The application check: at an operating frequency and RMS voltage, the flux density in the core
 // against the largest recommended at that frequency, the core loss and the temperature rise
-// (AMIDON ferrite FT and iron-powder cores), and on every core tab the reactance of the wanted
-// inductance.
+// (for the families whose traits carry a flux check), and on every core tab the reactance of the
+// wanted inductance.
 #pragma once
 
 #include "catalog/CoreCatalog.h"
 #include "numbers/Checked.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,10 @@ Checked<double> FluxDensityGauss(double voltage, double frequencyMHz, int turns,
 
 // The loss-coefficient band of an FT material at f kHz: below 10, 20, 100, 500, 1000 and above.
 int LossBand(double frequencyKHz);
-// Loss density in mW/cm³ of an FT material (its index picks the form of the formula).
+// Loss density in mW/cm³ of a material with band coefficients; the model says whether they are
+// for B in gauss or in kilogauss.
 Checked<double> FtLossDensity(double frequencyKHz, double fluxGauss, const LossCoefficients& band,
-                              int materialIndex);
+                              LossModel model);
 // Loss density in mW/cm³ of an iron-powder mix with initial permeability µi.
 Checked<double> IronPowderLossDensity(double frequencyHz, double fluxGauss,
                                       double initialPermeability);
@@ -35,27 +37,21 @@ Checked<double> IronPowderLossDensity(double frequencyHz, double fluxGauss,
 double CoolingSurfaceCm2(const CoreDimensions& mm);
 Checked<double> TemperatureRise(double totalLossW, double coolingSurfaceCm2);
 
-// The lower and upper limit in MHz of an iron-powder range text such as "0,5...5".
-struct FrequencyRange {
-    double lowMHz = 0.0;
-    double highMHz = 0.0;
-};
-FrequencyRange ParseFrequencyRange(std::string_view rangeText);
-
-// Everything one run reads from the window.
+// Everything one run needs: the selected core from the model, the frame's fields, and the turns
+// that the turns frame shows.
 struct ApplicationCheckInput {
-    int tab = 1;                    // 1 FT, 2 iron powder, 3 to 6 reactance only
+    const CoreFamily* family =
+        nullptr;  // the active catalog page's family; null for an unknown core
+    int size = 0; // selected size and material of the family
+    int material = 0;
+    double shownAl = 0.0;           // nH/N² as shown (ShownAl, or the unknown core's field)
     double frequency = 0.0;         // as typed
     int frequencyUnit = 2;          // index of "Hz", "KHz", "MHz", "GHz"; -1 for none
     double voltage = 0.0;           // V
-    std::string turnsCaption;       // the turns result as shown ("", "XXX" or a number)
+    std::int32_t turns = 0;         // the turns result shown (0 when it shows none or "XXX")
     double wantedInductanceH = 0.0; // the wanted inductance of the turns frame
-    std::string alCaption;          // the AL field of the active tab
-    int size = 0;                   // selected size and material (tabs 1 and 2)
-    int material = 0;
-    std::string ironRangeText;       // the mix's frequency range as shown (tab 2)
-    std::string maxFluxCaption;      // what the max-flux label shows before the run
-    bool maxFluxInMilliTesla = true; // the unit lists beside the two flux values
+    bool maxFluxShownNotComputable = false; // the max-flux label shows "XXX" before the run
+    bool maxFluxInMilliTesla = true;        // the unit lists beside the two flux values
     bool fluxInMilliTesla = true;
 };
 

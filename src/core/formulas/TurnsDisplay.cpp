@@ -18,6 +18,7 @@ TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits,
                            std::string_view languageKey, std::string_view decimalSeparator) {
     TurnsTexts texts;
     texts.turns = std::to_string(result.turns);
+    texts.turnsNumber = result.turns;
     if (imperialUnits) {
         texts.maxWireDiameter = AwgFromDiameter(result.maxWireDiameterMm);
         const auto length = ImperialLength(result.wireLengthCm * 10.0F, decimalSeparator);

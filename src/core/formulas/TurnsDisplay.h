@@ -3,6 +3,7 @@
 
 #include "formulas/TurnsAndWire.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 namespace torvik {
 
 struct TurnsTexts {
-    std::string turns;      // a plain whole number
-    std::string wireLength; // "##0.0#" cm, or inches, feet or yards in imperial units
+    std::string turns;            // a plain whole number
+    std::int32_t turnsNumber = 0; // the number that text shows
+    std::string wireLength;       // "##0.0#" cm, or inches, feet or yards in imperial units
     std::optional<std::string> wireLengthUnit; // only in imperial units ("in", "ft", "yd")
     std::string maxWireDiameter;               // "###0.0#" mm, or the AWG gauge in imperial units
     bool enablesApplication = false;           // a positive number of turns

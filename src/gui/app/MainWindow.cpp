@@ -43,36 +43,15 @@ namespace torvik {
 
 namespace {
 
+// The two tabs after the catalog families.
 struct TabInfo {
     const char* caption;
     int tag;
-    const char* toolTip;
 };
-
-// In the order of the tab strip.
-constexpr std::array<TabInfo, kTabCount> kTabs = {{
-    {"&Ferrit FT", 262, "AMIDON"},
-    {"Eisen&pulver T", 261, "AMIDON"},
-    {"Ferro&xcube", 266, "Ferroxcube (Phillips)"},
-    {"&SIFERRIT", 263, "EPCOS"},
-    {"&WE Ferrit", 267, "Würth Elektronik"},
-    {"&unbekannte Kerne", 264, nullptr},
-    {"&Luftspulen", 265, nullptr},
-}};
-
-// The catalog families of tabs 1 to 5.
-constexpr std::array<CoreFamilyId, 5> kTabFamilies = {
-    CoreFamilyId::FerriteFt, CoreFamilyId::IronPowder, CoreFamilyId::Ferroxcube,
-    CoreFamilyId::Siferrit, CoreFamilyId::WeFerrite};
+constexpr TabInfo kUnknownCoreTab = {"&unbekannte Kerne", 264};
+constexpr TabInfo kAirCoilTab = {"&Luftspulen", 265};
 
 constexpr std::array<std::string_view, 4> kLanguageKeys = {kGerman, kEnglish, kFrench, kItalian};
-
-// A caption read as a number. Captions are written with the locale's decimal separator, so they
-// are read with either separator: read with the point alone, an AL of "0,75" in a German
-// locale would count as 0, and the page would call an available core unavailable.
-double CaptionValue(const QString& caption) {
-    return ParseInput(caption.toStdString()).valueOr(0.0);
-}
 
 // Tool windows and the About box open modeless; choosing them again brings them forward.
 void BringForward(QWidget* window) {
@@ -212,19 +191,23 @@ QWidget* MainWindow::buildCentralWidget() {
     // Every tab stays readable: the window grows to the strip instead of scrolling it.
     tabs_->setUsesScrollButtons(false);
     tabs_->setDrawBase(true);
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        const int index = tabs_->addTab(QString::fromUtf8(kTabs[i].caption));
-        SetTabTag(tabs_, index, kTabs[i].tag);
-        if (kTabs[i].toolTip != nullptr) {
-            tabs_->setTabToolTip(index, QString::fromUtf8(kTabs[i].toolTip));
+    for (const CoreFamily& family : session_.catalog().families()) {
+        const FamilyTraits& traits = family.traits();
+        const int index = tabs_->addTab(QString::fromStdString(traits.tabCaption));
+        SetTabTag(tabs_, index, traits.tabTag);
+        if (!traits.tabToolTip.empty()) {
+            tabs_->setTabToolTip(index, QString::fromStdString(traits.tabToolTip));
         }
+    }
+    for (const TabInfo& tab : {kUnknownCoreTab, kAirCoilTab}) {
+        SetTabTag(tabs_, tabs_->addTab(QString::fromUtf8(tab.caption)), tab.tag);
     }
 
     pages_ = new QStackedWidget(central);
     pages_->setObjectName(QStringLiteral("picOptionsStack"));
-    for (std::size_t i = 0; i < kTabFamilies.size(); ++i) {
-        catalogPages_[i] = new CatalogPage(kTabFamilies[i], session_, pages_);
-        pages_->addWidget(catalogPages_[i]);
+    for (const CoreFamily& family : session_.catalog().families()) {
+        catalogPages_.push_back(new CatalogPage(family, session_, pages_));
+        pages_->addWidget(catalogPages_.back());
     }
     unknownCore_ = new UnknownCorePage(pages_);
     pages_->addWidget(unknownCore_);
@@ -286,7 +269,7 @@ void MainWindow::connectSignals() {
         }
     });
     const auto step = [this](int delta) {
-        selectTab((activeTab() - 1 + delta + kTabCount) % kTabCount + 1);
+        selectTab((activeTab() - 1 + delta + tabCount()) % tabCount() + 1);
     };
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [step] { step(1); });
@@ -302,7 +285,7 @@ void MainWindow::connectSignals() {
     }
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
-    connect(print_, &QPushButton::clicked, this, &MainWindow::cmdCancel_Click);
+    connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,
             [this] { unknownCore_->copyAlFrom(alTool_, alzTool_); });
@@ -322,19 +305,27 @@ int MainWindow::activeTab() const {
     return session_.state().activeTab;
 }
 
+int MainWindow::tabCount() const {
+    return TabCount(static_cast<int>(catalogPages_.size()));
+}
+
 CatalogPage* MainWindow::catalogPage(int tab) const {
-    if (tab < 1 || tab > static_cast<int>(catalogPages_.size())) {
+    if (KindOfTab(tab, static_cast<int>(catalogPages_.size())) != TabKind::Catalog) {
         return nullptr;
     }
     return catalogPages_[static_cast<std::size_t>(tab - 1)];
 }
 
 void MainWindow::selectTab(int tab) {
-    if (tab < 1 || tab > kTabCount) {
+    const TabKind kind = KindOfTab(tab, static_cast<int>(catalogPages_.size()));
+    if (kind == TabKind::None) {
         return;
     }
     ProgramState& state = session_.state();
-    application_->showFluxAndLoss(tab == 1 || tab == 2);
+    CatalogPage* page = catalogPage(tab);
+    // The flux, loss and temperature results belong to the families that have their data.
+    const bool fluxCheck = page != nullptr && page->catalogFamily().traits().fluxCheck;
+    application_->showFluxAndLoss(fluxCheck);
 
     {
         const QSignalBlocker quiet(tabs_);
@@ -346,20 +337,18 @@ void MainWindow::selectTab(int tab) {
     }
     hint_->clear();
 
-    frames_->setVisible(tab != kAirCoilTab);
-    if (tab == 1 || tab == 2) {
-        application_->enableForWinding(CaptionValue(turns_->turnsText()) > 0.0);
+    frames_->setVisible(kind != TabKind::AirCoils);
+    if (fluxCheck) {
+        application_->enableForWinding(turns_->shownTurns() > 0);
     }
-    if (tab == 3) {
-        catalogPage(3)->noteLabel()->clear();
-    }
-    if (tab == kUnknownCoreTab && unknownCore_->alField()->text().isEmpty() && !state.printing) {
+    if (kind == TabKind::UnknownCore && unknownCore_->alField()->text().isEmpty() &&
+        !state.printing) {
         inductance_->clearResults();
         application_->clearReactance();
         turns_->clearResults();
     }
     state.activeTab = tab;
-    if (CatalogPage* page = catalogPage(tab)) {
+    if (page != nullptr) {
         page->sizeChosen();
     }
 }
@@ -399,49 +388,25 @@ void MainWindow::chooseImperialUnits(bool imperialUnits) {
 }
 
 void MainWindow::rememberBeforeLanguagePass() {
-    const QString siferritNote = catalogPage(4)->noteLabel()->text();
-    siferritCodeLine_ = siferritNote.startsWith(QLatin1Char('B'))
-                            ? siferritNote.section(QLatin1Char('\n'), 0, 0)
-                            : QString();
-    weNote_ = catalogPage(5)->noteLabel()->text();
-
     const std::string& key = session_.state().languageKey;
-    if (key == kGerman || key == kEnglish || key == kFrench || key == kItalian) {
-        CatalogPage* siferrit = catalogPage(4);
-        const int material = siferrit->materialIndex();
-        if (material >= 0) {
-            const auto application =
-                SiferritApplication(siferrit->catalogFamily().material(material), key);
-            siferrit->applicationLabel()->setText(DisplayText(application));
+    const bool knownLanguage =
+        key == kGerman || key == kEnglish || key == kFrench || key == kItalian;
+    for (CatalogPage* page : catalogPages_) {
+        page->rememberNote();
+        if (knownLanguage) {
+            page->showApplication(key);
         }
     }
 }
 
 void MainWindow::restoreAfterLanguagePass() {
-    const std::string& key = session_.state().languageKey;
-    // The notes carry the availability message's tag; each must show it only for a core that is
-    // not made, which its page signals by an AL that reads as 0.
-    for (const int tab : {1, 2, 3}) {
-        CatalogPage* page = catalogPage(tab);
-        if (CaptionValue(page->alLabel()->text()) > 0.0) {
-            page->noteLabel()->clear();
-        }
-    }
-    CatalogPage* siferrit = catalogPage(4);
-    const QString codeLine = DisplayText(Trimmed(siferritCodeLine_.toStdString()));
-    if (CaptionValue(siferrit->alLabel()->text()) > 0.0) {
-        siferrit->noteLabel()->setText(codeLine);
-    } else {
-        siferrit->noteLabel()->setText(codeLine + QLatin1Char('\n') +
-                                       DisplayText(Trimmed(AvailabilityMessage(key))));
-    }
-    if (CaptionValue(weNote_) > 0.0) {
-        catalogPage(5)->noteLabel()->setText(weNote_);
+    for (CatalogPage* page : catalogPages_) {
+        page->restoreNote(session_.state().languageKey);
     }
 }
 
-void MainWindow::cmdCancel_Click() {
-    std::array<QString, kTabCount> captions;
+void MainWindow::printPicture() {
+    std::vector<QString> captions(static_cast<std::size_t>(tabs_->count()));
     MainPrintSetup setup;
     setup.window = this;
     setup.printedArea = centralWidget();

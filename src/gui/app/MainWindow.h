@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -40,12 +41,14 @@ public:
 
     Session& session() { return session_; }
 
-    // The tab-click algorithm for tab 1 to 7.
+    // The tab-click algorithm, for tab 1 to tabCount().
     void selectTab(int tab);
     int activeTab() const;
+    int tabCount() const;
 
-    // The catalog page of tab 1 to 5 (FT, iron powder, Ferroxcube, SIFERRIT, WE), else null.
+    // The catalog page of a tab, or null for the unknown-core and air-coil tabs.
     CatalogPage* catalogPage(int tab) const;
+    const std::vector<CatalogPage*>& catalogPages() const { return catalogPages_; }
     TurnsFrame* turnsFrame() const { return turns_; }
     InductanceFrame* inductanceFrame() const { return inductance_; }
     ApplicationFrame* applicationFrame() const { return application_; }
@@ -54,7 +57,7 @@ public:
 
     WindingCalculations* calculations() const { return calculations_; }
     // The print button: a picture of the window with only the shown tab's caption.
-    void cmdCancel_Click();
+    void printPicture();
     // A language menu entry: sets the key, checks the entry and translates every window.
     void chooseLanguage(std::string_view languageKey);
     // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
@@ -83,7 +86,7 @@ private:
     Session& session_;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    std::array<CatalogPage*, 5> catalogPages_{};
+    std::vector<CatalogPage*> catalogPages_;
     UnknownCorePage* unknownCore_ = nullptr;
     AirCoilPage* airCoils_ = nullptr;
     QWidget* frames_ = nullptr;
@@ -105,10 +108,6 @@ private:
     QPointer<QWidget> resonance_;
     QPointer<QWidget> copper_;
     QPointer<QWidget> conversion_;
-
-    // Kept across a language pass.
-    QString siferritCodeLine_;
-    QString weNote_;
 };
 
 } // namespace torvik

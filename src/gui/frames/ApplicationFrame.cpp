@@ -1,6 +1,7 @@
 #include "frames/ApplicationFrame.h"
 
 #include "i18n/LanguagePass.h"
+#include "numbers/NumberText.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -128,7 +129,9 @@ void SetIfGiven(QLabel* label, const std::optional<std::string>& text) {
 } // namespace
 
 void ApplicationFrame::showResult(const ApplicationCheckTexts& texts) {
-    SetIfGiven(maxFlux_, texts.maxFlux);
+    if (texts.maxFlux) {
+        showMaxFlux(QString::fromStdString(*texts.maxFlux));
+    }
     if (texts.fluxWarning) {
         SetWarning(flux_, *texts.fluxWarning);
     }
@@ -144,6 +147,8 @@ void ApplicationFrame::showResult(const ApplicationCheckTexts& texts) {
 
 void ApplicationFrame::showMaxFlux(const QString& text) {
     maxFlux_->setText(text);
+    maxFluxNotComputable_ =
+        text == QLatin1String(kNotComputable.data(), static_cast<qsizetype>(kNotComputable.size()));
 }
 
 void ApplicationFrame::showFlux(const QString& text) {

@@ -29,6 +29,8 @@ public:
     QComboBox* fluxUnitList() const { return fluxUnit_; }
     QPushButton* calculateButton() const { return calculate_; }
     QString maxFluxText() const;
+    // Whether the max-flux result shows "XXX" (the flux is then not shown either).
+    bool maxFluxNotComputable() const { return maxFluxNotComputable_; }
 
     // Writes what a run computed; labels without a new text keep theirs.
     void showResult(const ApplicationCheckTexts& texts);
@@ -36,7 +38,7 @@ public:
     void showMaxFlux(const QString& text);
     void showFlux(const QString& text);
 
-    // The flux, voltage, loss and temperature controls exist only for the AMIDON families.
+    // The flux, voltage, loss and temperature controls exist only for families with a flux check.
     void showFluxAndLoss(bool shown);
     // The frame and its frequency and voltage captions are enabled after a positive turns result.
     void enableForWinding(bool enabled);
@@ -59,6 +61,7 @@ private:
     QLabel* totalLoss_;
     QLabel* temperatureRise_;
     std::vector<QWidget*> fluxAndLoss_;
+    bool maxFluxNotComputable_ = false;
 };
 
 } // namespace torvik

@@ -74,10 +74,12 @@ void TurnsFrame::showNotComputable() {
     turns_->setText(text);
     wireLength_->setText(text);
     maxDiameter_->setText(text);
+    shownTurns_ = 0;
 }
 
 void TurnsFrame::showResult(const TurnsTexts& texts) {
     turns_->setText(QString::fromStdString(texts.turns));
+    shownTurns_ = texts.turnsNumber;
     maxDiameter_->setText(QString::fromStdString(texts.maxWireDiameter));
     wireLength_->setText(QString::fromStdString(texts.wireLength));
     if (texts.wireLengthUnit) {
@@ -89,6 +91,7 @@ void TurnsFrame::clearResults() {
     turns_->clear();
     wireLength_->clear();
     maxDiameter_->clear();
+    shownTurns_ = 0;
 }
 
 QString TurnsFrame::turnsText() const {

@@ -35,6 +35,8 @@ public:
     void clearResults();
     // The turns result as shown, "" or "XXX" included.
     QString turnsText() const;
+    // The number of turns the result shows; 0 when it shows none or "XXX".
+    std::int32_t shownTurns() const { return shownTurns_; }
     // Units of the wire length and diameter for the metric or imperial mode.
     void setUnitCaptions(bool imperialUnits);
 
@@ -48,6 +50,7 @@ private:
     QLabel* maxDiameter_;
     QLabel* maxDiameterUnit_;
     QLabel* gaugeMark_;
+    std::int32_t shownTurns_ = 0;
 };
 
 } // namespace torvik

@@ -34,11 +34,11 @@ WindingCalculations::WindingCalculations(Session& session, const Controls& contr
     , application_(controls.application)
     , hint_(controls.hint) {
     connect(turns_->calculateButton(), &QPushButton::clicked, this,
-            &WindingCalculations::CommandWdg0_Click);
+            &WindingCalculations::calculateTurns);
     connect(inductance_->calculateButton(), &QPushButton::clicked, this,
-            &WindingCalculations::CommandL1_Click);
+            &WindingCalculations::calculateInductance);
     connect(application_->calculateButton(), &QPushButton::clicked, this,
-            &WindingCalculations::CommandAnwendung2_Click);
+            &WindingCalculations::checkApplication);
     OnKeyRelease(inductance_->turnsField(), [this] { inductance_->clearResults(); });
     connect(application_->maxFluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
         application_->showMaxFlux(QString::fromStdString(DescribeFlux(
@@ -52,11 +52,17 @@ WindingCalculations::WindingCalculations(Session& session, const Controls& contr
     });
 }
 
-CatalogPage* WindingCalculations::pageOfTab(int tab) const {
-    if (tab < 1 || tab > static_cast<int>(pages_.size())) {
+CatalogPage* WindingCalculations::activePage() const {
+    const int tab = session_.state().activeTab;
+    if (KindOfTab(tab, static_cast<int>(pages_.size())) != TabKind::Catalog) {
         return nullptr;
     }
     return pages_[static_cast<std::size_t>(tab - 1)];
+}
+
+bool WindingCalculations::airCoilsActive() const {
+    return KindOfTab(session_.state().activeTab, static_cast<int>(pages_.size())) ==
+           TabKind::AirCoils;
 }
 
 void WindingCalculations::rerunAfterSelection() {
@@ -64,24 +70,24 @@ void WindingCalculations::rerunAfterSelection() {
         inductance_->clearResults();
     }
     if (!turns_->inductanceField()->text().isEmpty()) {
-        CommandWdg0_Click();
+        calculateTurns();
     }
     if (!application_->frequencyField()->text().isEmpty()) {
-        CommandAnwendung2_Click();
+        checkApplication();
     }
     if (!inductance_->turnsField()->text().isEmpty()) {
-        CommandL1_Click();
+        calculateInductance();
     }
 }
 
-QString WindingCalculations::activeAlCaption() const {
-    if (const CatalogPage* page = pageOfTab(session_.state().activeTab)) {
-        return page->alLabel()->text();
+double WindingCalculations::activeShownAl() const {
+    if (const CatalogPage* page = activePage()) {
+        return page->shownAl();
     }
-    if (session_.state().activeTab == kUnknownCoreTab) {
-        return unknownCore_->alField()->text();
+    if (airCoilsActive()) {
+        return 0.0;
     }
-    return {};
+    return ParseInput(unknownCore_->alField()->text().toStdString()).valueOr(0.0);
 }
 
 double WindingCalculations::frequencyHz() const {
@@ -91,42 +97,40 @@ double WindingCalculations::frequencyHz() const {
     return value ? value.value() * factor : std::numeric_limits<double>::quiet_NaN();
 }
 
-void WindingCalculations::CommandL1_Click() {
+void WindingCalculations::calculateInductance() {
     hint_->clear();
-    if (session_.state().activeTab == kAirCoilTab) {
+    if (airCoilsActive()) {
         return;
     }
-    const double al = ParseInput(activeAlCaption().toStdString()).valueOr(0.0);
-    const auto texts = DescribeInductanceFromTurns(inductance_->turnsField()->text().toStdString(),
-                                                   al, frequencyHz(), session_.decimalSeparator());
+    const auto texts =
+        DescribeInductanceFromTurns(inductance_->turnsField()->text().toStdString(),
+                                    activeShownAl(), frequencyHz(), session_.decimalSeparator());
     if (texts) {
         inductance_->showResult(texts.value());
     }
 }
 
-void WindingCalculations::CommandAnwendung2_Click() {
+void WindingCalculations::checkApplication() {
     hint_->clear();
     ProgramState& state = session_.state();
-    const int tab = state.activeTab;
-    if (tab == kAirCoilTab) {
+    if (airCoilsActive()) {
         return;
     }
     ApplicationCheckInput input;
-    input.tab = tab;
+    if (const CatalogPage* page = activePage()) {
+        input.family = &page->catalogFamily();
+        input.size = page->sizeIndex();
+        input.material = page->materialIndex();
+    }
+    input.shownAl = activeShownAl();
     input.frequency = ParseInput(application_->frequencyField()->text().toStdString())
                           .valueOr(std::numeric_limits<double>::quiet_NaN());
     input.frequencyUnit = application_->frequencyUnitList()->currentIndex();
     const QString voltage = application_->voltageField()->text();
     input.voltage = ParseInput(voltage.isEmpty() ? "0" : voltage.toStdString()).valueOr(0.0);
-    input.turnsCaption = turns_->turnsText().toStdString();
+    input.turns = turns_->shownTurns();
     input.wantedInductanceH = turns_->wantedInductanceH().valueOr(0.0);
-    input.alCaption = activeAlCaption().toStdString();
-    if (const CatalogPage* page = pageOfTab(tab)) {
-        input.size = page->sizeIndex();
-        input.material = page->materialIndex();
-        input.ironRangeText = page->frequencyRangeText().toStdString();
-    }
-    input.maxFluxCaption = application_->maxFluxText().toStdString();
+    input.maxFluxShownNotComputable = application_->maxFluxNotComputable();
     input.maxFluxInMilliTesla = application_->maxFluxUnitList()->currentIndex() == 1;
     input.fluxInMilliTesla = application_->fluxUnitList()->currentIndex() == 1;
 
@@ -138,17 +142,16 @@ void WindingCalculations::CommandAnwendung2_Click() {
     application_->showResult(texts);
 }
 
-void WindingCalculations::CommandWdg0_Click() {
+void WindingCalculations::calculateTurns() {
     const ProgramState& state = session_.state();
-    const int tab = state.activeTab;
-    if (tab == kAirCoilTab) {
+    if (airCoilsActive()) {
         return;
     }
     const std::string separator = session_.decimalSeparator();
 
     WindingInput input;
-    if (CatalogPage* page = pageOfTab(tab)) {
-        const double al = ParseInput(page->alLabel()->text().toStdString()).valueOr(0.0);
+    if (const CatalogPage* page = activePage()) {
+        const double al = page->shownAl();
         if (al == 0.0) {
             turns_->showNotComputable();
             return;
@@ -212,10 +215,10 @@ void WindingCalculations::CommandWdg0_Click() {
     // Every result on the page belongs to the same core; the inductance-from-turns run empties
     // the reminder again.
     if (!application_->frequencyField()->text().isEmpty()) {
-        CommandAnwendung2_Click();
+        checkApplication();
     }
     if (!inductance_->turnsField()->text().isEmpty()) {
-        CommandL1_Click();
+        calculateInductance();
     }
 }
 

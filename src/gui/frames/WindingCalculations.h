@@ -1,13 +1,13 @@
 // The three calculations of the frames beside the core pages: turns and wire for a wanted
-// inductance, inductance from turns, and the application check. Each reads the active tab's
-// core and its frame's fields, runs the pure calculation and writes the results; after a catalog
-// selection they run again for every field that holds text, so that all results on the page
-// belong to the selected core.
+// inductance, inductance from turns, and the application check. Each takes the active tab's core
+// from the model (or the unknown-core page's fields) and its frame's fields, runs the pure
+// calculation and writes the results; after a catalog selection they run again for every field
+// that holds text, so that all results on the page belong to the selected core.
 #pragma once
 
 #include <QObject>
 
-#include <array>
+#include <vector>
 
 class QLabel;
 
@@ -25,8 +25,8 @@ class WindingCalculations : public QObject {
 
 public:
     struct Controls {
-        std::array<CatalogPage*, 5> pages; // tabs 1 to 5
-        UnknownCorePage* unknownCore;      // tab 6
+        std::vector<CatalogPage*> pages; // the catalog tabs, in tab order
+        UnknownCorePage* unknownCore;    // the tab after them
         TurnsFrame* turns;
         InductanceFrame* inductance;
         ApplicationFrame* application;
@@ -35,23 +35,25 @@ public:
 
     WindingCalculations(Session& session, const Controls& controls, QObject* parent = nullptr);
 
-    void CommandWdg0_Click();
-    void CommandL1_Click();
-    void CommandAnwendung2_Click();
+    // The frames' "=>" buttons.
+    void calculateTurns();
+    void calculateInductance();
+    void checkApplication();
     // After a catalog selection: empty the inductance-from-turns results unless printing, then
     // re-run every calculation whose input holds text.
     void rerunAfterSelection();
 
 private:
-    CatalogPage* pageOfTab(int tab) const;
-    // The AL field of the active core tab as shown (tabs 1 to 6; empty on the air-coil tab).
-    QString activeAlCaption() const;
+    CatalogPage* activePage() const;
+    bool airCoilsActive() const;
+    // The AL of the active core tab in nH/N² as shown (0 on the air-coil tab).
+    double activeShownAl() const;
     // The operating frequency of the application frame in Hz.
     double frequencyHz() const;
     void showCalculationFault(int fault);
 
     Session& session_;
-    std::array<CatalogPage*, 5> pages_;
+    std::vector<CatalogPage*> pages_;
     UnknownCorePage* unknownCore_;
     TurnsFrame* turns_;
     InductanceFrame* inductance_;

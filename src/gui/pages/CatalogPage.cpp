@@ -25,45 +25,45 @@ QStringList ToQStringList(const std::vector<std::string>& texts) {
     return list;
 }
 
-QString Name(const char* prefix, const char* suffix) {
-    return QString::fromLatin1(prefix) + QString::fromLatin1(suffix);
+QLabel* Named(QWidget* parent, const std::string& name, const QString& text = {}, int tag = 0) {
+    return NamedLabel(parent, name.c_str(), text, tag);
 }
 
-QLabel* Caption(QWidget* parent, const char* prefix, const char* suffix, const QString& text,
-                int tag = 0) {
-    const QByteArray name = Name(prefix, suffix).toLatin1();
-    return NamedLabel(parent, name.constData(), text, tag);
+// Captions that have no name of their own get the family's prefix and a descriptive suffix.
+QLabel* Caption(QWidget* parent, const PageControls& controls, const char* suffix,
+                const QString& text, int tag = 0) {
+    return Named(parent, controls.prefix + suffix, text, tag);
 }
 
 } // namespace
 
-CatalogPage::CatalogPage(CoreFamilyId family, Session& session, QWidget* parent)
+CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* parent)
     : QWidget(parent)
-    , names_(PageNames(family))
+    , family_(family)
     , session_(session) {
-    const CoreFamily& catalog = catalogFamily();
-    const char* prefix = names_.prefix;
+    const FamilyTraits& traits = family.traits();
+    const PageControls& names = traits.controls;
 
-    sizeList_ = ChoiceList(this, names_.sizeList, ToQStringList(catalog.sizeNames()),
-                           catalog.defaultSize());
-    materialList_ = ChoiceList(this, names_.materialList, ToQStringList(catalog.materialNames()),
-                               catalog.defaultMaterial());
-    SetToolTipTag(sizeList_, names_.sizeToolTipTag);
-    SetToolTipTag(materialList_, names_.materialToolTipTag);
+    sizeList_ = ChoiceList(this, names.sizeList.c_str(), ToQStringList(family.sizeNames()),
+                           family.defaultSize());
+    materialList_ = ChoiceList(this, names.materialList.c_str(),
+                               ToQStringList(family.materialNames()), family.defaultMaterial());
+    SetToolTipTag(sizeList_, names.sizeToolTipTag);
+    SetToolTipTag(materialList_, names.materialToolTipTag);
     sizeList_->setMaxVisibleItems(20);
 
     auto* layout = new QGridLayout(this);
     layout->setColumnStretch(4, 1);
     int row = 0;
-    layout->addWidget(Caption(this, prefix, "Manufacturer", QString::fromUtf8(names_.manufacturer),
-                              names_.manufacturerTag),
+    layout->addWidget(Caption(this, names, "Manufacturer",
+                              QString::fromStdString(traits.manufacturer), traits.manufacturerTag),
                       row++, 0, 1, 5);
     auto* sizeCaption =
-        Caption(this, prefix, "SizeCaption", QStringLiteral("Typ"), names_.sizeCaptionTag);
+        Caption(this, names, "SizeCaption", QStringLiteral("Typ"), names.sizeCaptionTag);
     sizeCaption->setBuddy(sizeList_);
     layout->addWidget(sizeCaption, row, 0);
     layout->addWidget(sizeList_, row++, 1, 1, 3, Qt::AlignLeft);
-    auto* materialCaption = Caption(this, prefix, "MaterialCaption", QStringLiteral("Material"));
+    auto* materialCaption = Caption(this, names, "MaterialCaption", QStringLiteral("Material"));
     materialCaption->setBuddy(materialList_);
     layout->addWidget(materialCaption, row, 0);
     layout->addWidget(materialList_, row++, 1, 1, 3, Qt::AlignLeft);
@@ -73,41 +73,41 @@ CatalogPage::CatalogPage(CoreFamilyId family, Session& session, QWidget* parent)
         const char* suffix;
         const char* caption;
         int tag;
-        const char* value;
-        const char* unit;
+        const std::string& value;
+        const std::string& unit;
         QLabel** target;
     } dimensions[] = {
-        {"CaptionDa", "Da", names_.outerDiameterTag, names_.outerDiameter, names_.outerDiameterUnit,
+        {"CaptionDa", "Da", names.outerDiameterTag, names.outerDiameter, names.outerDiameterUnit,
          &outer_},
-        {"CaptionDi", "Di", names_.innerDiameterTag, names_.innerDiameter, names_.innerDiameterUnit,
+        {"CaptionDi", "Di", names.innerDiameterTag, names.innerDiameter, names.innerDiameterUnit,
          &inner_},
-        {"CaptionH", "h", 0, names_.height, names_.heightUnit, &height_},
+        {"CaptionH", "h", 0, names.height, names.heightUnit, &height_},
     };
     for (const auto& dimension : dimensions) {
-        layout->addWidget(Caption(this, prefix, dimension.suffix,
+        layout->addWidget(Caption(this, names, dimension.suffix,
                                   QString::fromLatin1(dimension.caption), dimension.tag),
                           row, 0);
-        *dimension.target = ResultLabel(this, dimension.value);
+        *dimension.target = ResultLabel(this, dimension.value.c_str());
         layout->addWidget(*dimension.target, row, 1);
-        unitCaptions_.push_back(NamedLabel(this, dimension.unit, QStringLiteral("mm")));
+        unitCaptions_.push_back(Named(this, dimension.unit, QStringLiteral("mm")));
         layout->addWidget(unitCaptions_.back(), row++, 2);
     }
     layout->setRowMinimumHeight(row++, 8);
 
-    layout->addWidget(Caption(this, prefix, "CaptionAL", QStringLiteral("AL=")), row, 0);
-    al_ = ResultLabel(this, names_.al);
+    layout->addWidget(Caption(this, names, "CaptionAL", QStringLiteral("AL=")), row, 0);
+    al_ = ResultLabel(this, names.al.c_str());
     layout->addWidget(al_, row, 1);
-    layout->addWidget(Caption(this, prefix, "CaptionALUnit", QStringLiteral("nH/N²")), row++, 2);
-    layout->addWidget(Caption(this, prefix, "CaptionMu", QStringLiteral("µi=")), row, 0);
-    permeability_ = ResultLabel(this, names_.initialPermeability);
+    layout->addWidget(Caption(this, names, "CaptionALUnit", QStringLiteral("nH/N²")), row++, 2);
+    layout->addWidget(Caption(this, names, "CaptionMu", QStringLiteral("µi=")), row, 0);
+    permeability_ = ResultLabel(this, names.initialPermeability.c_str());
     layout->addWidget(permeability_, row++, 1);
     layout->setRowMinimumHeight(row++, 8);
 
     buildExtras(layout, row);
     row = layout->rowCount();
-    // Tagged with the availability message, which the language pass writes and the main window
-    // then corrects for a core that is made.
-    note_ = NamedLabel(this, names_.note, QString(), 33);
+    // Tagged with the availability message, which the language pass writes and the page then
+    // corrects for its note kind.
+    note_ = Named(this, names.note, QString(), 33);
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);
@@ -117,60 +117,38 @@ CatalogPage::CatalogPage(CoreFamilyId family, Session& session, QWidget* parent)
     connect(materialList_, &QComboBox::currentIndexChanged, this, &CatalogPage::materialChosen);
 }
 
+QLabel* CatalogPage::caption(const PageCaption& caption) {
+    return Caption(this, family_.traits().controls, caption.name.c_str(),
+                   QString::fromStdString(caption.german), caption.tag);
+}
+
 void CatalogPage::buildExtras(QGridLayout* layout, int row) {
-    const char* prefix = names_.prefix;
-    switch (names_.family) {
-    case CoreFamilyId::FerriteFt: {
-        layout->addWidget(
-            Caption(this, prefix, "RangeHeading", QStringLiteral("Frequenzbereiche in MHz"), 114),
-            row++, 0, 1, 5);
-        const struct {
-            const char* suffix;
-            const char* caption;
-            int tag;
-            const char* value;
-        } ranges[] = {{"RangeResonance", "Resonanz", 115, "Label33"},
-                      {"RangeBroadband", "Breitband", 116, "Label34"},
-                      {"RangeChoke", "Drossel", 117, "Label35"}};
-        for (const auto& range : ranges) {
-            layout->addWidget(
-                Caption(this, prefix, range.suffix, QString::fromUtf8(range.caption), range.tag),
-                row, 0);
-            frequencyRanges_.push_back(ResultLabel(this, range.value));
-            frequencyRanges_.back()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            layout->addWidget(frequencyRanges_.back(), row++, 1, 1, 3);
-        }
-        break;
+    const PageControls& names = family_.traits().controls;
+    if (names.rangeHeading) {
+        layout->addWidget(caption(*names.rangeHeading), row++, 0, 1, 5);
     }
-    case CoreFamilyId::IronPowder:
-    case CoreFamilyId::Siferrit: {
-        const bool iron = names_.family == CoreFamilyId::IronPowder;
-        layout->addWidget(
-            Caption(this, prefix, "RangeCaption", QStringLiteral("Frequenzbereich"), 5), row, 0);
-        frequencyRanges_.push_back(ResultLabel(this, iron ? "LabelE34" : "Label105"));
+    // Ranges under a heading use the width of the page; a single range keeps its unit beside it.
+    const int valueColumns = names.rangeHeading ? 3 : 1;
+    for (const RangeRow& range : names.ranges) {
+        layout->addWidget(caption(range.caption), row, 0);
+        frequencyRanges_.push_back(ResultLabel(this, range.valueName.c_str()));
         frequencyRanges_.back()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        layout->addWidget(frequencyRanges_.back(), row, 1);
-        if (iron) {
-            layout->addWidget(NamedLabel(this, "LabelE35", QStringLiteral("MHz")), row, 2);
+        layout->addWidget(frequencyRanges_.back(), row, 1, 1, valueColumns);
+        if (names.rangeUnit) {
+            layout->addWidget(
+                Named(this, names.rangeUnit->name, QString::fromStdString(names.rangeUnit->text)),
+                row, 2);
         }
         ++row;
-        if (!iron) {
-            application_ = NamedLabel(this, "Label104");
-            layout->addWidget(application_, row++, 0, 1, 5);
-        }
-        break;
     }
-    case CoreFamilyId::Ferroxcube:
-    case CoreFamilyId::WeFerrite:
-        break;
+    if (!names.applicationLabel.empty()) {
+        application_ = Named(this, names.applicationLabel);
+        layout->addWidget(application_, row++, 0, 1, 5);
     }
-    if (names_.family == CoreFamilyId::IronPowder || names_.family == CoreFamilyId::Ferroxcube) {
-        const bool iron = names_.family == CoreFamilyId::IronPowder;
-        layout->addWidget(
-            Caption(this, prefix, "ColourCaption", QStringLiteral("Farbe"), iron ? 165 : 188), row,
-            0);
-        colourUpper_ = NamedLabel(this, iron ? "Label84" : "lbFer84");
-        colourLower_ = NamedLabel(this, iron ? "Label85" : "lbFer85");
+    if (names.colourCode) {
+        layout->addWidget(caption(names.colourCode->caption), row, 0);
+        colourUpper_ = Named(this, names.colourCode->upperName);
+        colourLower_ = Named(this, names.colourCode->lowerName);
         for (QLabel* swatch : {colourUpper_, colourLower_}) {
             swatch->setAutoFillBackground(true);
             swatch->setFrameShape(QFrame::Panel);
@@ -187,14 +165,6 @@ void CatalogPage::buildExtras(QGridLayout* layout, int row) {
     }
 }
 
-const CoreFamily& CatalogPage::catalogFamily() const {
-    return CoreCatalog::Get().family(names_.family);
-}
-
-QString CatalogPage::frequencyRangeText() const {
-    return frequencyRanges_.empty() ? QString() : frequencyRanges_.front()->text();
-}
-
 int CatalogPage::sizeIndex() const {
     return sizeList_->currentIndex();
 }
@@ -203,11 +173,17 @@ int CatalogPage::materialIndex() const {
     return materialList_->currentIndex();
 }
 
+double CatalogPage::shownAl() const {
+    if (sizeIndex() < 0 || materialIndex() < 0) {
+        return 0.0;
+    }
+    return ShownAl(family_, sizeIndex(), materialIndex());
+}
+
 void CatalogPage::sizeChosen() {
     if (sizeIndex() >= 0) {
-        const SizeTexts texts =
-            DescribeSize(catalogFamily(), sizeIndex(), session_.state().imperialUnits,
-                         session_.decimalSeparator());
+        const SizeTexts texts = DescribeSize(family_, sizeIndex(), session_.state().imperialUnits,
+                                             session_.decimalSeparator());
         outer_->setText(QString::fromStdString(texts.outerDiameter));
         inner_->setText(QString::fromStdString(texts.innerDiameter));
         height_->setText(QString::fromStdString(texts.height));
@@ -222,7 +198,7 @@ void CatalogPage::materialChosen() {
         return;
     }
     ProgramState& state = session_.state();
-    const MaterialTexts texts = DescribeMaterial(catalogFamily(), sizeIndex(), materialIndex(),
+    const MaterialTexts texts = DescribeMaterial(family_, sizeIndex(), materialIndex(),
                                                  state.languageKey, session_.decimalSeparator());
     for (std::size_t i = 0; i < frequencyRanges_.size() && i < texts.frequencyRanges.size(); ++i) {
         frequencyRanges_[i]->setText(QString::fromStdString(texts.frequencyRanges[i]));
@@ -236,6 +212,24 @@ void CatalogPage::materialChosen() {
     }
     paintColours(texts);
     emit selectionShown();
+}
+
+void CatalogPage::rememberNote() {
+    noteBeforePass_ = note_->text();
+}
+
+void CatalogPage::restoreNote(std::string_view languageKey) {
+    const std::string note =
+        NoteAfterLanguagePass(family_.traits().note, shownAl() > 0.0, noteBeforePass_.toStdString(),
+                              note_->text().toStdString(), languageKey);
+    note_->setText(DisplayText(note));
+}
+
+void CatalogPage::showApplication(std::string_view languageKey) {
+    if (application_ != nullptr && materialIndex() >= 0) {
+        application_->setText(
+            DisplayText(ApplicationGroup(family_.material(materialIndex()), languageKey)));
+    }
 }
 
 void CatalogPage::setUnitCaptions(bool imperialUnits) {

@@ -1,12 +1,14 @@
 // One catalog page of the main window: the size and material lists of a family, the selected
-// core's dimensions, AL, µi and availability note, and the family's extras (frequency ranges,
-// colour code, SIFERRIT ordering code and application group, WE order number).
+// core's dimensions, AL, µi and message label, and the extras the family's traits name
+// (frequency ranges, colour code, application group). Every family's page is this class; its
+// controls take their names from the family's traits.
 #pragma once
 
-#include "pages/CatalogPageNames.h"
+#include "catalog/CoreCatalog.h"
 
 #include <QWidget>
 
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -22,20 +24,19 @@ class CatalogPage : public QWidget {
     Q_OBJECT
 
 public:
-    CatalogPage(CoreFamilyId family, Session& session, QWidget* parent = nullptr);
+    CatalogPage(const CoreFamily& family, Session& session, QWidget* parent = nullptr);
 
-    CoreFamilyId family() const { return names_.family; }
-    const CoreFamily& catalogFamily() const;
+    const CoreFamily& catalogFamily() const { return family_; }
     int sizeIndex() const;
     int materialIndex() const;
+    // The AL of the selected pair as its label shows it, in nH/N²; 0 with nothing selected.
+    double shownAl() const;
 
     QComboBox* sizeList() const { return sizeList_; }
     QComboBox* materialList() const { return materialList_; }
     QLabel* alLabel() const { return al_; }
     QLabel* noteLabel() const { return note_; }
-    // The first frequency range as shown (iron powder: the mix's range in MHz).
-    QString frequencyRangeText() const;
-    // SIFERRIT only: the application group of the selected material.
+    // The application group's label, or null for a family without one.
     QLabel* applicationLabel() const { return application_; }
 
     // The size handler: dimensions in the current units, then the material handler.
@@ -46,14 +47,22 @@ public:
     // "mm" or "in" after the three dimensions.
     void setUnitCaptions(bool imperialUnits);
 
+    // Around a language pass, which writes the availability message into the message label:
+    // keep the label's text, then put back what the family's note shows for the selection.
+    void rememberNote();
+    void restoreNote(std::string_view languageKey);
+    // The application group in another language (families with an application label).
+    void showApplication(std::string_view languageKey);
+
 signals:
     void selectionShown();
 
 private:
     void buildExtras(QGridLayout* layout, int row);
     void paintColours(const MaterialTexts& texts);
+    QLabel* caption(const PageCaption& caption);
 
-    const CatalogPageNames& names_;
+    const CoreFamily& family_;
     Session& session_;
     QComboBox* sizeList_;
     QComboBox* materialList_;
@@ -68,6 +77,7 @@ private:
     QLabel* application_ = nullptr;
     QLabel* colourUpper_ = nullptr;
     QLabel* colourLower_ = nullptr;
+    QString noteBeforePass_;
 };
 
 } // namespace torvik

@@ -8,16 +8,29 @@
 
 namespace torvik {
 
-// The main window's tabs: 1 to 5 the catalog families, then the unknown-core and air-coil pages.
-inline constexpr int kTabCount = 7;
-inline constexpr int kUnknownCoreTab = 6;
-inline constexpr int kAirCoilTab = 7;
+// What a tab of the main window shows. The tabs are numbered from 1: one per catalog family in the
+// catalog's order, then the unknown-core page and the air-coil page.
+enum class TabKind { Catalog, UnknownCore, AirCoils, None };
+
+constexpr int TabCount(int catalogFamilies) {
+    return catalogFamilies + 2;
+}
+
+constexpr TabKind KindOfTab(int tab, int catalogFamilies) {
+    if (tab >= 1 && tab <= catalogFamilies) {
+        return TabKind::Catalog;
+    }
+    if (tab == catalogFamilies + 1) {
+        return TabKind::UnknownCore;
+    }
+    return tab == catalogFamilies + 2 ? TabKind::AirCoils : TabKind::None;
+}
 
 struct ProgramState {
     std::string languageKey = std::string(kGerman);
     bool imperialUnits = false;
     bool printing = false;
-    int activeTab = 1; // 1 to 7, in the order of the main window's tabs
+    int activeTab = 1; // from 1, in the order of the main window's tabs
     // AL in nH/N² of the pair chosen last on any catalog page.
     float alWorkingValue = 0.0F;
     // Kept by the application check between runs, in gauss.

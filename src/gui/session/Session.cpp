@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "catalog/CoreCatalog.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 
@@ -9,7 +10,12 @@
 
 namespace torvik {
 
-Session::Session() = default;
+Session::Session()
+    : Session(CoreCatalog::Get()) {}
+
+Session::Session(const CoreCatalog& catalog)
+    : catalog_(catalog) {}
+
 Session::~Session() = default;
 
 void Session::registerWindow(QWidget* window) {

@@ -15,15 +15,19 @@
 
 namespace torvik {
 
+class CoreCatalog;
 class MessageBox;
 
 class Session {
 public:
+    // The catalog defaults to the program's own; tests hand in one of their own.
     Session();
+    explicit Session(const CoreCatalog& catalog);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    const CoreCatalog& catalog() const { return catalog_; }
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
 
@@ -43,6 +47,7 @@ public:
     MessageBox& messageBox();
 
 private:
+    const CoreCatalog& catalog_;
     ProgramState state_;
     std::vector<QPointer<QWidget>> windows_;
     std::function<void()> beforePass_;

@@ -1,5 +1,6 @@
 // The built-in core catalog: shape and invariants of every table, the lookups, and the
 // family extras that the pages show.
+#include "catalog/CatalogSelection.h"
 #include "catalog/CoreCatalog.h"
 #include "numbers/NumberText.h"
 
@@ -15,6 +16,9 @@
 using namespace torvik;
 
 Q_DECLARE_METATYPE(torvik::CoreFamilyId)
+Q_DECLARE_METATYPE(torvik::LossModel)
+Q_DECLARE_METATYPE(torvik::ReactanceGate)
+Q_DECLARE_METATYPE(torvik::NoteKind)
 
 namespace {
 
@@ -57,6 +61,14 @@ QStringList MaterialsOf(const CoreFamily& family, const QString& size) {
     return materials;
 }
 
+QStringList RangeTexts(const CoreMaterial& material) {
+    QStringList texts;
+    for (const FrequencyRange& range : material.frequencyRanges) {
+        texts << QString::fromStdString(range.text);
+    }
+    return texts;
+}
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -82,6 +94,13 @@ private slots:
     void lookupAl();
     void alAsTheLabelShowsIt_data();
     void alAsTheLabelShowsIt();
+    void shownAlIsWhatTheLabelShowsForEveryPair();
+    void frequencyRangesAsNumbers_data();
+    void frequencyRangesAsNumbers();
+    void magneticPath_data();
+    void magneticPath();
+    void lossModels();
+    void traitsSayWhatDiffers();
     void whoIsMadeInWhat();
     void inchTextsAsStored_data();
     void inchTextsAsStored();
@@ -118,7 +137,7 @@ void TestCoreCatalog::shape() {
     QFETCH(QString, defaultSize);
     QFETCH(QString, defaultMaterial);
     const CoreFamily& f = Family(family);
-    QCOMPARE(f.id(), family);
+    QCOMPARE(f.key(), std::string(FamilyKey(family)));
     QCOMPARE(f.sizeCount(), sizes);
     QCOMPARE(f.materialCount(), materials);
     QCOMPARE(int(f.sizeNames().size()), sizes);
@@ -243,6 +262,172 @@ void TestCoreCatalog::alAsTheLabelShowsIt() {
     QCOMPARE(QString::fromStdString(FormatNumber(al, "##0.0#", ".")), label);
 }
 
+void TestCoreCatalog::shownAlIsWhatTheLabelShowsForEveryPair() {
+    // The calculations take the AL as the page's label shows it; ShownAl must give that number
+    // whichever decimal separator the label uses and whatever the C library's locale is.
+    int pairs = 0;
+    for (const CoreFamily& f : CoreCatalog::Get().families()) {
+        for (int s = 0; s < f.sizeCount(); ++s) {
+            for (int m = 0; m < f.materialCount(); ++m) {
+                for (const char* separator : {".", ","}) {
+                    const std::string label = DescribeMaterial(f, s, m, "deutsch", separator).al;
+                    QVERIFY2(ShownAl(f, s, m) == ParseInput(label).value(),
+                             qPrintable(QString::fromStdString(f.key() + " " + f.size(s).name +
+                                                               " " + f.material(m).name)));
+                }
+                ++pairs;
+            }
+        }
+    }
+    QCOMPARE(pairs, 2787);
+    // The rounding is the label's: 7.5 µH per 100 turns shows as 0.75, 0.1234 would show 0.12.
+    const CoreFamily& iron = Family(CoreFamilyId::IronPowder);
+    QCOMPARE(ShownAl(iron, SizeIndex(iron, "T12"), MaterialIndex(iron, "12")), 0.75);
+}
+
+void TestCoreCatalog::frequencyRangesAsNumbers_data() {
+    QTest::addColumn<CoreFamilyId>("family");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<double>("lowMHz");
+    QTest::addColumn<double>("highMHz");
+
+    const auto iron = CoreFamilyId::IronPowder;
+    const auto si = CoreFamilyId::Siferrit;
+    // clang-format off
+    QTest::newRow("mix 3, decimal commas") << iron << "3" << 0 << true << 0.05 << 0.5;
+    QTest::newRow("mix 0") << iron << "0" << 0 << true << 50.0 << 300.0;
+    QTest::newRow("FT 43 choke range") << CoreFamilyId::FerriteFt << "43" << 2 << true << 30.0 << 600.0;
+    QTest::newRow("N30 in KHz") << si << "N30" << 0 << true << 0.0 << 0.4;
+    QTest::newRow("N49 in kHz") << si << "N49" << 0 << true << 0.3 << 1.0;
+    QTest::newRow("K1 in MHz") << si << "K1" << 0 << true << 1.5 << 12.0;
+    QTest::newRow("T35 has none") << si << "T35" << 0 << false << 0.0 << 0.0;
+    // clang-format on
+}
+
+void TestCoreCatalog::frequencyRangesAsNumbers() {
+    QFETCH(CoreFamilyId, family);
+    QFETCH(QString, material);
+    QFETCH(int, range);
+    QFETCH(bool, known);
+    QFETCH(double, lowMHz);
+    QFETCH(double, highMHz);
+    const CoreFamily& f = Family(family);
+    const FrequencyRange& r =
+        f.material(MaterialIndex(f, material)).frequencyRanges.at(std::size_t(range));
+    QCOMPARE(r.known, known);
+    QVERIFY(test::Near(r.lowMHz, lowMHz, 1e-12));
+    QVERIFY(test::Near(r.highMHz, highMHz, 1e-12));
+}
+
+void TestCoreCatalog::magneticPath_data() {
+    QTest::addColumn<CoreFamilyId>("family");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("fromCatalog");
+    QTest::addColumn<double>("areaCm2");
+    QTest::addColumn<double>("lengthCm");
+    QTest::addColumn<double>("volumeCm3");
+
+    // clang-format off
+    // The maker's Ae and Ve; le = Ve/Ae = 0.401/0.133 = 3.0150 cm.
+    QTest::newRow("FT50 from the catalog") << CoreFamilyId::FerriteFt << "FT50" << true << 0.133 << 3.01504 << 0.401;
+    // T50: 0.367/0.121 = 3.0331 cm.
+    QTest::newRow("T50 from the catalog") << CoreFamilyId::IronPowder << "T50" << true << 0.121 << 3.03306 << 0.367;
+    // R10, 10.8/5.25/4 mm: Ae = 4·5.55/2 = 11.1 mm², le = π·5.55/ln(2.05714) = 17.4358/0.72133
+    // = 24.172 mm, Ve = 24.172·11.1 = 268.31 mm³.
+    QTest::newRow("R10 derived") << CoreFamilyId::Siferrit << "R10" << false << 0.111 << 2.41722 << 0.268311;
+    // TN 10/6/4, 10.6/5.2/4.4 mm: Ae = 4.4·5.4/2 = 11.88 mm², le = π·5.4/ln(2.03846) =
+    // 16.9646/0.71219 = 23.820 mm, Ve = 282.98 mm³.
+    QTest::newRow("TN 10/6/4 derived") << CoreFamilyId::Ferroxcube << "TN 10/6/4" << false << 0.1188 << 2.38201 << 0.282983;
+    // clang-format on
+}
+
+void TestCoreCatalog::magneticPath() {
+    QFETCH(CoreFamilyId, family);
+    QFETCH(QString, size);
+    QFETCH(bool, fromCatalog);
+    QFETCH(double, areaCm2);
+    QFETCH(double, lengthCm);
+    QFETCH(double, volumeCm3);
+    const CoreFamily& f = Family(family);
+    const MagneticPath& path = f.size(SizeIndex(f, size)).path;
+    QCOMPARE(path.fromCatalog, fromCatalog);
+    QVERIFY(test::Near(path.areaCm2, areaCm2, 1e-4));
+    QVERIFY(test::Near(path.lengthCm, lengthCm, 1e-4));
+    QVERIFY(test::Near(path.volumeCm3, volumeCm3, 1e-4));
+}
+
+void TestCoreCatalog::lossModels() {
+    const CoreFamily& ft = Family(CoreFamilyId::FerriteFt);
+    const auto model = [&](const char* material) {
+        return ft.material(MaterialIndex(ft, material)).lossModel;
+    };
+    QCOMPARE(model("43"), LossModel::FtGauss);
+    QCOMPARE(model("61"), LossModel::FtGauss);
+    QCOMPARE(model("63"), LossModel::None);
+    QCOMPARE(model("F"), LossModel::FtKilogauss);
+    QCOMPARE(model("W"), LossModel::FtKilogauss);
+    for (const CoreMaterial& mix : Family(CoreFamilyId::IronPowder).data().materials) {
+        QCOMPARE(mix.lossModel, LossModel::IronPowder);
+    }
+    for (const auto id :
+         {CoreFamilyId::Siferrit, CoreFamilyId::Ferroxcube, CoreFamilyId::WeFerrite}) {
+        for (const CoreMaterial& material : Family(id).data().materials) {
+            QCOMPARE(material.lossModel, LossModel::None);
+        }
+    }
+}
+
+void TestCoreCatalog::traitsSayWhatDiffers() {
+    const CoreCatalog& catalog = CoreCatalog::Get();
+    // The tab order of the main window.
+    QStringList keys;
+    for (const CoreFamily& f : catalog.families()) {
+        keys << QString::fromStdString(f.key());
+    }
+    QCOMPARE(keys,
+             (QStringList{"ferrite-ft", "iron-powder", "ferroxcube", "siferrit", "we-ferrite"}));
+
+    const FamilyTraits& ft = Family(CoreFamilyId::FerriteFt).traits();
+    QVERIFY(ft.fluxCheck.has_value());
+    QCOMPARE(ft.fluxCheck->formConstant, 4.44);
+    QVERIFY(!ft.fluxCheck->materialRange);
+    QCOMPARE(ft.fluxCheck->lowMHz, 0.1);
+    QCOMPARE(ft.fluxCheck->highMHz, 30.0);
+    QCOMPARE(ft.reactanceGate, ReactanceGate::Turns);
+    const FamilyTraits& iron = Family(CoreFamilyId::IronPowder).traits();
+    QVERIFY(iron.fluxCheck && iron.fluxCheck->materialRange);
+    QCOMPARE(iron.fluxCheck->formConstant, 4.442882919);
+    QCOMPARE(iron.reactanceGate, ReactanceGate::Al);
+    for (const auto id :
+         {CoreFamilyId::Siferrit, CoreFamilyId::Ferroxcube, CoreFamilyId::WeFerrite}) {
+        QVERIFY(!Family(id).traits().fluxCheck);
+    }
+    QCOMPARE(Family(CoreFamilyId::Siferrit).traits().note, NoteKind::OrderingCode);
+    QCOMPARE(Family(CoreFamilyId::WeFerrite).traits().note, NoteKind::OrderNumber);
+    QCOMPARE(Family(CoreFamilyId::Ferroxcube).traits().note, NoteKind::BlankLine);
+
+    // No two pages share a control name: tests and users' scripts find controls by them.
+    std::set<std::string> names;
+    int count = 0;
+    for (const CoreFamily& f : catalog.families()) {
+        const PageControls& c = f.traits().controls;
+        for (const std::string* name :
+             {&c.sizeList, &c.materialList, &c.outerDiameter, &c.innerDiameter, &c.height,
+              &c.outerDiameterUnit, &c.innerDiameterUnit, &c.heightUnit, &c.al,
+              &c.initialPermeability, &c.note, &c.prefix}) {
+            names.insert(*name);
+            ++count;
+        }
+        for (const RangeRow& range : c.ranges) {
+            names.insert(range.valueName);
+            ++count;
+        }
+    }
+    QCOMPARE(int(names.size()), count);
+}
+
 void TestCoreCatalog::whoIsMadeInWhat() {
     const CoreFamily& ft = Family(CoreFamilyId::FerriteFt);
     QCOMPARE(SizesMadeIn(ft, "K"), QStringList({"FT150A", "FT200", "FT240"}));
@@ -318,12 +503,12 @@ void TestCoreCatalog::ironPowderExtras() {
                                     FormatNumber(d.innerDiameterMm, "##0.00#", ".") + " " +
                                     FormatNumber(d.heightMm, "##0.00#", ".")),
              QStringLiteral("12.70 7.70 4.83"));
-    QCOMPARE(iron.size(t50).effectiveAreaCm2, 0.121);
-    QCOMPARE(iron.size(t50).effectiveVolumeCm3, 0.367);
+    QCOMPARE(iron.size(t50).path.areaCm2, 0.121);
+    QCOMPARE(iron.size(t50).path.volumeCm3, 0.367);
 
     const CoreMaterial& mix2 = iron.material(MaterialIndex(iron, "2"));
-    QCOMPARE(mix2.initialPermeability, 10);
-    QCOMPARE(mix2.frequencyRanges, std::vector<std::string>{"1...30"});
+    QCOMPARE(mix2.initialPermeability, 10.0);
+    QCOMPARE(RangeTexts(mix2), QStringList{"1...30"});
     const SwatchColour red = SwatchColour::FromRgb(255, 0, 0);
     const SwatchColour green = SwatchColour::FromRgb(0, 192, 0);
     const SwatchColour blue = SwatchColour::FromRgb(0, 0, 255);
@@ -331,8 +516,7 @@ void TestCoreCatalog::ironPowderExtras() {
     QVERIFY(mix2.colours == (ColourCode{red, red}));
     QVERIFY(iron.material(MaterialIndex(iron, "17")).colours == (ColourCode{blue, yellow}));
     QVERIFY(iron.material(MaterialIndex(iron, "18")).colours == (ColourCode{red, green}));
-    QCOMPARE(iron.material(MaterialIndex(iron, "3")).frequencyRanges.front(),
-             std::string("0,05...0,5"));
+    QCOMPARE(RangeTexts(iron.material(MaterialIndex(iron, "3"))), QStringList{"0,05...0,5"});
     // Mixes "0" to "10" (the first seven) have one colour on both labels.
     for (int m = 0; m <= MaterialIndex(iron, "10"); ++m) {
         const auto& colours = iron.material(m).colours;
@@ -344,22 +528,22 @@ void TestCoreCatalog::ironPowderExtras() {
 void TestCoreCatalog::ferriteFtExtras() {
     const CoreFamily& ft = Family(CoreFamilyId::FerriteFt);
     const CoreMaterial& m43 = ft.material(MaterialIndex(ft, "43"));
-    QCOMPARE(m43.initialPermeability, 850);
-    QCOMPARE(m43.frequencyRanges, (std::vector<std::string>{"0.01 - 1", "1 - 50", "30 - 600"}));
+    QCOMPARE(m43.initialPermeability, 850.0);
+    QCOMPARE(RangeTexts(m43), (QStringList{"0.01 - 1", "1 - 50", "30 - 600"}));
     const int fT50 = SizeIndex(ft, "FT50");
-    QCOMPARE(ft.size(fT50).effectiveAreaCm2, 0.133);
-    QCOMPARE(ft.size(fT50).effectiveVolumeCm3, 0.401);
+    QCOMPARE(ft.size(fT50).path.areaCm2, 0.133);
+    QCOMPARE(ft.size(fT50).path.volumeCm3, 0.401);
 
-    const auto k5 = FtLossCoefficients(ft, MaterialIndex(ft, "K"), 5);
+    const auto k5 = LossBandCoefficients(ft, MaterialIndex(ft, "K"), 5);
     QCOMPARE(k5.a, 1.77e-09);
     QCOMPARE(k5.b, 4.13);
     QCOMPARE(k5.c, 2.98);
-    const auto m61 = FtLossCoefficients(ft, MaterialIndex(ft, "61"), 5);
+    const auto m61 = LossBandCoefficients(ft, MaterialIndex(ft, "61"), 5);
     QCOMPARE(m61.a, 5.1);
     QCOMPARE(m61.c, 3.2);
     for (const char* none : {"63", "67", "68", "72", "75", "77"}) {
         for (int band = 0; band < kLossBandCount; ++band) {
-            const auto loss = FtLossCoefficients(ft, MaterialIndex(ft, none), band);
+            const auto loss = LossBandCoefficients(ft, MaterialIndex(ft, none), band);
             QVERIFY(loss.a == 0.0 && loss.b == 0.0 && loss.c == 0.0);
         }
     }
@@ -369,20 +553,20 @@ void TestCoreCatalog::siferritExtras() {
     const CoreFamily& si = Family(CoreFamilyId::Siferrit);
     const auto code = [&](const char* size, const char* material) {
         return QString::fromStdString(
-            SiferritOrderingCode(si, SizeIndex(si, size), MaterialIndex(si, material)));
+            OrderingCode(si, SizeIndex(si, size), MaterialIndex(si, material)));
     };
     QCOMPARE(code("R10", "N30"), QStringLiteral("B64290-L38-X830"));
     QCOMPARE(code("R4", "K1"), QStringLiteral("B64290-P36-X1"));
     QCOMPARE(code("R2.5", "N27"), QStringLiteral("B64290-P35-X27")); // built though not made
 
     const CoreMaterial& n30 = si.material(MaterialIndex(si, "N30"));
-    QCOMPARE(n30.initialPermeability, 4300);
-    QCOMPARE(n30.frequencyRanges.front(), std::string("0...400 KHz"));
-    QCOMPARE(Text(SiferritApplication(n30, "deutsch")), QStringLiteral("Breitbandübertrager"));
+    QCOMPARE(n30.initialPermeability, 4300.0);
+    QCOMPARE(RangeTexts(n30), QStringList{"0...400 KHz"});
+    QCOMPARE(Text(ApplicationGroup(n30, "deutsch")), QStringLiteral("Breitbandübertrager"));
     for (const char* key : {"englisch", "franz", "ital", "cz"}) {
-        QCOMPARE(Text(SiferritApplication(n30, key)), QStringLiteral("Broadband Transformer"));
+        QCOMPARE(Text(ApplicationGroup(n30, key)), QStringLiteral("Broadband Transformer"));
     }
-    QCOMPARE(si.material(MaterialIndex(si, "T35")).frequencyRanges.front(), std::string("-"));
+    QCOMPARE(RangeTexts(si.material(MaterialIndex(si, "T35"))), QStringList{"-"});
 }
 
 void TestCoreCatalog::ferroxcubeColours() {
@@ -444,10 +628,10 @@ void TestCoreCatalog::indexesOutsideTheListsAreRefusedSafely() {
     QVERIFY(iron.inchTexts(-5).height.empty());
     QVERIFY(iron.size(24).name.empty());
     QVERIFY(iron.material(-1).name.empty());
-    QCOMPARE(iron.initialPermeability(12), 0);
+    QCOMPARE(iron.initialPermeability(12), 0.0);
     const CoreFamily& si = Family(CoreFamilyId::Siferrit);
-    QCOMPARE(QString::fromStdString(SiferritOrderingCode(si, 19, 8)), QStringLiteral("B64290--X0"));
-    const auto loss = FtLossCoefficients(Family(CoreFamilyId::FerriteFt), 0, kLossBandCount);
+    QCOMPARE(QString::fromStdString(OrderingCode(si, 19, 8)), QStringLiteral("B64290--X0"));
+    const auto loss = LossBandCoefficients(Family(CoreFamilyId::FerriteFt), 0, kLossBandCount);
     QCOMPARE(loss.a, 0.0);
     // One report for each bad index: eight single ones, two in the ordering code, one band.
     QCOMPARE(callerErrors, 11);

@@ -7,39 +7,46 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace torvik;
 
 namespace {
 
-constexpr int kFt = 1;
-constexpr int kIron = 2;
+const CoreFamily& Family(CoreFamilyId id) {
+    return CoreCatalog::Get().family(id);
+}
+
+int MaterialIndex(const CoreFamily& family, const std::string& name) {
+    const auto names = family.materialNames();
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
 
 // The FT tab with FT50 in 43, 10 turns, 44 µH, at f MHz and 10 V.
 ApplicationCheckInput FtFifty(double frequencyMHz) {
     ApplicationCheckInput input;
-    input.tab = kFt;
-    input.frequency = frequencyMHz;
-    input.voltage = 10.0;
-    input.turnsCaption = "10";
-    input.wantedInductanceH = 44e-6;
-    input.alCaption = "440.0";
+    input.family = &Family(CoreFamilyId::FerriteFt);
     input.size = 2;
     input.material = 0;
+    input.shownAl = 440.0;
+    input.frequency = frequencyMHz;
+    input.voltage = 10.0;
+    input.turns = 10;
+    input.wantedInductanceH = 44e-6;
     return input;
 }
 
-// The iron-powder tab with T50 in mix 2, 10 turns, 0.49 µH.
+// The iron-powder tab with T50 in mix 2 (range "1...30"), 10 turns, 0.49 µH.
 ApplicationCheckInput IronFifty(double frequencyMHz) {
     ApplicationCheckInput input;
-    input.tab = kIron;
-    input.frequency = frequencyMHz;
-    input.voltage = 10.0;
-    input.turnsCaption = "10";
-    input.wantedInductanceH = 0.49e-6;
-    input.alCaption = "4.9";
+    input.family = &Family(CoreFamilyId::IronPowder);
     input.size = 7;
     input.material = 2;
-    input.ironRangeText = "1...30";
+    input.shownAl = 4.9;
+    input.frequency = frequencyMHz;
+    input.voltage = 10.0;
+    input.turns = 10;
+    input.wantedInductanceH = 0.49e-6;
     return input;
 }
 
@@ -99,26 +106,28 @@ void TestApplicationCheck::ironPowderWorkedExample() {
 }
 
 void TestApplicationCheck::maxFluxGate_data() {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("ironPowder");
+    QTest::addColumn<QString>("material");
     QTest::addColumn<double>("frequencyMHz");
     QTest::addColumn<QString>("maxFlux");
-    QTest::newRow("FT at 30 MHz") << kFt << "" << 30.0 << "2.9";  // 150 · 30^-0.483 = 29.0 G
-    QTest::newRow("FT at 0.1 MHz") << kFt << "" << 0.1 << "50.0"; // 150 · 0.1^-0.523 = 500 G
-    QTest::newRow("FT at 30.01 MHz") << kFt << "" << 30.01 << "XXX";
-    QTest::newRow("FT at 0.09 MHz") << kFt << "" << 0.09 << "XXX";
-    QTest::newRow("mix 3 at 0.08 MHz, below the table") << kIron << "0,05...0,5" << 0.08 << "15.0";
-    QTest::newRow("mix 3 at 0.6 MHz, out of range") << kIron << "0,05...0,5" << 0.6 << "XXX";
-    QTest::newRow("mix 18 from 0 MHz") << kIron << "0...0,5" << 0.5 << "21.55";
+    // FT: the fixed band 0.1 to 30 MHz; iron powder: the mix's range ("0,05...0,5" for mix 3,
+    // "0...0,5" for mix 18).
+    QTest::newRow("FT at 30 MHz") << false << "43" << 30.0 << "2.9";  // 150 · 30^-0.483 = 29.0 G
+    QTest::newRow("FT at 0.1 MHz") << false << "43" << 0.1 << "50.0"; // 150 · 0.1^-0.523 = 500 G
+    QTest::newRow("FT at 30.01 MHz") << false << "43" << 30.01 << "XXX";
+    QTest::newRow("FT at 0.09 MHz") << false << "43" << 0.09 << "XXX";
+    QTest::newRow("mix 3 at 0.08 MHz, below the table") << true << "3" << 0.08 << "15.0";
+    QTest::newRow("mix 3 at 0.6 MHz, out of range") << true << "3" << 0.6 << "XXX";
+    QTest::newRow("mix 18 from 0 MHz") << true << "18" << 0.5 << "21.55";
 }
 
 void TestApplicationCheck::maxFluxGate() {
-    QFETCH(int, tab);
-    QFETCH(QString, range);
+    QFETCH(bool, ironPowder);
+    QFETCH(QString, material);
     QFETCH(double, frequencyMHz);
     QFETCH(QString, maxFlux);
-    ApplicationCheckInput input = tab == kFt ? FtFifty(frequencyMHz) : IronFifty(frequencyMHz);
-    input.ironRangeText = range.toStdString();
+    ApplicationCheckInput input = ironPowder ? IronFifty(frequencyMHz) : FtFifty(frequencyMHz);
+    input.material = MaterialIndex(*input.family, material.toStdString());
     StoredFlux stored{123.0, 0.0};
     const auto out = RunApplicationCheck(input, stored, ".");
     QCOMPARE(Shown(out.maxFlux), maxFlux);
@@ -141,22 +150,22 @@ void TestApplicationCheck::noFrequency() {
 }
 
 void TestApplicationCheck::noTurns() {
-    for (const char* turns : {"", "XXX"}) {
-        StoredFlux stored;
-        ApplicationCheckInput ft = FtFifty(7.1);
-        ft.turnsCaption = turns;
-        const auto ftOut = RunApplicationCheck(ft, stored, ".");
-        QCOMPARE(Shown(ftOut.flux), QStringLiteral("XXX"));
-        QCOMPARE(Shown(ftOut.reactance), QStringLiteral("XXX"));
+    // The turns frame shows nothing or "XXX": no turns. FT shows its reactance only for a
+    // winding; iron powder for any core that is made.
+    StoredFlux stored;
+    ApplicationCheckInput ft = FtFifty(7.1);
+    ft.turns = 0;
+    const auto ftOut = RunApplicationCheck(ft, stored, ".");
+    QCOMPARE(Shown(ftOut.flux), QStringLiteral("XXX"));
+    QCOMPARE(Shown(ftOut.reactance), QStringLiteral("XXX"));
 
-        ApplicationCheckInput iron = IronFifty(7.1);
-        iron.turnsCaption = turns;
-        const auto ironOut = RunApplicationCheck(iron, stored, ".");
-        QCOMPARE(Shown(ironOut.flux), QStringLiteral("XXX"));
-        QCOMPARE(Shown(ironOut.reactance), QStringLiteral("21.859"));
-        QCOMPARE(Shown(ironOut.lossDensity), QStringLiteral("XXX"));
-        QCOMPARE(ironOut.temperatureWarning, std::optional<bool>(false));
-    }
+    ApplicationCheckInput iron = IronFifty(7.1);
+    iron.turns = 0;
+    const auto ironOut = RunApplicationCheck(iron, stored, ".");
+    QCOMPARE(Shown(ironOut.flux), QStringLiteral("XXX"));
+    QCOMPARE(Shown(ironOut.reactance), QStringLiteral("21.859"));
+    QCOMPARE(Shown(ironOut.lossDensity), QStringLiteral("XXX"));
+    QCOMPARE(ironOut.temperatureWarning, std::optional<bool>(false));
 }
 
 void TestApplicationCheck::fluxAboveTheMaximumWarns() {
@@ -188,15 +197,21 @@ void TestApplicationCheck::materialWithoutLossData() {
 }
 
 void TestApplicationCheck::reactanceOnlyTabs() {
-    for (int tab = 3; tab <= 6; ++tab) {
+    // Families without a flux check, and an unknown core (no family): the reactance alone,
+    // once the core's AL is there.
+    for (const CoreFamily* family :
+         {&Family(CoreFamilyId::Ferroxcube), &Family(CoreFamilyId::Siferrit),
+          &Family(CoreFamilyId::WeFerrite), static_cast<const CoreFamily*>(nullptr)}) {
         ApplicationCheckInput input = FtFifty(7.1);
-        input.tab = tab;
+        input.family = family;
+        input.turns = 0;
         StoredFlux stored{1.0, 2.0};
         const auto out = RunApplicationCheck(input, stored, ".");
         QCOMPARE(Shown(out.reactance), QStringLiteral("1.963 K"));
         QCOMPARE(Shown(out.flux), QStringLiteral("<unchanged>"));
+        QCOMPARE(Shown(out.lossDensity), QStringLiteral("<unchanged>"));
         QCOMPARE(stored.fluxGauss, 2.0);
-        input.alCaption = "0.0";
+        input.shownAl = 0.0;
         QCOMPARE(Shown(RunApplicationCheck(input, stored, ".").reactance), QStringLiteral("XXX"));
     }
 }

@@ -1,0 +1,34 @@
+# The data files under data/ compiled into torvik_core. The readers of the data files form the
+# small library torvik_data; the table generator links it, so that the build reads each file with
+# exactly the code that the program uses at run time, and fails with FILE:LINE on a bad file.
+
+# The catalog families in the order of the main window's tabs.
+set(TORVIK_CATALOG_FILES
+    ${PROJECT_SOURCE_DIR}/data/catalog/ferrite-ft.tsv
+    ${PROJECT_SOURCE_DIR}/data/catalog/iron-powder.tsv
+    ${PROJECT_SOURCE_DIR}/data/catalog/ferroxcube.tsv
+    ${PROJECT_SOURCE_DIR}/data/catalog/siferrit.tsv
+    ${PROJECT_SOURCE_DIR}/data/catalog/we-ferrite.tsv
+)
+set(TORVIK_STRINGS_FILE ${PROJECT_SOURCE_DIR}/data/strings.tsv)
+
+add_executable(torvik_tablegen ${PROJECT_SOURCE_DIR}/tools/tablegen.cpp)
+target_link_libraries(torvik_tablegen PRIVATE torvik_data)
+
+set(generated ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${generated})
+# The sanitizer build runs the generator instrumented too; a leak report must not fail the build.
+set(run_generator ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:torvik_tablegen>)
+add_custom_command(
+    OUTPUT ${generated}/BuiltInFamilies.cpp
+    COMMAND ${run_generator} catalog ${generated}/BuiltInFamilies.cpp ${TORVIK_CATALOG_FILES}
+    DEPENDS torvik_tablegen ${TORVIK_CATALOG_FILES}
+    COMMENT "Generating the catalog tables"
+    VERBATIM)
+add_custom_command(
+    OUTPUT ${generated}/StringTableData.cpp
+    COMMAND ${run_generator} strings ${generated}/StringTableData.cpp ${TORVIK_STRINGS_FILE}
+    DEPENDS torvik_tablegen ${TORVIK_STRINGS_FILE}
+    COMMENT "Generating the string table"
+    VERBATIM)
+target_sources(torvik_core PRIVATE ${generated}/BuiltInFamilies.cpp ${generated}/StringTableData.cpp)

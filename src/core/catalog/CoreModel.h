@@ -1,0 +1,233 @@
+// The core model as plain data: a family's traits, its sizes and materials with their numeric
+// properties, and its AL table. Filled from the data files under data/catalog, either compiled in
+// by the table generator or read at run time by ReadFamilyFile.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvik {
+
+struct CoreDimensions {
+    double outerDiameterMm = 0.0;
+    double innerDiameterMm = 0.0;
+    double heightMm = 0.0;
+    friend bool operator==(const CoreDimensions&, const CoreDimensions&) = default;
+};
+
+// The inch dimensions exactly as the data sheets write them; shown, never calculated with.
+struct InchTexts {
+    std::string outerDiameter;
+    std::string innerDiameter;
+    std::string height;
+    friend bool operator==(const InchTexts&, const InchTexts&) = default;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The background of a colour-code label: a colour of the maker's code, or the system's
+// button-face colour, which leaves the label looking empty. The latter depends on the desktop
+// theme, so it stays a value of its own instead of a made-up RGB.
+struct SwatchColour {
+    bool buttonFace = true;
+    Rgb rgb{};
+
+    static constexpr SwatchColour ButtonFace() { return SwatchColour{}; }
+    static constexpr SwatchColour FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        return SwatchColour{false, Rgb{red, green, blue}};
+    }
+    friend bool operator==(const SwatchColour&, const SwatchColour&) = default;
+};
+
+struct ColourCode {
+    SwatchColour first;  // the upper label of the page's colour pair
+    SwatchColour second; // the lower label
+    friend bool operator==(const ColourCode&, const ColourCode&) = default;
+};
+
+// The effective magnetic path of a ring: cross-section Ae, length le and volume Ve. Where the
+// maker gives Ae and Ve, le is Ve/Ae; elsewhere all three come from Da, Di and H by the usual
+// toroid formulas and fromCatalog is false.
+struct MagneticPath {
+    double areaCm2 = 0.0;
+    double lengthCm = 0.0;
+    double volumeCm3 = 0.0;
+    bool fromCatalog = false;
+    friend bool operator==(const MagneticPath&, const MagneticPath&) = default;
+};
+
+struct CoreSize {
+    std::string name;
+    CoreDimensions millimetres;
+    InchTexts inches;
+    MagneticPath path;
+    // The size's part of an ordering code ("L38"), where the family builds one.
+    std::string orderingCode;
+    // The maker's order number; a second line (CR LF) may carry a mark such as "[RK4]".
+    std::string orderNumber;
+    friend bool operator==(const CoreSize&, const CoreSize&) = default;
+};
+
+// A frequency range as the page shows it ("0,5...5", "0.01 - 1", "0...400 KHz") and as numbers.
+// A range the maker does not give ("-") is shown but not known.
+struct FrequencyRange {
+    std::string text;
+    bool known = false;
+    double lowMHz = 0.0;
+    double highMHz = 0.0;
+    friend bool operator==(const FrequencyRange&, const FrequencyRange&) = default;
+};
+
+// Core-loss coefficients of one frequency band: loss density a · f^b · B^c.
+struct LossCoefficients {
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    friend bool operator==(const LossCoefficients&, const LossCoefficients&) = default;
+};
+
+inline constexpr int kLossBandCount = 6;
+
+// How the application check finds a material's core loss.
+enum class LossModel {
+    None,        // the maker gives nothing: the loss results read "XXX"
+    FtGauss,     // band coefficients for B in gauss, with a factor 1e-10
+    FtKilogauss, // band coefficients for B in kilogauss
+    IronPowder,  // from the initial permeability alone
+};
+
+struct CoreMaterial {
+    std::string name;
+    double initialPermeability = 0.0;
+    std::vector<FrequencyRange> frequencyRanges;
+    std::optional<ColourCode> colours;
+    // The number that ends an ordering code, where the family builds one.
+    int orderingCodeNumber = 0;
+    std::string applicationGerman;
+    std::string applicationEnglish;
+    LossModel lossModel = LossModel::None;
+    std::array<LossCoefficients, kLossBandCount> lossBands{};
+    friend bool operator==(const CoreMaterial&, const CoreMaterial&) = default;
+};
+
+// A caption of a catalog page: its control name, German text and string-table tag (0: none).
+struct PageCaption {
+    std::string name;
+    std::string german;
+    int tag = 0;
+    friend bool operator==(const PageCaption&, const PageCaption&) = default;
+};
+
+// One frequency-range row of a page: its caption and the label that shows the material's range.
+struct RangeRow {
+    PageCaption caption;
+    std::string valueName;
+    friend bool operator==(const RangeRow&, const RangeRow&) = default;
+};
+
+// A fixed text beside a value, such as the "MHz" after the iron-powder range.
+struct FixedLabel {
+    std::string name;
+    std::string text;
+    friend bool operator==(const FixedLabel&, const FixedLabel&) = default;
+};
+
+struct ColourCodeControls {
+    PageCaption caption;
+    std::string upperName;
+    std::string lowerName;
+    friend bool operator==(const ColourCodeControls&, const ColourCodeControls&) = default;
+};
+
+// The control names and caption tags of a family's catalog page, and the extras it shows.
+struct PageControls {
+    std::string prefix; // for captions that have no name of their own: prefix + a suffix
+    std::string sizeList;
+    std::string materialList;
+    std::string outerDiameter;
+    std::string innerDiameter;
+    std::string height;
+    std::string outerDiameterUnit;
+    std::string innerDiameterUnit;
+    std::string heightUnit;
+    std::string al;
+    std::string initialPermeability;
+    std::string note;
+    int outerDiameterTag = 0;
+    int innerDiameterTag = 0;
+    int sizeCaptionTag = 0;
+    int sizeToolTipTag = 0;
+    int materialToolTipTag = 0;
+    std::optional<PageCaption> rangeHeading;
+    std::vector<RangeRow> ranges; // one per entry of a material's frequencyRanges
+    std::optional<FixedLabel> rangeUnit;
+    std::string applicationLabel; // empty: the page shows no application group
+    std::optional<ColourCodeControls> colourCode;
+    friend bool operator==(const PageControls&, const PageControls&) = default;
+};
+
+// What a page's message label shows besides the availability message.
+enum class NoteKind {
+    Availability, // the availability message alone
+    OrderingCode, // the ordering code, then the availability message on a line of its own
+    BlankLine,    // an empty line, then the availability message
+    OrderNumber,  // the order number of a core that is made, else the availability message
+};
+
+// The flux, core-loss and temperature part of the application check, for families that have the
+// data: the form constant of B = U·100 / (k·f·N·Ae) and where the recommended maximum flux holds
+// (a fixed band, or the material's first frequency range).
+struct FluxCheck {
+    double formConstant = 0.0;
+    bool materialRange = false;
+    double lowMHz = 0.0;
+    double highMHz = 0.0;
+    friend bool operator==(const FluxCheck&, const FluxCheck&) = default;
+};
+
+// When the application check shows the reactance of the wanted inductance.
+enum class ReactanceGate {
+    Al,    // the core is made (its AL as shown is not 0)
+    Turns, // the turns frame shows a number of turns and the wanted inductance is positive
+};
+
+// What differs between families, so that code asks the model instead of testing which family it
+// has in hand.
+struct FamilyTraits {
+    std::string key; // the data file's name, "ferrite-ft"
+    std::string tabCaption;
+    int tabTag = 0;
+    std::string tabToolTip;
+    std::string manufacturer;
+    int manufacturerTag = 0;
+    PageControls controls;
+    NoteKind note = NoteKind::Availability;
+    // "B64290-{size}-X{material}": the size's ordering code and the material's code number.
+    std::string orderingCodePattern;
+    std::optional<FluxCheck> fluxCheck;
+    ReactanceGate reactanceGate = ReactanceGate::Al;
+    friend bool operator==(const FamilyTraits&, const FamilyTraits&) = default;
+};
+
+struct FamilyData {
+    FamilyTraits traits;
+    std::vector<CoreSize> sizes;
+    std::vector<CoreMaterial> materials;
+    // One row per size, one entry per material, in the family's stored unit; alDivisor turns an
+    // entry into nH/N² (10 for tables in µH per 100 turns).
+    std::vector<std::vector<double>> alTable;
+    double alDivisor = 1.0;
+    int defaultSize = 0;
+    int defaultMaterial = 0;
+    friend bool operator==(const FamilyData&, const FamilyData&) = default;
+};
+
+} // namespace torvik

@@ -1,0 +1,765 @@
+#include "catalog/FamilyFile.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+
+namespace torvik {
+
+namespace {
+
+DataError At(int line, std::string message) {
+    return DataError{line, std::move(message)};
+}
+
+std::optional<double> LocaleFreeNumber(std::string_view text) {
+    std::string copy(text);
+    for (char& c : copy) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    return DataNumber(copy);
+}
+
+// The traits rows of [family]: each name once, with its cells after the name.
+using TraitRows = std::multimap<std::string, const DataRow*>;
+
+class TraitReader {
+public:
+    explicit TraitReader(const DataSection& section)
+        : section_(section) {
+        for (const DataRow& row : section.rows) {
+            rows_.emplace(row.cells.front(), &row);
+        }
+    }
+
+    std::optional<DataError> checkKnown(const std::vector<std::string_view>& known) const {
+        for (const auto& [name, row] : rows_) {
+            bool found = false;
+            for (const auto k : known) {
+                found = found || name == k;
+            }
+            if (!found) {
+                return At(row->line, "unknown trait \"" + name + "\"");
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The cells of a trait that appears at most once; nothing when it is absent.
+    DataResult<std::optional<std::vector<std::string>>> optional(std::string_view name,
+                                                                 std::size_t cells) const {
+        const auto [first, last] = rows_.equal_range(std::string(name));
+        if (first == last) {
+            return std::optional<std::vector<std::string>>();
+        }
+        if (std::next(first) != last) {
+            return At(std::next(first)->second->line,
+                      "trait \"" + std::string(name) + "\" given twice");
+        }
+        const DataRow& row = *first->second;
+        if (row.cells.size() != cells + 1) {
+            return At(row.line, "trait \"" + std::string(name) + "\" wants " +
+                                    std::to_string(cells) + " value(s)");
+        }
+        return std::optional(std::vector<std::string>(row.cells.begin() + 1, row.cells.end()));
+    }
+
+    DataResult<std::vector<std::string>> required(std::string_view name, std::size_t cells) const {
+        auto found = optional(name, cells);
+        if (!found) {
+            return found.error();
+        }
+        if (!found.value()) {
+            return At(section_.line, "trait \"" + std::string(name) + "\" missing");
+        }
+        return *found.value();
+    }
+
+    std::vector<const DataRow*> all(std::string_view name) const {
+        std::vector<const DataRow*> rows;
+        const auto [first, last] = rows_.equal_range(std::string(name));
+        for (auto it = first; it != last; ++it) {
+            rows.push_back(it->second);
+        }
+        return rows;
+    }
+
+private:
+    const DataSection& section_;
+    TraitRows rows_;
+};
+
+std::optional<int> Tag(std::string_view cell) {
+    const auto tag = DataInteger(cell);
+    return tag && *tag >= 0 ? tag : std::nullopt;
+}
+
+std::optional<DataError> ReadText(const TraitReader& traits, std::string_view name,
+                                  std::string& target) {
+    auto cells = traits.required(name, 1);
+    if (!cells) {
+        return cells.error();
+    }
+    target = cells.value().front();
+    return std::nullopt;
+}
+
+std::optional<DataError> ReadTag(const TraitReader& traits, std::string_view name, int& target,
+                                 int line) {
+    auto cells = traits.required(name, 1);
+    if (!cells) {
+        return cells.error();
+    }
+    const auto tag = Tag(cells.value().front());
+    if (!tag) {
+        return At(line, "trait \"" + std::string(name) + "\" is not a string-table number");
+    }
+    target = *tag;
+    return std::nullopt;
+}
+
+std::optional<PageCaption> Caption(const std::vector<std::string>& cells, std::size_t first) {
+    const auto tag = Tag(cells[first + 2]);
+    if (!tag) {
+        return std::nullopt;
+    }
+    return PageCaption{cells[first], cells[first + 1], *tag};
+}
+
+struct NamedEnum {
+    std::string_view text;
+    int value;
+};
+
+std::optional<int> EnumValue(std::string_view text, std::initializer_list<NamedEnum> names) {
+    for (const NamedEnum& name : names) {
+        if (name.text == text) {
+            return name.value;
+        }
+    }
+    return std::nullopt;
+}
+
+DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDivisor,
+                                    std::string& defaultSize, std::string& defaultMaterial) {
+    for (const DataRow& row : section.rows) {
+        if (row.cells.front().empty()) {
+            return At(row.line, "a trait without a name");
+        }
+    }
+    const TraitReader traits(section);
+    if (auto unknown = traits.checkKnown({"key",
+                                          "tab_caption",
+                                          "tab_tag",
+                                          "tab_tooltip",
+                                          "manufacturer",
+                                          "manufacturer_tag",
+                                          "al_unit",
+                                          "control_prefix",
+                                          "size_list",
+                                          "material_list",
+                                          "da_label",
+                                          "di_label",
+                                          "h_label",
+                                          "da_unit_label",
+                                          "di_unit_label",
+                                          "h_unit_label",
+                                          "al_label",
+                                          "mu_label",
+                                          "note_label",
+                                          "da_tag",
+                                          "di_tag",
+                                          "size_caption_tag",
+                                          "size_tooltip_tag",
+                                          "material_tooltip_tag",
+                                          "range_heading",
+                                          "range",
+                                          "range_unit",
+                                          "application_label",
+                                          "colour_code",
+                                          "ordering_code",
+                                          "note",
+                                          "flux_form_constant",
+                                          "flux_range_mhz",
+                                          "reactance_gate",
+                                          "default_size",
+                                          "default_material"})) {
+        return *unknown;
+    }
+    FamilyTraits out;
+    PageControls& controls = out.controls;
+    const int line = section.line;
+    const std::pair<std::string_view, std::string*> texts[] = {
+        {"key", &out.key},
+        {"tab_caption", &out.tabCaption},
+        {"manufacturer", &out.manufacturer},
+        {"control_prefix", &controls.prefix},
+        {"size_list", &controls.sizeList},
+        {"material_list", &controls.materialList},
+        {"da_label", &controls.outerDiameter},
+        {"di_label", &controls.innerDiameter},
+        {"h_label", &controls.height},
+        {"da_unit_label", &controls.outerDiameterUnit},
+        {"di_unit_label", &controls.innerDiameterUnit},
+        {"h_unit_label", &controls.heightUnit},
+        {"al_label", &controls.al},
+        {"mu_label", &controls.initialPermeability},
+        {"note_label", &controls.note},
+        {"default_size", &defaultSize},
+        {"default_material", &defaultMaterial},
+    };
+    for (const auto& [name, target] : texts) {
+        if (auto error = ReadText(traits, name, *target)) {
+            return *error;
+        }
+    }
+    const std::pair<std::string_view, int*> tags[] = {
+        {"tab_tag", &out.tabTag},
+        {"manufacturer_tag", &out.manufacturerTag},
+        {"da_tag", &controls.outerDiameterTag},
+        {"di_tag", &controls.innerDiameterTag},
+        {"size_caption_tag", &controls.sizeCaptionTag},
+        {"size_tooltip_tag", &controls.sizeToolTipTag},
+        {"material_tooltip_tag", &controls.materialToolTipTag},
+    };
+    for (const auto& [name, target] : tags) {
+        if (auto error = ReadTag(traits, name, *target, line)) {
+            return *error;
+        }
+    }
+    if (out.key.empty()) {
+        return At(line, "the family key is empty");
+    }
+
+    const std::pair<std::string_view, std::string*> optionalTexts[] = {
+        {"tab_tooltip", &out.tabToolTip},
+        {"application_label", &controls.applicationLabel},
+        {"ordering_code", &out.orderingCodePattern},
+    };
+    for (const auto& [name, target] : optionalTexts) {
+        auto cells = traits.optional(name, 1);
+        if (!cells) {
+            return cells.error();
+        }
+        if (cells.value()) {
+            *target = cells.value()->front();
+        }
+    }
+
+    auto alUnit = traits.required("al_unit", 1);
+    if (!alUnit) {
+        return alUnit.error();
+    }
+    if (alUnit.value().front() == "nH/N²") {
+        alDivisor = 1.0;
+    } else if (alUnit.value().front() == "µH/100 turns") {
+        alDivisor = 10.0;
+    } else {
+        return At(line, "al_unit is \"nH/N²\" or \"µH/100 turns\"");
+    }
+
+    auto heading = traits.optional("range_heading", 3);
+    if (!heading) {
+        return heading.error();
+    }
+    if (heading.value()) {
+        controls.rangeHeading = Caption(*heading.value(), 0);
+        if (!controls.rangeHeading) {
+            return At(line, "range_heading: name, caption, tag");
+        }
+    }
+    for (const DataRow* row : traits.all("range")) {
+        if (row->cells.size() != 5) {
+            return At(row->line, "range: name, caption, tag, value label");
+        }
+        const auto caption = Caption(row->cells, 1);
+        if (!caption) {
+            return At(row->line, "range: the tag is not a string-table number");
+        }
+        controls.ranges.push_back({*caption, row->cells[4]});
+    }
+    auto rangeUnit = traits.optional("range_unit", 2);
+    if (!rangeUnit) {
+        return rangeUnit.error();
+    }
+    if (rangeUnit.value()) {
+        controls.rangeUnit = FixedLabel{(*rangeUnit.value())[0], (*rangeUnit.value())[1]};
+    }
+    auto colours = traits.optional("colour_code", 5);
+    if (!colours) {
+        return colours.error();
+    }
+    if (colours.value()) {
+        const auto caption = Caption(*colours.value(), 0);
+        if (!caption) {
+            return At(line, "colour_code: name, caption, tag, upper label, lower label");
+        }
+        controls.colourCode =
+            ColourCodeControls{*caption, (*colours.value())[3], (*colours.value())[4]};
+    }
+
+    auto note = traits.required("note", 1);
+    if (!note) {
+        return note.error();
+    }
+    const auto noteKind =
+        EnumValue(note.value().front(), {{"availability", int(NoteKind::Availability)},
+                                         {"ordering-code", int(NoteKind::OrderingCode)},
+                                         {"blank-line", int(NoteKind::BlankLine)},
+                                         {"order-number", int(NoteKind::OrderNumber)}});
+    if (!noteKind) {
+        return At(line, "note is availability, ordering-code, blank-line or order-number");
+    }
+    out.note = static_cast<NoteKind>(*noteKind);
+    if (out.note == NoteKind::OrderingCode && out.orderingCodePattern.empty()) {
+        return At(line, "an ordering-code note needs the ordering_code pattern");
+    }
+
+    auto gate = traits.required("reactance_gate", 1);
+    if (!gate) {
+        return gate.error();
+    }
+    const auto gateKind = EnumValue(gate.value().front(), {{"al", int(ReactanceGate::Al)},
+                                                           {"turns", int(ReactanceGate::Turns)}});
+    if (!gateKind) {
+        return At(line, "reactance_gate is al or turns");
+    }
+    out.reactanceGate = static_cast<ReactanceGate>(*gateKind);
+
+    auto formConstant = traits.optional("flux_form_constant", 1);
+    if (!formConstant) {
+        return formConstant.error();
+    }
+    const auto fluxRange = traits.all("flux_range_mhz");
+    if (formConstant.value().has_value() != !fluxRange.empty() || fluxRange.size() > 1) {
+        return At(line, "flux_form_constant and flux_range_mhz come together, once each");
+    }
+    if (formConstant.value()) {
+        FluxCheck flux;
+        const auto k = DataNumber(formConstant.value()->front());
+        if (!k || *k <= 0.0) {
+            return At(line, "flux_form_constant is a positive number");
+        }
+        flux.formConstant = *k;
+        const DataRow& range = *fluxRange.front();
+        if (range.cells.size() == 2 && range.cells[1] == "material") {
+            flux.materialRange = true;
+        } else {
+            const auto low = range.cells.size() == 3 ? DataNumber(range.cells[1]) : std::nullopt;
+            const auto high = range.cells.size() == 3 ? DataNumber(range.cells[2]) : std::nullopt;
+            if (!low || !high || *low > *high) {
+                return At(range.line, "flux_range_mhz is \"material\" or two numbers, low first");
+            }
+            flux.lowMHz = *low;
+            flux.highMHz = *high;
+        }
+        out.fluxCheck = flux;
+    }
+    return out;
+}
+
+// Which columns of a tabular section hold what; every named column is required.
+DataResult<std::vector<std::size_t>> Columns(const DataSection& section,
+                                             const std::vector<std::string_view>& names) {
+    std::vector<std::size_t> positions;
+    for (const auto name : names) {
+        const auto position = section.column(name);
+        if (!position) {
+            return At(section.line,
+                      "[" + section.name + "] has no column \"" + std::string(name) + "\"");
+        }
+        positions.push_back(*position);
+    }
+    for (const DataRow& row : section.rows) {
+        if (row.cells.size() != section.columns.size()) {
+            return At(row.line, "the row has " + std::to_string(row.cells.size()) +
+                                    " cells, the header " + std::to_string(section.columns.size()));
+        }
+    }
+    return positions;
+}
+
+bool HasColumn(const DataSection& section, std::string_view name) {
+    return section.column(name).has_value();
+}
+
+DataResult<std::vector<CoreSize>> ReadSizes(const DataSection& section) {
+    auto columns = Columns(section, {"name", "da_mm", "di_mm", "h_mm", "da_in", "di_in", "h_in"});
+    if (!columns) {
+        return columns.error();
+    }
+    const bool magnetic = HasColumn(section, "ae_cm2") || HasColumn(section, "ve_cm3");
+    auto pathColumns = magnetic ? Columns(section, {"ae_cm2", "ve_cm3"})
+                                : DataResult<std::vector<std::size_t>>(std::vector<std::size_t>{});
+    if (!pathColumns) {
+        return pathColumns.error();
+    }
+    const auto code = section.column("ordering_code");
+    const auto order = section.column("order_number");
+    const auto& c = columns.value();
+
+    std::vector<CoreSize> sizes;
+    for (const DataRow& row : section.rows) {
+        CoreSize size;
+        size.name = row.cells[c[0]];
+        double* const values[] = {&size.millimetres.outerDiameterMm,
+                                  &size.millimetres.innerDiameterMm, &size.millimetres.heightMm};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto value = DataNumber(row.cells[c[i + 1]]);
+            if (!value) {
+                return At(row.line, "\"" + row.cells[c[i + 1]] + "\" is not a number");
+            }
+            *values[i] = *value;
+        }
+        const CoreDimensions& mm = size.millimetres;
+        if (size.name.empty() || !(mm.outerDiameterMm > mm.innerDiameterMm) ||
+            !(mm.innerDiameterMm > 0.0) || !(mm.heightMm > 0.0)) {
+            return At(row.line, "a size needs a name, Da > Di > 0 and h > 0");
+        }
+        size.inches = {row.cells[c[4]], row.cells[c[5]], row.cells[c[6]]};
+        if (magnetic) {
+            const auto area = DataNumber(row.cells[pathColumns.value()[0]]);
+            const auto volume = DataNumber(row.cells[pathColumns.value()[1]]);
+            if (!area || !volume || *area <= 0.0 || *volume <= 0.0) {
+                return At(row.line, "Ae and Ve are positive numbers");
+            }
+            size.path = {*area, *volume / *area, *volume, true};
+        } else {
+            size.path = DerivedMagneticPath(mm);
+        }
+        if (code) {
+            size.orderingCode = row.cells[*code];
+        }
+        if (order) {
+            size.orderNumber = row.cells[*order];
+        }
+        for (const CoreSize& earlier : sizes) {
+            if (earlier.name == size.name) {
+                return At(row.line, "size \"" + size.name + "\" listed twice");
+            }
+        }
+        sizes.push_back(std::move(size));
+    }
+    if (sizes.empty()) {
+        return At(section.line, "a family needs at least one size");
+    }
+    return sizes;
+}
+
+std::optional<SwatchColour> Swatch(std::string_view text) {
+    if (text == "face") {
+        return SwatchColour::ButtonFace();
+    }
+    if (text.size() != 7 || text.front() != '#') {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (const char c : text.substr(1)) {
+        value <<= 4U;
+        if (c >= '0' && c <= '9') {
+            value |= static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            value |= static_cast<unsigned>(c - 'a' + 10);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return SwatchColour::FromRgb(static_cast<std::uint8_t>(value >> 16U),
+                                 static_cast<std::uint8_t>((value >> 8U) & 0xFFU),
+                                 static_cast<std::uint8_t>(value & 0xFFU));
+}
+
+DataResult<std::vector<CoreMaterial>> ReadMaterials(const DataSection& section,
+                                                    std::size_t rangeCount) {
+    auto columns = Columns(section, {"name", "mu_i", "loss_model"});
+    if (!columns) {
+        return columns.error();
+    }
+    std::vector<std::size_t> ranges;
+    for (std::size_t i = 0; i < section.columns.size(); ++i) {
+        if (section.columns[i].starts_with("range")) {
+            ranges.push_back(i);
+        }
+    }
+    if (ranges.size() != rangeCount) {
+        return At(section.line, "the page shows " + std::to_string(rangeCount) +
+                                    " range(s), the materials have " +
+                                    std::to_string(ranges.size()));
+    }
+    const auto upper = section.column("colour_upper");
+    const auto lower = section.column("colour_lower");
+    const auto codeNumber = section.column("code_number");
+    const auto german = section.column("application_de");
+    const auto english = section.column("application_en");
+    if (upper.has_value() != lower.has_value() || german.has_value() != english.has_value()) {
+        return At(section.line, "colour_upper/colour_lower and application_de/application_en "
+                                "come in pairs");
+    }
+    const auto& c = columns.value();
+
+    std::vector<CoreMaterial> materials;
+    for (const DataRow& row : section.rows) {
+        CoreMaterial material;
+        material.name = row.cells[c[0]];
+        const auto mu = DataNumber(row.cells[c[1]]);
+        if (material.name.empty() || !mu || *mu <= 0.0) {
+            return At(row.line, "a material needs a name and a positive µi");
+        }
+        material.initialPermeability = *mu;
+        for (const std::size_t column : ranges) {
+            const auto range = ParseFrequencyRangeText(row.cells[column]);
+            if (!range) {
+                return At(row.line, "\"" + row.cells[column] + "\" is not a frequency range");
+            }
+            material.frequencyRanges.push_back(*range);
+        }
+        if (upper) {
+            const auto first = Swatch(row.cells[*upper]);
+            const auto second = Swatch(row.cells[*lower]);
+            if (!first || !second) {
+                return At(row.line, "a colour is \"face\" or \"#rrggbb\"");
+            }
+            material.colours = ColourCode{*first, *second};
+        }
+        if (codeNumber) {
+            const auto number = DataInteger(row.cells[*codeNumber]);
+            if (!number || *number < 0) {
+                return At(row.line, "the code number is a whole number");
+            }
+            material.orderingCodeNumber = *number;
+        }
+        if (german) {
+            material.applicationGerman = row.cells[*german];
+            material.applicationEnglish = row.cells[*english];
+        }
+        const auto model =
+            EnumValue(row.cells[c[2]], {{"none", int(LossModel::None)},
+                                        {"ft-gauss", int(LossModel::FtGauss)},
+                                        {"ft-kilogauss", int(LossModel::FtKilogauss)},
+                                        {"iron-powder", int(LossModel::IronPowder)}});
+        if (!model) {
+            return At(row.line, "loss_model is none, ft-gauss, ft-kilogauss or iron-powder");
+        }
+        material.lossModel = static_cast<LossModel>(*model);
+        for (const CoreMaterial& earlier : materials) {
+            if (earlier.name == material.name) {
+                return At(row.line, "material \"" + material.name + "\" listed twice");
+            }
+        }
+        materials.push_back(std::move(material));
+    }
+    if (materials.empty()) {
+        return At(section.line, "a family needs at least one material");
+    }
+    return materials;
+}
+
+bool UsesBands(LossModel model) {
+    return model == LossModel::FtGauss || model == LossModel::FtKilogauss;
+}
+
+std::optional<DataError> ReadLoss(const DataSection* section,
+                                  std::vector<CoreMaterial>& materials) {
+    std::vector<std::array<bool, kLossBandCount>> given(materials.size());
+    if (section != nullptr) {
+        auto columns = Columns(*section, {"material", "band", "a", "b", "c"});
+        if (!columns) {
+            return columns.error();
+        }
+        const auto& c = columns.value();
+        for (const DataRow& row : section->rows) {
+            std::size_t m = 0;
+            while (m < materials.size() && materials[m].name != row.cells[c[0]]) {
+                ++m;
+            }
+            const auto band = DataInteger(row.cells[c[1]]);
+            const auto a = DataNumber(row.cells[c[2]]);
+            const auto b = DataNumber(row.cells[c[3]]);
+            const auto exponent = DataNumber(row.cells[c[4]]);
+            if (m == materials.size() || !UsesBands(materials[m].lossModel)) {
+                return At(row.line, "coefficients for a material without a band loss model");
+            }
+            if (!band || *band < 0 || *band >= kLossBandCount || !a || !b || !exponent) {
+                return At(row.line, "band 0 to 5 and three numbers");
+            }
+            const auto index = static_cast<std::size_t>(*band);
+            if (given[m][index]) {
+                return At(row.line, "band given twice");
+            }
+            given[m][index] = true;
+            materials[m].lossBands[index] = {*a, *b, *exponent};
+        }
+    }
+    for (std::size_t m = 0; m < materials.size(); ++m) {
+        if (!UsesBands(materials[m].lossModel)) {
+            continue;
+        }
+        for (const bool band : given[m]) {
+            if (!band) {
+                return At(section != nullptr ? section->line : 0,
+                          "material \"" + materials[m].name + "\" lacks loss bands");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+DataResult<std::vector<std::vector<double>>>
+ReadAlTable(const DataSection& section, const std::vector<CoreSize>& sizes,
+            const std::vector<CoreMaterial>& materials) {
+    if (section.columns.size() != materials.size() + 1) {
+        return At(section.line, "[al] needs a size column and one column per material");
+    }
+    for (std::size_t m = 0; m < materials.size(); ++m) {
+        if (section.columns[m + 1] != materials[m].name) {
+            return At(section.line, "[al] column " + std::to_string(m + 2) + " is \"" +
+                                        section.columns[m + 1] + "\", the material \"" +
+                                        materials[m].name + "\"");
+        }
+    }
+    if (section.rows.size() != sizes.size()) {
+        return At(section.line, "[al] needs one row per size, in the order of [sizes]");
+    }
+    std::vector<std::vector<double>> table;
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        const DataRow& row = section.rows[s];
+        if (row.cells.size() != section.columns.size() || row.cells.front() != sizes[s].name) {
+            return At(row.line, "the row of size \"" + sizes[s].name + "\" expected here");
+        }
+        std::vector<double> entries;
+        for (std::size_t m = 1; m < row.cells.size(); ++m) {
+            const auto value = DataNumber(row.cells[m]);
+            if (!value || *value < 0.0) {
+                return At(row.line, "\"" + row.cells[m] + "\" is not an AL (0: not made)");
+            }
+            entries.push_back(*value);
+        }
+        table.push_back(std::move(entries));
+    }
+    return table;
+}
+
+template <typename T>
+int IndexByName(const std::vector<T>& items, std::string_view name) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<FrequencyRange> ParseFrequencyRangeText(std::string_view text) {
+    FrequencyRange range;
+    range.text = std::string(text);
+    if (text == "-") {
+        return range;
+    }
+    double scale = 1.0;
+    std::string_view numbers = text;
+    for (const auto& [suffix, factor] :
+         {std::pair<std::string_view, double>{" kHz", 1e-3}, {" KHz", 1e-3}, {" MHz", 1.0}}) {
+        if (numbers.ends_with(suffix)) {
+            numbers.remove_suffix(suffix.size());
+            scale = factor;
+            break;
+        }
+    }
+    for (const std::string_view separator : {std::string_view("..."), std::string_view(" - ")}) {
+        const auto at = numbers.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto low = LocaleFreeNumber(numbers.substr(0, at));
+        const auto high = LocaleFreeNumber(numbers.substr(at + separator.size()));
+        if (!low || !high || *low < 0.0 || *low > *high) {
+            return std::nullopt;
+        }
+        range.known = true;
+        range.lowMHz = *low * scale;
+        range.highMHz = *high * scale;
+        return range;
+    }
+    return std::nullopt;
+}
+
+MagneticPath DerivedMagneticPath(const CoreDimensions& mm) {
+    const double da = mm.outerDiameterMm;
+    const double di = mm.innerDiameterMm;
+    MagneticPath path;
+    path.lengthCm = std::numbers::pi * (da - di) / std::log(da / di) / 10.0;
+    path.areaCm2 = mm.heightMm * (da - di) / 2.0 / 100.0;
+    path.volumeCm3 = path.lengthCm * path.areaCm2;
+    return path;
+}
+
+DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
+    auto parsed = ParseDataFile(text);
+    if (!parsed) {
+        return parsed.error();
+    }
+    const DataFile& file = parsed.value();
+    for (const std::string_view name : {"family", "sizes", "materials", "al"}) {
+        if (file.section(name) == nullptr) {
+            return At(0, "the file has no [" + std::string(name) + "] section");
+        }
+    }
+    FamilyData family;
+    std::string defaultSize;
+    std::string defaultMaterial;
+    auto traits =
+        ReadTraits(*file.section("family"), family.alDivisor, defaultSize, defaultMaterial);
+    if (!traits) {
+        return traits.error();
+    }
+    family.traits = std::move(traits).value();
+    auto sizes = ReadSizes(*file.section("sizes"));
+    if (!sizes) {
+        return sizes.error();
+    }
+    family.sizes = std::move(sizes).value();
+    auto materials =
+        ReadMaterials(*file.section("materials"), family.traits.controls.ranges.size());
+    if (!materials) {
+        return materials.error();
+    }
+    family.materials = std::move(materials).value();
+    if (auto error = ReadLoss(file.section("loss"), family.materials)) {
+        return *error;
+    }
+    auto al = ReadAlTable(*file.section("al"), family.sizes, family.materials);
+    if (!al) {
+        return al.error();
+    }
+    family.alTable = std::move(al).value();
+
+    family.defaultSize = IndexByName(family.sizes, defaultSize);
+    family.defaultMaterial = IndexByName(family.materials, defaultMaterial);
+    if (family.defaultSize < 0 || family.defaultMaterial < 0) {
+        return At(file.section("family")->line, "the default size or material is not listed");
+    }
+    const bool colourControls = family.traits.controls.colourCode.has_value();
+    if (colourControls != family.materials.front().colours.has_value()) {
+        return At(file.section("materials")->line,
+                  "colour columns and the colour_code trait come together");
+    }
+    const bool application = !family.traits.controls.applicationLabel.empty();
+    if (application && family.materials.front().applicationGerman.empty() &&
+        family.materials.front().applicationEnglish.empty()) {
+        return At(file.section("materials")->line, "the application label needs application_de");
+    }
+    if (family.traits.fluxCheck && family.traits.fluxCheck->materialRange &&
+        family.traits.controls.ranges.empty()) {
+        return At(file.section("family")->line, "a flux range of the material needs a range");
+    }
+    return family;
+}
+
+} // namespace torvik

@@ -1,0 +1,163 @@
+#include "datafile/DataFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace torvik {
+
+namespace {
+
+// Splits a line at its tabs and resolves the escapes of each cell; nothing on a bad escape.
+std::optional<std::vector<std::string>> SplitCells(std::string_view line) {
+    std::vector<std::string> cells(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\t') {
+            cells.emplace_back();
+            continue;
+        }
+        if (c != '\\') {
+            cells.back() += c;
+            continue;
+        }
+        if (++i == line.size()) {
+            return std::nullopt;
+        }
+        switch (line[i]) {
+        case 't':
+            cells.back() += '\t';
+            break;
+        case 'r':
+            cells.back() += '\r';
+            break;
+        case 'n':
+            cells.back() += '\n';
+            break;
+        case '\\':
+            cells.back() += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return cells;
+}
+
+bool IsSectionLine(std::string_view line) {
+    return line.size() >= 3 && line.front() == '[' && line.back() == ']';
+}
+
+} // namespace
+
+std::optional<std::size_t> DataSection::column(std::string_view columnName) const {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] == columnName) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+const DataSection* DataFile::section(std::string_view sectionName) const {
+    for (const DataSection& candidate : sections) {
+        if (candidate.name == sectionName) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+DataResult<DataFile> ParseDataFile(std::string_view text) {
+    DataFile file;
+    bool headerPending = false;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1); // a file saved with CR LF line ends
+        }
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (IsSectionLine(line)) {
+            if (headerPending) {
+                return DataError{lineNumber, "the section before this one has no header"};
+            }
+            file.sections.push_back(
+                {std::string(line.substr(1, line.size() - 2)), lineNumber, {}, {}});
+            headerPending = true;
+            continue;
+        }
+        if (file.sections.empty()) {
+            return DataError{lineNumber, "a row before the first [section]"};
+        }
+        auto cells = SplitCells(line);
+        if (!cells) {
+            return DataError{lineNumber, "a backslash that is not one of \\t, \\r, \\n, \\\\"};
+        }
+        DataSection& section = file.sections.back();
+        if (headerPending) {
+            section.columns = std::move(*cells);
+            headerPending = false;
+        } else {
+            section.rows.push_back({lineNumber, std::move(*cells)});
+        }
+    }
+    if (headerPending) {
+        return DataError{lineNumber, "the last section has no header"};
+    }
+    return file;
+}
+
+std::optional<double> DataNumber(std::string_view cell) {
+    double value = 0.0;
+    const char* last = cell.data() + cell.size();
+    const auto [end, error] = std::from_chars(cell.data(), last, value);
+    if (cell.empty() || error != std::errc() || end != last || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> DataInteger(std::string_view cell) {
+    int value = 0;
+    const char* last = cell.data() + cell.size();
+    const auto [end, error] = std::from_chars(cell.data(), last, value);
+    if (cell.empty() || error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string EscapeDataCell(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace torvik

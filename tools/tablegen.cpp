@@ -1,0 +1,321 @@
+// The table generator: turns the data files into C++ tables compiled into torvik_core, reading
+// them with the same readers that the program uses at run time, so that a file the program could
+// not read never gets built in.
+//
+//   torvik_tablegen catalog OUT.cpp FAMILY.tsv...   families in the order of the tabs
+//   torvik_tablegen strings OUT.cpp STRINGS.tsv
+//
+// A data error is reported as FILE:LINE: message, and the output is not written.
+#include "catalog/FamilyFile.h"
+#include "text/StringFile.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace torvik;
+
+std::optional<std::string> ReadWholeFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Literal(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The shortest text that reads back as exactly the same double.
+std::string Number(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_of(".e") == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Caption(const PageCaption& caption) {
+    return "PageCaption{" + Literal(caption.name) + ", " + Literal(caption.german) + ", " +
+           std::to_string(caption.tag) + "}";
+}
+
+template <typename T, typename Emit>
+std::string Optional(const std::optional<T>& value, Emit emit) {
+    return value ? emit(*value) : std::string("std::nullopt");
+}
+
+std::string Swatch(const SwatchColour& colour) {
+    return colour.buttonFace ? std::string("SwatchColour::ButtonFace()")
+                             : "SwatchColour::FromRgb(" + std::to_string(colour.rgb.red) + ", " +
+                                   std::to_string(colour.rgb.green) + ", " +
+                                   std::to_string(colour.rgb.blue) + ")";
+}
+
+const char* NoteName(NoteKind kind) {
+    switch (kind) {
+    case NoteKind::Availability:
+        return "NoteKind::Availability";
+    case NoteKind::OrderingCode:
+        return "NoteKind::OrderingCode";
+    case NoteKind::BlankLine:
+        return "NoteKind::BlankLine";
+    case NoteKind::OrderNumber:
+        return "NoteKind::OrderNumber";
+    }
+    return "";
+}
+
+const char* LossName(LossModel model) {
+    switch (model) {
+    case LossModel::None:
+        return "LossModel::None";
+    case LossModel::FtGauss:
+        return "LossModel::FtGauss";
+    case LossModel::FtKilogauss:
+        return "LossModel::FtKilogauss";
+    case LossModel::IronPowder:
+        return "LossModel::IronPowder";
+    }
+    return "";
+}
+
+std::string Traits(const FamilyTraits& t) {
+    const PageControls& c = t.controls;
+    std::ostringstream out;
+    out << "FamilyTraits{\n"
+        << "        .key = " << Literal(t.key) << ",\n"
+        << "        .tabCaption = " << Literal(t.tabCaption) << ",\n"
+        << "        .tabTag = " << t.tabTag << ",\n"
+        << "        .tabToolTip = " << Literal(t.tabToolTip) << ",\n"
+        << "        .manufacturer = " << Literal(t.manufacturer) << ",\n"
+        << "        .manufacturerTag = " << t.manufacturerTag << ",\n"
+        << "        .controls = PageControls{\n"
+        << "            .prefix = " << Literal(c.prefix) << ",\n"
+        << "            .sizeList = " << Literal(c.sizeList) << ",\n"
+        << "            .materialList = " << Literal(c.materialList) << ",\n"
+        << "            .outerDiameter = " << Literal(c.outerDiameter) << ",\n"
+        << "            .innerDiameter = " << Literal(c.innerDiameter) << ",\n"
+        << "            .height = " << Literal(c.height) << ",\n"
+        << "            .outerDiameterUnit = " << Literal(c.outerDiameterUnit) << ",\n"
+        << "            .innerDiameterUnit = " << Literal(c.innerDiameterUnit) << ",\n"
+        << "            .heightUnit = " << Literal(c.heightUnit) << ",\n"
+        << "            .al = " << Literal(c.al) << ",\n"
+        << "            .initialPermeability = " << Literal(c.initialPermeability) << ",\n"
+        << "            .note = " << Literal(c.note) << ",\n"
+        << "            .outerDiameterTag = " << c.outerDiameterTag << ",\n"
+        << "            .innerDiameterTag = " << c.innerDiameterTag << ",\n"
+        << "            .sizeCaptionTag = " << c.sizeCaptionTag << ",\n"
+        << "            .sizeToolTipTag = " << c.sizeToolTipTag << ",\n"
+        << "            .materialToolTipTag = " << c.materialToolTipTag << ",\n"
+        << "            .rangeHeading = " << Optional(c.rangeHeading, Caption) << ",\n"
+        << "            .ranges = {";
+    for (const RangeRow& row : c.ranges) {
+        out << "RangeRow{" << Caption(row.caption) << ", " << Literal(row.valueName) << "}, ";
+    }
+    out << "},\n"
+        << "            .rangeUnit = "
+        << Optional(c.rangeUnit,
+                    [](const FixedLabel& label) {
+                        return "FixedLabel{" + Literal(label.name) + ", " + Literal(label.text) +
+                               "}";
+                    })
+        << ",\n"
+        << "            .applicationLabel = " << Literal(c.applicationLabel) << ",\n"
+        << "            .colourCode = "
+        << Optional(c.colourCode,
+                    [](const ColourCodeControls& colours) {
+                        return "ColourCodeControls{" + Caption(colours.caption) + ", " +
+                               Literal(colours.upperName) + ", " + Literal(colours.lowerName) + "}";
+                    })
+        << ",\n"
+        << "        },\n"
+        << "        .note = " << NoteName(t.note) << ",\n"
+        << "        .orderingCodePattern = " << Literal(t.orderingCodePattern) << ",\n"
+        << "        .fluxCheck = "
+        << Optional(t.fluxCheck,
+                    [](const FluxCheck& flux) {
+                        return "FluxCheck{" + Number(flux.formConstant) + ", " +
+                               Bool(flux.materialRange) + ", " + Number(flux.lowMHz) + ", " +
+                               Number(flux.highMHz) + "}";
+                    })
+        << ",\n"
+        << "        .reactanceGate = "
+        << (t.reactanceGate == ReactanceGate::Al ? "ReactanceGate::Al" : "ReactanceGate::Turns")
+        << ",\n"
+        << "    }";
+    return out.str();
+}
+
+std::string Size(const CoreSize& s) {
+    const CoreDimensions& mm = s.millimetres;
+    return "CoreSize{" + Literal(s.name) + ", {" + Number(mm.outerDiameterMm) + ", " +
+           Number(mm.innerDiameterMm) + ", " + Number(mm.heightMm) + "}, {" +
+           Literal(s.inches.outerDiameter) + ", " + Literal(s.inches.innerDiameter) + ", " +
+           Literal(s.inches.height) + "}, {" + Number(s.path.areaCm2) + ", " +
+           Number(s.path.lengthCm) + ", " + Number(s.path.volumeCm3) + ", " +
+           Bool(s.path.fromCatalog) + "}, " + Literal(s.orderingCode) + ", " +
+           Literal(s.orderNumber) + "}";
+}
+
+std::string Material(const CoreMaterial& m) {
+    std::string out =
+        "CoreMaterial{" + Literal(m.name) + ", " + Number(m.initialPermeability) + ", {";
+    for (const FrequencyRange& range : m.frequencyRanges) {
+        out += "FrequencyRange{" + Literal(range.text) + ", " + Bool(range.known) + ", " +
+               Number(range.lowMHz) + ", " + Number(range.highMHz) + "}, ";
+    }
+    out += "}, " + Optional(m.colours, [](const ColourCode& colours) {
+               return "ColourCode{" + Swatch(colours.first) + ", " + Swatch(colours.second) + "}";
+           });
+    out += ", " + std::to_string(m.orderingCodeNumber) + ", " + Literal(m.applicationGerman) +
+           ", " + Literal(m.applicationEnglish) + ", " + LossName(m.lossModel) + ", {{";
+    for (const LossCoefficients& band : m.lossBands) {
+        out += "{" + Number(band.a) + ", " + Number(band.b) + ", " + Number(band.c) + "}, ";
+    }
+    return out + "}}}";
+}
+
+std::string Family(const FamilyData& family, std::size_t index) {
+    std::ostringstream out;
+    out << "FamilyData Family" << index << "() {\n"
+        << "    FamilyData family;\n"
+        << "    family.traits = " << Traits(family.traits) << ";\n"
+        << "    family.sizes = {\n";
+    for (const CoreSize& size : family.sizes) {
+        out << "        " << Size(size) << ",\n";
+    }
+    out << "    };\n    family.materials = {\n";
+    for (const CoreMaterial& material : family.materials) {
+        out << "        " << Material(material) << ",\n";
+    }
+    out << "    };\n    family.alTable = {\n";
+    for (const auto& row : family.alTable) {
+        out << "        {";
+        for (const double entry : row) {
+            out << Number(entry) << ", ";
+        }
+        out << "},\n";
+    }
+    out << "    };\n"
+        << "    family.alDivisor = " << Number(family.alDivisor) << ";\n"
+        << "    family.defaultSize = " << family.defaultSize << ";\n"
+        << "    family.defaultMaterial = " << family.defaultMaterial << ";\n"
+        << "    return family;\n}\n\n";
+    return out.str();
+}
+
+bool WriteIfChanged(const char* path, const std::string& content) {
+    if (ReadWholeFile(path) == content) {
+        return true; // keeps the timestamp, so nothing that depends on it is rebuilt
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return static_cast<bool>(out);
+}
+
+int Fail(const char* path, const DataError& error) {
+    std::fprintf(stderr, "%s:%d: %s\n", path, error.line, error.message.c_str());
+    return 1;
+}
+
+int Catalog(const char* output, int count, char** inputs) {
+    std::ostringstream out;
+    out << "// Generated by torvik_tablegen from data/catalog; edit the data files, not this.\n"
+        << "#include \"catalog/BuiltInFamilies.h\"\n\n"
+        << "namespace torvik {\n\nnamespace {\n\n";
+    for (int i = 0; i < count; ++i) {
+        const auto text = ReadWholeFile(inputs[i]);
+        if (!text) {
+            return Fail(inputs[i], {0, "cannot be read"});
+        }
+        const auto family = ReadFamilyFile(*text);
+        if (!family) {
+            return Fail(inputs[i], family.error());
+        }
+        out << Family(family.value(), static_cast<std::size_t>(i));
+    }
+    out << "} // namespace\n\nstd::vector<FamilyData> BuiltInFamilies() {\n"
+        << "    std::vector<FamilyData> families;\n"
+        << "    families.reserve(" << count << ");\n";
+    for (int i = 0; i < count; ++i) {
+        out << "    families.push_back(Family" << i << "());\n";
+    }
+    out << "    return families;\n}\n\n} // namespace torvik\n";
+    return WriteIfChanged(output, out.str()) ? 0 : Fail(output, {0, "cannot be written"});
+}
+
+int Strings(const char* output, const char* input) {
+    const auto text = ReadWholeFile(input);
+    if (!text) {
+        return Fail(input, {0, "cannot be read"});
+    }
+    const auto rows = ReadStringFile(*text);
+    if (!rows) {
+        return Fail(input, rows.error());
+    }
+    std::ostringstream out;
+    out << "// Generated by torvik_tablegen from data/strings.tsv; edit the data file, not this.\n"
+        << "#include \"text/StringTable.h\"\n\n#include <array>\n\n"
+        << "namespace torvik {\n\nnamespace {\n\n"
+        << "// Sorted by number, for the binary search of LoadString.\n"
+        << "constexpr std::array<StringRow, " << rows.value().size() << "> kRows = {{\n";
+    for (const StringEntry& row : rows.value()) {
+        out << "    {" << row.number << ", " << Literal(row.text) << "},\n";
+    }
+    out << "}};\n\n} // namespace\n\n"
+        << "std::span<const StringRow> StringTableRows() {\n    return kRows;\n}\n\n"
+        << "} // namespace torvik\n";
+    return WriteIfChanged(output, out.str()) ? 0 : Fail(output, {0, "cannot be written"});
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "catalog" && argc >= 4) {
+        return Catalog(argv[2], argc - 3, argv + 3);
+    }
+    if (mode == "strings" && argc == 4) {
+        return Strings(argv[2], argv[3]);
+    }
+    std::fprintf(stderr, "usage: torvik_tablegen catalog OUT.cpp FAMILY.tsv...\n"
+                         "       torvik_tablegen strings OUT.cpp STRINGS.tsv\n");
+    return 2;
+}
