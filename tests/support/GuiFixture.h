@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
+#include "catalog/CoreCatalog.h"
 #include "session/Session.h"
 
 #include <QComboBox>
@@ -41,8 +42,9 @@ struct MainWindowFixture {
     Session session;
     std::unique_ptr<MainWindow> window;
 
-    MainWindowFixture()
-        : window(std::make_unique<MainWindow>(session)) {
+    explicit MainWindowFixture(const CoreCatalog& catalog = CoreCatalog::Get())
+        : session(catalog)
+        , window(std::make_unique<MainWindow>(session)) {
         window->show();
     }
 

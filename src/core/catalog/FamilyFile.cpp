@@ -80,6 +80,12 @@ public:
         return *found.value();
     }
 
+    // The line of a trait's row, or of the section when the trait is absent.
+    int lineOf(std::string_view name) const {
+        const auto found = rows_.find(std::string(name));
+        return found != rows_.end() ? found->second->line : section_.line;
+    }
+
     std::vector<const DataRow*> all(std::string_view name) const {
         std::vector<const DataRow*> rows;
         const auto [first, last] = rows_.equal_range(std::string(name));
@@ -109,15 +115,15 @@ std::optional<DataError> ReadText(const TraitReader& traits, std::string_view na
     return std::nullopt;
 }
 
-std::optional<DataError> ReadTag(const TraitReader& traits, std::string_view name, int& target,
-                                 int line) {
+std::optional<DataError> ReadTag(const TraitReader& traits, std::string_view name, int& target) {
     auto cells = traits.required(name, 1);
     if (!cells) {
         return cells.error();
     }
     const auto tag = Tag(cells.value().front());
     if (!tag) {
-        return At(line, "trait \"" + std::string(name) + "\" is not a string-table number");
+        return At(traits.lineOf(name),
+                  "trait \"" + std::string(name) + "\" is not a string-table number");
     }
     target = *tag;
     return std::nullopt;
@@ -193,7 +199,6 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     }
     FamilyTraits out;
     PageControls& controls = out.controls;
-    const int line = section.line;
     const std::pair<std::string_view, std::string*> texts[] = {
         {"key", &out.key},
         {"tab_caption", &out.tabCaption},
@@ -228,12 +233,12 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
         {"material_tooltip_tag", &controls.materialToolTipTag},
     };
     for (const auto& [name, target] : tags) {
-        if (auto error = ReadTag(traits, name, *target, line)) {
+        if (auto error = ReadTag(traits, name, *target)) {
             return *error;
         }
     }
     if (out.key.empty()) {
-        return At(line, "the family key is empty");
+        return At(traits.lineOf("key"), "the family key is empty");
     }
 
     const std::pair<std::string_view, std::string*> optionalTexts[] = {
@@ -260,7 +265,7 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     } else if (alUnit.value().front() == "µH/100 turns") {
         alDivisor = 10.0;
     } else {
-        return At(line, "al_unit is \"nH/N²\" or \"µH/100 turns\"");
+        return At(traits.lineOf("al_unit"), "al_unit is \"nH/N²\" or \"µH/100 turns\"");
     }
 
     auto heading = traits.optional("range_heading", 3);
@@ -270,7 +275,7 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     if (heading.value()) {
         controls.rangeHeading = Caption(*heading.value(), 0);
         if (!controls.rangeHeading) {
-            return At(line, "range_heading: name, caption, tag");
+            return At(traits.lineOf("range_heading"), "range_heading: name, caption, tag");
         }
     }
     for (const DataRow* row : traits.all("range")) {
@@ -297,7 +302,8 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     if (colours.value()) {
         const auto caption = Caption(*colours.value(), 0);
         if (!caption) {
-            return At(line, "colour_code: name, caption, tag, upper label, lower label");
+            return At(traits.lineOf("colour_code"),
+                      "colour_code: name, caption, tag, upper label, lower label");
         }
         controls.colourCode =
             ColourCodeControls{*caption, (*colours.value())[3], (*colours.value())[4]};
@@ -313,11 +319,12 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
                                          {"blank-line", int(NoteKind::BlankLine)},
                                          {"order-number", int(NoteKind::OrderNumber)}});
     if (!noteKind) {
-        return At(line, "note is availability, ordering-code, blank-line or order-number");
+        return At(traits.lineOf("note"),
+                  "note is availability, ordering-code, blank-line or order-number");
     }
     out.note = static_cast<NoteKind>(*noteKind);
     if (out.note == NoteKind::OrderingCode && out.orderingCodePattern.empty()) {
-        return At(line, "an ordering-code note needs the ordering_code pattern");
+        return At(traits.lineOf("note"), "an ordering-code note needs the ordering_code pattern");
     }
 
     auto gate = traits.required("reactance_gate", 1);
@@ -327,7 +334,7 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     const auto gateKind = EnumValue(gate.value().front(), {{"al", int(ReactanceGate::Al)},
                                                            {"turns", int(ReactanceGate::Turns)}});
     if (!gateKind) {
-        return At(line, "reactance_gate is al or turns");
+        return At(traits.lineOf("reactance_gate"), "reactance_gate is al or turns");
     }
     out.reactanceGate = static_cast<ReactanceGate>(*gateKind);
 
@@ -337,13 +344,15 @@ DataResult<FamilyTraits> ReadTraits(const DataSection& section, double& alDiviso
     }
     const auto fluxRange = traits.all("flux_range_mhz");
     if (formConstant.value().has_value() != !fluxRange.empty() || fluxRange.size() > 1) {
-        return At(line, "flux_form_constant and flux_range_mhz come together, once each");
+        return At(traits.lineOf("flux_form_constant"),
+                  "flux_form_constant and flux_range_mhz come together, once each");
     }
     if (formConstant.value()) {
         FluxCheck flux;
         const auto k = DataNumber(formConstant.value()->front());
         if (!k || *k <= 0.0) {
-            return At(line, "flux_form_constant is a positive number");
+            return At(traits.lineOf("flux_form_constant"),
+                      "flux_form_constant is a positive number");
         }
         flux.formConstant = *k;
         const DataRow& range = *fluxRange.front();
@@ -706,6 +715,20 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
         return parsed.error();
     }
     const DataFile& file = parsed.value();
+    // A section the reader does not know, or one given twice, would be ignored: refuse it.
+    for (std::size_t i = 0; i < file.sections.size(); ++i) {
+        const DataSection& section = file.sections[i];
+        bool known = false;
+        for (const std::string_view name : {"family", "sizes", "materials", "loss", "al"}) {
+            known = known || section.name == name;
+        }
+        if (!known) {
+            return At(section.line, "unknown section [" + section.name + "]");
+        }
+        if (file.section(section.name) != &section) {
+            return At(section.line, "section [" + section.name + "] given twice");
+        }
+    }
     for (const std::string_view name : {"family", "sizes", "materials", "al"}) {
         if (file.section(name) == nullptr) {
             return At(0, "the file has no [" + std::string(name) + "] section");

@@ -15,6 +15,11 @@ DataResult<std::vector<StringEntry>> ReadStringFile(std::string_view text) {
     if (section == nullptr) {
         return DataError{0, "the file has no [strings] section"};
     }
+    for (const DataSection& other : parsed.value().sections) {
+        if (&other != section) {
+            return DataError{other.line, "the file has one section, [strings]"};
+        }
+    }
     const std::array<std::pair<std::string_view, int>, 4> languages = {
         {{"deutsch", 0}, {"englisch", 1000}, {"franz", 3000}, {"ital", 4000}}};
     if (section->columns.size() != 5 || section->columns[0] != "number") {
