@@ -2,23 +2,24 @@
 
 namespace torvik {
 
-MessageStyleLayout LayoutForStyle(int style) {
-    if (style == 0) {
-        return {MessageIcon::Cross, false};
+MessageStyleLayout LayoutForStyle(MessageStyle style) {
+    switch (style) {
+    case MessageStyle::Cross:
+        break;
+    case MessageStyle::Stop:
+    case MessageStyle::StopWithCancel:
+        return {MessageIcon::Stop, style == MessageStyle::StopWithCancel};
+    case MessageStyle::Question:
+    case MessageStyle::QuestionWithCancel:
+        return {MessageIcon::Question, style == MessageStyle::QuestionWithCancel};
+    case MessageStyle::Exclamation:
+    case MessageStyle::ExclamationWithCancel:
+        return {MessageIcon::Exclamation, style == MessageStyle::ExclamationWithCancel};
+    case MessageStyle::Information:
+    case MessageStyle::InformationWithCancel:
+        return {MessageIcon::Information, style == MessageStyle::InformationWithCancel};
     }
-    int base = 16;
-    MessageIcon icon = MessageIcon::Stop;
-    if (style >= 64) {
-        base = 64;
-        icon = MessageIcon::Information;
-    } else if (style >= 48) {
-        base = 48;
-        icon = MessageIcon::Exclamation;
-    } else if (style >= 32) {
-        base = 32;
-        icon = MessageIcon::Question;
-    }
-    return {icon, style != base};
+    return {MessageIcon::Cross, false};
 }
 
 std::int16_t NormalizedResult(int stored) {

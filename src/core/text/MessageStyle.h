@@ -1,4 +1,5 @@
-// What a style code of the program's message box shows: one icon and OK, or OK and Cancel.
+// The styles of the program's message box: one icon and OK, or OK and Cancel. The values are the
+// classic style codes, which the box also keeps as its result until a button is pressed.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,19 @@ struct MessageStyleLayout {
     bool cancelShown = false;
 };
 
-// 0: cross, OK. 16/32/48/64: stop, question, exclamation, information with OK; a style above
-// its group's base value (17 to 31, …, 65 and above) adds Cancel. Styles 1 to 15 are never
-// used; they show the stop icon with OK and Cancel.
-MessageStyleLayout LayoutForStyle(int style);
+enum class MessageStyle : int {
+    Cross = 0,
+    Stop = 16,
+    StopWithCancel = 17,
+    Question = 32,
+    QuestionWithCancel = 33,
+    Exclamation = 48,
+    ExclamationWithCancel = 49,
+    Information = 64,
+    InformationWithCancel = 65,
+};
+
+MessageStyleLayout LayoutForStyle(MessageStyle style);
 
 // Result codes: 1 for OK, 2 for Cancel; anything else the box may hold (above 7) counts as 2.
 inline constexpr std::int16_t kResultOk = 1;

@@ -8,6 +8,8 @@ namespace torvik {
 inline constexpr int kVersionMajor = TORVIK_VERSION_MAJOR;
 inline constexpr int kVersionMinor = TORVIK_VERSION_MINOR;
 inline constexpr int kVersionRevision = TORVIK_VERSION_PATCH;
+// "1.3.0": the project version of the build, the only place the version is written.
+inline constexpr std::string_view kVersion = TORVIK_VERSION;
 
 inline constexpr std::string_view kProductName = "Torvik";
 inline constexpr std::string_view kFileDescription = "Spulenberechnung";

@@ -16,6 +16,7 @@
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "session/Session.h"
+#include "text/VersionInfo.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
@@ -76,7 +77,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     , session_(session) {
     setObjectName(QStringLiteral("frmOptions"));
     SetTag(this, 351);
-    setWindowTitle(QStringLiteral(" Torvik 1.3.0"));
+    setWindowTitle(QStringLiteral(" Torvik ") + DisplayText(kVersion));
     setWindowIcon(QIcon(TorvikLogo(64, 1.0)));
     session_.registerWindow(this);
 

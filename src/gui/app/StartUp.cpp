@@ -7,10 +7,42 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
+#include <QTimer>
 
-#include <thread>
+#include <algorithm>
 
 namespace torvik {
+
+namespace {
+
+// Runs the event loop (the splash stays painted, user input waits) until the injected clock says
+// the splash has been shown strictly longer than its minimum. A timer wakes the loop when the
+// time should be up; its interval is capped, so that a clock that does not follow real time is
+// read again soon.
+void WaitForSplashMinimum(const StartUpOptions& options,
+                          std::chrono::steady_clock::time_point shownAt) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds kLongestNap{250};
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    const auto check = [&] {
+        const auto shown = std::chrono::duration_cast<milliseconds>(options.now() - shownAt);
+        if (shown > options.minimumSplash) {
+            loop.quit();
+            return;
+        }
+        // One more millisecond: the wait ends strictly after the minimum.
+        const milliseconds left = options.minimumSplash - shown + milliseconds(1);
+        timer.start(std::min(left, kLongestNap));
+    };
+    QObject::connect(&timer, &QTimer::timeout, &loop, check);
+    QTimer::singleShot(0, &loop, check);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& options) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -28,11 +60,7 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& o
         options.loaded();
     }
 
-    // Keep the splash painted while waiting, but take no input.
-    while (options.now() - shownAt <= options.minimumSplash) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    WaitForSplashMinimum(options, shownAt);
     splash->mainFrame()->unsetCursor();
 
     ProgramState& state = session.state();

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "session/Session.h"
+#include "text/VersionInfo.h"
 
 #include <QApplication>
 
@@ -9,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Torvik"));
     QApplication::setApplicationName(QStringLiteral("Torvik"));
-    QApplication::setApplicationVersion(QStringLiteral("1.3.0"));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(torvik::kVersion.data(), torvik::kVersion.size()));
 
     torvik::Session session;
     const auto window = torvik::RunStartUp(session);

@@ -60,7 +60,8 @@ HelpPlatform*& OverriddenPlatform() {
 }
 
 void Show(Session& session, const HelpMessage& message) {
-    ShowMessage(session, DisplayText(message.text), 16, QString::fromStdString(message.title));
+    ShowMessage(session, DisplayText(message.text), MessageStyle::Stop,
+                QString::fromStdString(message.title));
 }
 
 } // namespace

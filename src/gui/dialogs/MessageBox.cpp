@@ -25,7 +25,7 @@ MessageBoxHook& Hook() {
     return hook;
 }
 
-// The plain cross of style 0, which has no counterpart among the platform's message icons.
+// The plain cross of the cross style, which has no counterpart among the platform's message icons.
 QPixmap CrossPixmap(int size, qreal ratio) {
     QPixmap pixmap = TransparentCanvas(size, ratio);
     QPainter painter(&pixmap);
@@ -101,8 +101,8 @@ MessageBox::MessageBox(QWidget* parent)
     });
 }
 
-void MessageBox::prepare(const QString& message, int style, const QString& title) {
-    result_ = style;
+void MessageBox::prepare(const QString& message, MessageStyle style, const QString& title) {
+    result_ = static_cast<int>(style);
     setWindowTitle(title);
     message_->setText(message);
     const MessageStyleLayout layout = LayoutForStyle(style);
@@ -113,7 +113,7 @@ void MessageBox::prepare(const QString& message, int style, const QString& title
     ok_->setFocus();
 }
 
-std::int16_t ShowMessage(Session& session, const QString& message, int style,
+std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle style,
                          const QString& title) {
     MessageBox& box = session.messageBox();
     box.prepare(message, style, title);

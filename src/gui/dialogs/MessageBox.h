@@ -24,7 +24,7 @@ public:
     explicit MessageBox(QWidget* parent = nullptr);
 
     // Sets icon, buttons, caption and message for a style; then exec() returns the result code.
-    void prepare(const QString& message, int style, const QString& title);
+    void prepare(const QString& message, MessageStyle style, const QString& title);
     std::int16_t result16() const { return NormalizedResult(result_); }
 
     QLabel* messageLabel() const { return message_; }
@@ -43,7 +43,8 @@ private:
 
 // Shows the message modally and returns 1 for OK and 2 for Cancel (closing the window by other
 // means counts as Cancel for every caller).
-std::int16_t ShowMessage(Session& session, const QString& message, int style, const QString& title);
+std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle style,
+                         const QString& title);
 
 // The title of the common error message of the calculation buttons ("Fehler ", "Error ", …).
 QString ErrorTitle(std::string_view languageKey);

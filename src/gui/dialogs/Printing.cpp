@@ -72,7 +72,7 @@ bool PrinterReady(Session& session) {
     const QString question =
         Pick(session, "Drucker bereit?", "Ready printer?", "Imprimante Prêt?", "Stampante Pronta?");
     const QString title = Pick(session, "Drucker ", "Printer ", "Imprimeur ", "Stampante ");
-    return ShowMessage(session, question, 17, title) == kResultOk;
+    return ShowMessage(session, question, MessageStyle::StopWithCancel, title) == kResultOk;
 }
 
 void SetVisible(const std::vector<QWidget*>& widgets, bool visible) {
@@ -99,7 +99,8 @@ static bool PrintWithRetries(Session& session, QWidget* area, const QString& err
         }
         QApplication::restoreOverrideCursor();
         const QString title = errorTitle.isNull() ? QString() : errorTitle + target.deviceName();
-        if (ShowMessage(session, *error + errorSuffix, 49, title) != kResultOk) {
+        if (ShowMessage(session, *error + errorSuffix, MessageStyle::ExclamationWithCancel,
+                        title) != kResultOk) {
             return false;
         }
     }

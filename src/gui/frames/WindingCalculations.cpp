@@ -169,7 +169,7 @@ void WindingCalculations::calculateTurns() {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const auto value = ParseInput(fields[i]->text().toStdString());
             if (!value) {
-                showCalculationFault(static_cast<int>(value.fault()));
+                showCalculationFault(value.fault());
                 return;
             }
             values[i] = value.value();
@@ -195,13 +195,13 @@ void WindingCalculations::calculateTurns() {
 
     const auto inductance = turns_->wantedInductanceH();
     if (!inductance) {
-        showCalculationFault(static_cast<int>(inductance.fault()));
+        showCalculationFault(inductance.fault());
         return;
     }
     input.inductanceH = inductance.value();
     const auto result = CalculateWinding(input);
     if (!result) {
-        showCalculationFault(static_cast<int>(result.fault()));
+        showCalculationFault(result.fault());
         return;
     }
 
@@ -222,11 +222,10 @@ void WindingCalculations::calculateTurns() {
     }
 }
 
-void WindingCalculations::showCalculationFault(int fault) {
-    const auto kind = static_cast<Fault>(fault);
+void WindingCalculations::showCalculationFault(Fault kind) {
     const std::string& language = session_.state().languageKey;
-    ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)), 48,
-                ErrorTitle(language));
+    ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)),
+                MessageStyle::Exclamation, ErrorTitle(language));
     if (kind == Fault::Overflow) {
         turns_->inductanceField()->clear();
     }

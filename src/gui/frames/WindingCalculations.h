@@ -5,6 +5,8 @@
 // that holds text, so that all results on the page belong to the selected core.
 #pragma once
 
+#include "numbers/Checked.h"
+
 #include <QObject>
 
 #include <vector>
@@ -50,7 +52,7 @@ private:
     double activeShownAl() const;
     // The operating frequency of the application frame in Hz.
     double frequencyHz() const;
-    void showCalculationFault(int fault);
+    void showCalculationFault(Fault fault);
 
     Session& session_;
     std::vector<CatalogPage*> pages_;

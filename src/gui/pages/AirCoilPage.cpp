@@ -179,9 +179,9 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
 }
 
 void AirCoilPage::connectSignals() {
-    connect(turnsButton_, &QPushButton::clicked, this, &AirCoilPage::Command_Wdg_Luft_Click);
-    connect(inductanceButton_, &QPushButton::clicked, this, &AirCoilPage::Command_L_Luft_Click);
-    connect(straightButton_, &QPushButton::clicked, this, &AirCoilPage::Command_Ldr_Luft_Click);
+    connect(turnsButton_, &QPushButton::clicked, this, &AirCoilPage::calculateTurns);
+    connect(inductanceButton_, &QPushButton::clicked, this, &AirCoilPage::calculateInductance);
+    connect(straightButton_, &QPushButton::clicked, this, &AirCoilPage::calculateStraightWire);
     for (QLineEdit* field : {wantedInductance_, turnsDiameter_, turnsLength_}) {
         OnKeyRelease(field, [this] { clearTurnsResults(); });
     }
@@ -207,7 +207,7 @@ void AirCoilPage::clearTurnsResults() {
     maxWire_->clear();
 }
 
-void AirCoilPage::Command_Wdg_Luft_Click() {
+void AirCoilPage::calculateTurns() {
     const ProgramState& state = session_.state();
     const bool imperial = state.imperialUnits;
     const SolenoidTurnsTexts texts = DescribeSolenoidTurns(
@@ -230,7 +230,7 @@ void AirCoilPage::Command_Wdg_Luft_Click() {
     emit hintChanged(DisplayText(reminder));
 }
 
-void AirCoilPage::Command_L_Luft_Click() {
+void AirCoilPage::calculateInductance() {
     if (const auto shown = DescribeSolenoidInductance(
             Read(coilTurns_), Read(coilDiameter_), Read(coilLength_),
             session_.state().imperialUnits, session_.decimalSeparator())) {
@@ -240,7 +240,7 @@ void AirCoilPage::Command_L_Luft_Click() {
     emit hintChanged(QString());
 }
 
-void AirCoilPage::Command_Ldr_Luft_Click() {
+void AirCoilPage::calculateStraightWire() {
     if (const auto shown = DescribeStraightWire(
             Read(wireDiameter_), Read(straightLength_), withoutSkinEffect_->isChecked(),
             session_.state().imperialUnits, wireGauge_->currentText().toStdString(),
@@ -254,7 +254,7 @@ void AirCoilPage::Command_Ldr_Luft_Click() {
 void AirCoilPage::skinEffectChosen() {
     straightInductance_->clear();
     if (!wireDiameter_->text().isEmpty() && !straightLength_->text().isEmpty()) {
-        Command_Ldr_Luft_Click();
+        calculateStraightWire();
     }
 }
 

@@ -21,9 +21,9 @@ public:
     explicit AirCoilPage(Session& session, QWidget* parent = nullptr);
 
     // The three buttons.
-    void Command_Wdg_Luft_Click();
-    void Command_L_Luft_Click();
-    void Command_Ldr_Luft_Click();
+    void calculateTurns();
+    void calculateInductance();
+    void calculateStraightWire();
 
     // Units of the fields and results for the metric or imperial mode; nothing is recomputed.
     void setUnitCaptions(bool imperialUnits);

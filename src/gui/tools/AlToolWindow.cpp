@@ -74,7 +74,7 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(calculate, &QPushButton::clicked, this, &AlToolWindow::Command1_Click);
+    connect(calculate, &QPushButton::clicked, this, &AlToolWindow::calculate);
     // frmAL's own button only hides it, so that its values stay; the close box unloads it.
     if (testWinding) {
         connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -103,7 +103,7 @@ QString AlToolWindow::heightText() const {
     return form_->heightField()->text();
 }
 
-void AlToolWindow::Command1_Click() {
+void AlToolWindow::calculate() {
     const std::string separator = session_.decimalSeparator();
     const auto texts =
         kind_ == Kind::FromTestWinding
@@ -113,7 +113,7 @@ void AlToolWindow::Command1_Click() {
                                  separator);
     if (!texts) {
         // Values beyond what the calculation can hold: say so and leave the results as they are.
-        reportFault(static_cast<int>(texts.fault()));
+        reportFault(texts.fault());
         return;
     }
     form_->showResult(texts.value());

@@ -30,7 +30,7 @@ public:
     QString innerDiameterText() const;
     QString heightText() const;
 
-    void Command1_Click();
+    void calculate();
 
 private:
     Kind kind_;

@@ -82,7 +82,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(calculate, &QPushButton::clicked, this, &CopperResistanceWindow::Command1_Click);
+    connect(calculate, &QPushButton::clicked, this, &CopperResistanceWindow::calculate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(print, &QPushButton::clicked, this, [this, print, close] {
         PrintToolWindow(session_, {this, message_, false, false, {print, close}});
@@ -90,7 +90,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     finishLoading();
 }
 
-void CopperResistanceWindow::Command1_Click() {
+void CopperResistanceWindow::calculate() {
     CopperInput input;
     input.length = length_->text().toStdString();
     input.lengthUnit = lengthUnit_->currentIndex();
@@ -100,7 +100,7 @@ void CopperResistanceWindow::Command1_Click() {
     input.imperialUnits = imperialUnits_;
     const auto texts = CopperResistance(input, session_.decimalSeparator());
     if (!texts) {
-        reportFault(static_cast<int>(texts.fault()));
+        reportFault(texts.fault());
         return;
     }
     message_->setText(QString::fromStdString(texts.value().message));

@@ -16,7 +16,7 @@ class CopperResistanceWindow : public ToolWindow {
 public:
     CopperResistanceWindow(Session& session, QWidget* parent = nullptr);
 
-    void Command1_Click();
+    void calculate();
 
 private:
     bool imperialUnits_;

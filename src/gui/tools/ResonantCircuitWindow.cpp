@@ -66,7 +66,7 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(calculate, &QPushButton::clicked, this, &ResonantCircuitWindow::Command1_Click);
+    connect(calculate, &QPushButton::clicked, this, &ResonantCircuitWindow::calculate);
     connect(reset, &QPushButton::clicked, this, [this] {
         frequency_->clear();
         inductance_->clear();
@@ -79,7 +79,7 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
     finishLoading();
 }
 
-void ResonantCircuitWindow::Command1_Click() {
+void ResonantCircuitWindow::calculate() {
     const ResonanceInput input{
         frequency_->text().toStdString(),   inductance_->text().toStdString(),
         capacitance_->text().toStdString(), frequencyUnit_->currentIndex(),

@@ -14,7 +14,7 @@ class ResonantCircuitWindow : public ToolWindow {
 public:
     ResonantCircuitWindow(Session& session, QWidget* parent = nullptr);
 
-    void Command1_Click();
+    void calculate();
 
 private:
     QLineEdit* frequency_;

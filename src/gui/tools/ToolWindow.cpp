@@ -24,11 +24,10 @@ void ToolWindow::finishLoading() {
     }
 }
 
-void ToolWindow::reportFault(int fault) {
+void ToolWindow::reportFault(Fault fault) {
     const std::string& language = session_.state().languageKey;
-    ShowMessage(session_,
-                QString::fromStdString(FaultDescription(static_cast<Fault>(fault), language)), 48,
-                ErrorTitle(language));
+    ShowMessage(session_, QString::fromStdString(FaultDescription(fault, language)),
+                MessageStyle::Exclamation, ErrorTitle(language));
 }
 
 } // namespace torvik

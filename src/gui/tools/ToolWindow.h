@@ -2,6 +2,8 @@
 // pass when it loads and closes (unloads) with its close box or its Exit button.
 #pragma once
 
+#include "numbers/Checked.h"
+
 #include <QWidget>
 
 namespace torvik {
@@ -20,7 +22,7 @@ protected:
     // the derived constructor, once every control exists.
     void finishLoading();
     // The common error message for a value the calculation cannot hold.
-    void reportFault(int fault);
+    void reportFault(Fault fault);
 
     Session& session_;
 };

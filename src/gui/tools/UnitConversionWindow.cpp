@@ -121,8 +121,8 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
     layout->addWidget(imperialResult_, 1, 3);
     layout->addWidget(imperialResultUnit_, 1, 4);
 
-    connect(toMetric, &QPushButton::clicked, this, &UnitConversionWindow::Command1_Click);
-    connect(toImperial, &QPushButton::clicked, this, &UnitConversionWindow::Command2_Click);
+    connect(toMetric, &QPushButton::clicked, this, &UnitConversionWindow::convertToMetric);
+    connect(toImperial, &QPushButton::clicked, this, &UnitConversionWindow::convertToImperial);
     connect(imperialUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
         metricResultUnit_->setText(Unit(kMetricUnits, index));
         metricResult_->clear();
@@ -154,7 +154,7 @@ QWidget* UnitConversionWindow::buildGaugeFrame() {
     layout->addWidget(gaugeMillimetres_, 0, 6);
     layout->addWidget(NamedLabel(frame, "Label10", QStringLiteral("mm")), 0, 7);
 
-    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::Command3_Click);
+    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::convertGauge);
     connect(gauge_, &QComboBox::currentIndexChanged, this, [this] {
         gaugeInches_->clear();
         gaugeMillimetres_->clear();
@@ -178,45 +178,45 @@ QWidget* UnitConversionWindow::buildTemperatureFrame() {
 
     new TypingEmpties(fahrenheit_, celsius_);
     new TypingEmpties(celsius_, fahrenheit_);
-    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::Command4_Click);
+    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::convertTemperature);
     return frame;
 }
 
-void UnitConversionWindow::Command1_Click() {
+void UnitConversionWindow::convertToMetric() {
     const auto result =
         ImperialToMetric(imperial_->text().toStdString(), imperialUnit_->currentIndex(),
                          session_.decimalSeparator());
     if (!result) {
-        reportFault(static_cast<int>(result.fault()));
+        reportFault(result.fault());
         return;
     }
     metricResult_->setText(QString::fromStdString(result.value().value));
     metricResultUnit_->setText(QString::fromStdString(result.value().unit));
 }
 
-void UnitConversionWindow::Command2_Click() {
+void UnitConversionWindow::convertToImperial() {
     const auto result = MetricToImperial(metric_->text().toStdString(), metricUnit_->currentIndex(),
                                          session_.decimalSeparator());
     if (!result) {
-        reportFault(static_cast<int>(result.fault()));
+        reportFault(result.fault());
         return;
     }
     imperialResult_->setText(QString::fromStdString(result.value().value));
     imperialResultUnit_->setText(QString::fromStdString(result.value().unit));
 }
 
-void UnitConversionWindow::Command3_Click() {
+void UnitConversionWindow::convertGauge() {
     const auto result =
         GaugeDiameter(gauge_->currentText().toStdString(), session_.decimalSeparator());
     if (!result) {
-        reportFault(static_cast<int>(result.fault()));
+        reportFault(result.fault());
         return;
     }
     gaugeMillimetres_->setText(QString::fromStdString(result.value().millimetres));
     gaugeInches_->setText(QString::fromStdString(result.value().inches));
 }
 
-void UnitConversionWindow::Command4_Click() {
+void UnitConversionWindow::convertTemperature() {
     const std::string separator = session_.decimalSeparator();
     if (!celsius_->text().isEmpty() && !fahrenheit_->text().isEmpty()) {
         const auto text =
@@ -233,7 +233,7 @@ void UnitConversionWindow::Command4_Click() {
     const auto result = fromCelsius ? CelsiusToFahrenheit(input->text().toStdString(), separator)
                                     : FahrenheitToCelsius(input->text().toStdString(), separator);
     if (!result) {
-        reportFault(static_cast<int>(result.fault()));
+        reportFault(result.fault());
         return;
     }
     input->setText(QString::fromStdString(result.value().input));

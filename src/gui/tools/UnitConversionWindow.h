@@ -16,10 +16,10 @@ class UnitConversionWindow : public ToolWindow {
 public:
     UnitConversionWindow(Session& session, QWidget* parent = nullptr);
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void convertToMetric();
+    void convertToImperial();
+    void convertGauge();
+    void convertTemperature();
 
 private:
     QWidget* buildLengthFrame();

@@ -12,6 +12,8 @@
 
 using namespace torvik;
 
+Q_DECLARE_METATYPE(torvik::MessageStyle)
+
 namespace {
 
 const char* IconName(MessageIcon icon) {
@@ -41,8 +43,8 @@ struct Seen {
 
 enum class Answer { Ok, Cancel, CloseWindow };
 
-Seen Show(Session& session, const QString& message, int style, const QString& title, Answer answer,
-          int* result) {
+Seen Show(Session& session, const QString& message, MessageStyle style, const QString& title,
+          Answer answer, int* result) {
     Seen seen;
     SetMessageBoxHook([&](MessageBox& box) {
         for (MessageIcon icon : {MessageIcon::Cross, MessageIcon::Stop, MessageIcon::Question,
@@ -88,29 +90,32 @@ private slots:
 };
 
 void TestMessageBox::styles_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<MessageStyle>("style");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("0 cross") << 0 << "ImageKreuz" << false;
-    QTest::newRow("16 stop") << 16 << "ImageStop" << false;
-    QTest::newRow("17 stop with Cancel") << 17 << "ImageStop" << true;
-    QTest::newRow("32 question") << 32 << "ImageFrage" << false;
-    QTest::newRow("33 question with Cancel") << 33 << "ImageFrage" << true;
-    QTest::newRow("48 exclamation") << 48 << "ImageAusruf" << false;
-    QTest::newRow("49 exclamation with Cancel") << 49 << "ImageAusruf" << true;
-    QTest::newRow("64 information") << 64 << "ImageInfo" << false;
-    QTest::newRow("65 information with Cancel") << 65 << "ImageInfo" << true;
+    // clang-format off
+    QTest::newRow("0 cross") << MessageStyle::Cross << "ImageKreuz" << false;
+    QTest::newRow("16 stop") << MessageStyle::Stop << "ImageStop" << false;
+    QTest::newRow("17 stop with Cancel") << MessageStyle::StopWithCancel << "ImageStop" << true;
+    QTest::newRow("32 question") << MessageStyle::Question << "ImageFrage" << false;
+    QTest::newRow("33 question with Cancel") << MessageStyle::QuestionWithCancel << "ImageFrage" << true;
+    QTest::newRow("48 exclamation") << MessageStyle::Exclamation << "ImageAusruf" << false;
+    QTest::newRow("49 exclamation with Cancel") << MessageStyle::ExclamationWithCancel << "ImageAusruf" << true;
+    QTest::newRow("64 information") << MessageStyle::Information << "ImageInfo" << false;
+    QTest::newRow("65 information with Cancel") << MessageStyle::InformationWithCancel << "ImageInfo" << true;
+    // clang-format on
 }
 
 void TestMessageBox::styles() {
-    QFETCH(int, style);
+    QFETCH(MessageStyle, style);
     QFETCH(QString, icon);
     QFETCH(bool, cancel);
     test::TemporarySettings settings;
     Session session;
     int result = 0;
     // A style with Cancel first, so that the box must really hide what it showed before.
-    Show(session, QStringLiteral("before"), 17, QString(), Answer::Ok, &result);
+    Show(session, QStringLiteral("before"), MessageStyle::StopWithCancel, QString(), Answer::Ok,
+         &result);
     const Seen seen = Show(session, QStringLiteral("Drucker bereit?"), style,
                            QStringLiteral("Drucker "), Answer::Ok, &result);
     QCOMPARE(seen.visibleIcons, QStringList{icon});
@@ -120,17 +125,19 @@ void TestMessageBox::styles() {
 }
 
 void TestMessageBox::results_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<MessageStyle>("style");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << 17 << int(Answer::Ok) << 1;
-    QTest::newRow("Cancel") << 17 << int(Answer::Cancel) << 2;
-    QTest::newRow("window closed") << 49 << int(Answer::CloseWindow) << 2;
-    QTest::newRow("OK without Cancel") << 48 << int(Answer::Ok) << 1;
+    const auto withCancel = MessageStyle::StopWithCancel;
+    QTest::newRow("OK") << withCancel << int(Answer::Ok) << 1;
+    QTest::newRow("Cancel") << withCancel << int(Answer::Cancel) << 2;
+    QTest::newRow("window closed")
+        << MessageStyle::ExclamationWithCancel << int(Answer::CloseWindow) << 2;
+    QTest::newRow("OK without Cancel") << MessageStyle::Exclamation << int(Answer::Ok) << 1;
 }
 
 void TestMessageBox::results() {
-    QFETCH(int, style);
+    QFETCH(MessageStyle, style);
     QFETCH(int, answer);
     QFETCH(int, result);
     test::TemporarySettings settings;
@@ -144,17 +151,20 @@ void TestMessageBox::cancelFollowsTheLanguage() {
     test::MainWindowFixture f;
     int result = 0;
     f.window->chooseLanguage("englisch");
-    QCOMPARE(
-        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
-        QStringLiteral("&Cancel"));
+    QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
+                  Answer::Cancel, &result)
+                 .cancelCaption,
+             QStringLiteral("&Cancel"));
     f.window->chooseLanguage("franz");
-    QCOMPARE(
-        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
-        QStringLiteral("&annuler"));
+    QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
+                  Answer::Cancel, &result)
+                 .cancelCaption,
+             QStringLiteral("&annuler"));
     f.window->chooseLanguage("deutsch");
-    QCOMPARE(
-        Show(f.session, QStringLiteral("?"), 17, QString(), Answer::Cancel, &result).cancelCaption,
-        QStringLiteral("&Abbrechen"));
+    QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
+                  Answer::Cancel, &result)
+                 .cancelCaption,
+             QStringLiteral("&Abbrechen"));
 }
 
 void TestMessageBox::aboutBox() {
