@@ -26,17 +26,20 @@ int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
-    for (const char* language : {"deutsch", "englisch", "franz", "ital"}) {
+    for (const torvik::Language language : torvik::kLanguages) {
         torvik::Session session;
         torvik::MainWindow window(session);
         window.show();
         window.chooseLanguage(language);
+        const QString key =
+            QString::fromLatin1(torvik::LanguageKey(language).data(),
+                                static_cast<qsizetype>(torvik::LanguageKey(language).size()));
         window.turnsFrame()->inductanceField()->setText(QStringLiteral("10"));
         window.turnsFrame()->calculateButton()->click();
         for (int i = 0; i < 5; ++i) {
             QApplication::processEvents();
         }
-        const QString file = folder + QStringLiteral("/main-window-%1.png").arg(language);
+        const QString file = folder + QStringLiteral("/main-window-%1.png").arg(key);
         if (!window.grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
@@ -47,7 +50,7 @@ int main(int argc, char* argv[]) {
                 window.selectTab(tab);
                 QApplication::processEvents();
                 const QString tabFile =
-                    folder + QStringLiteral("/main-window-%1-tab%2.png").arg(language).arg(tab);
+                    folder + QStringLiteral("/main-window-%1-tab%2.png").arg(key).arg(tab);
                 window.grab().save(tabFile);
             }
             for (const auto kind : {torvik::AlToolWindow::Kind::FromTestWinding,
@@ -55,9 +58,7 @@ int main(int argc, char* argv[]) {
                 torvik::AlToolWindow tool(kind, session);
                 tool.show();
                 QApplication::processEvents();
-                tool.grab().save(folder +
-                                 QStringLiteral("/%1-%2.png")
-                                     .arg(tool.objectName(), QString::fromLatin1(language)));
+                tool.grab().save(folder + QStringLiteral("/%1-%2.png").arg(tool.objectName(), key));
             }
             torvik::ResonantCircuitWindow resonance(session);
             torvik::CopperResistanceWindow copper(session);
@@ -67,13 +68,12 @@ int main(int argc, char* argv[]) {
                 tool->show();
                 QApplication::processEvents();
                 tool->grab().save(folder +
-                                  QStringLiteral("/%1-%2.png")
-                                      .arg(tool->objectName(), QString::fromLatin1(language)));
+                                  QStringLiteral("/%1-%2.png").arg(tool->objectName(), key));
             }
             torvik::AboutBox about(session);
             about.show();
             QApplication::processEvents();
-            about.grab().save(folder + QStringLiteral("/about-%1.png").arg(language));
+            about.grab().save(folder + QStringLiteral("/about-%1.png").arg(key));
         }
     }
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {

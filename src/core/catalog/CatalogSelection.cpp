@@ -39,8 +39,8 @@ SizeTexts DescribeSize(const CoreFamily& family, int size, bool imperialUnits,
             FormatNumber(mm.heightMm, mask, decimalSeparator)};
 }
 
-MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
-                               std::string_view languageKey, std::string_view decimalSeparator) {
+MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material, Language language,
+                               std::string_view decimalSeparator) {
     const CoreMaterial& chosen = family.material(material);
     const FamilyTraits& traits = family.traits();
     MaterialTexts texts;
@@ -53,8 +53,7 @@ MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
         FormatNumber(chosen.initialPermeability, "#####0", decimalSeparator);
 
     const bool made = texts.alWorkingValue != 0.0F;
-    const std::string message =
-        made ? std::string() : std::string(AvailabilityMessage(languageKey));
+    const std::string message = made ? std::string() : std::string(AvailabilityMessage(language));
     switch (traits.note) {
     case NoteKind::Availability:
         texts.note = message;
@@ -72,7 +71,7 @@ MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
         break;
     }
     if (!traits.controls.applicationLabel.empty()) {
-        texts.application = std::string(ApplicationGroup(chosen, languageKey));
+        texts.application = std::string(ApplicationGroup(chosen, language));
     }
     if (traits.controls.colourCode) {
         texts.colours = chosen.colours;
@@ -81,7 +80,7 @@ MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
 }
 
 std::string NoteAfterLanguagePass(NoteKind kind, bool made, std::string_view noteBefore,
-                                  std::string_view passText, std::string_view languageKey) {
+                                  std::string_view passText, Language language) {
     switch (kind) {
     case NoteKind::Availability:
     case NoteKind::BlankLine:
@@ -89,7 +88,7 @@ std::string NoteAfterLanguagePass(NoteKind kind, bool made, std::string_view not
     case NoteKind::OrderingCode: {
         const std::string code = Trimmed(FirstLine(noteBefore));
         return made ? code
-                    : code + std::string(kLineBreak) + Trimmed(AvailabilityMessage(languageKey));
+                    : code + std::string(kLineBreak) + Trimmed(AvailabilityMessage(language));
     }
     case NoteKind::OrderNumber:
         return made ? std::string(noteBefore) : std::string(passText);

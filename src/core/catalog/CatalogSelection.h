@@ -34,14 +34,14 @@ struct MaterialTexts {
     std::optional<ColourCode> colours;      // families with a colour code
 };
 
-MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
-                               std::string_view languageKey, std::string_view decimalSeparator);
+MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material, Language language,
+                               std::string_view decimalSeparator);
 
 // The message label after a language pass, which writes the translated availability message
 // (passText) into every page's label: a page keeps that only for a core that is not made, and
 // puts back what belongs to its note kind. noteBefore is what the label showed before the pass.
 std::string NoteAfterLanguagePass(NoteKind kind, bool made, std::string_view noteBefore,
-                                  std::string_view passText, std::string_view languageKey);
+                                  std::string_view passText, Language language);
 
 // Leading and trailing blanks removed.
 std::string Trimmed(std::string_view text);

@@ -179,9 +179,8 @@ double ShownAl(const CoreFamily& family, int size, int material) {
     return ParseInput(shown).valueOr(0.0);
 }
 
-std::string_view AvailabilityMessage(std::string_view languageKey) {
-    return ByLanguage(languageKey, "Dieser Typ ist nicht verfügbar!", "This type is not available!",
-                      "Ce type n'est pas disponible!", "Questo tipo non è disponibile!");
+std::string_view AvailabilityMessage(Language language) {
+    return ComposedText(Phrase::NotAvailable, language);
 }
 
 std::string OrderingCode(const CoreFamily& family, int size, int material) {
@@ -191,8 +190,8 @@ std::string OrderingCode(const CoreFamily& family, int size, int material) {
     return code;
 }
 
-std::string_view ApplicationGroup(const CoreMaterial& material, std::string_view languageKey) {
-    return languageKey == kGerman ? material.applicationGerman : material.applicationEnglish;
+std::string_view ApplicationGroup(const CoreMaterial& material, Language language) {
+    return language == Language::German ? material.applicationGerman : material.applicationEnglish;
 }
 
 LossCoefficients LossBandCoefficients(const CoreFamily& family, int material, int band) {

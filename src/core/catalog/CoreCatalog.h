@@ -10,6 +10,7 @@
 #pragma once
 
 #include "catalog/CoreModel.h"
+#include "text/Language.h"
 
 #include <array>
 #include <string>
@@ -100,17 +101,16 @@ inline constexpr std::string_view kAlMask = "##0.0#";
 // is the value the Parts' calculations take from the label.
 double ShownAl(const CoreFamily& family, int size, int material);
 
-// The message shown when the selected pair is not made, by language key (English for any key
-// that is not one of the four).
-std::string_view AvailabilityMessage(std::string_view languageKey);
+// The message shown when the selected pair is not made (English for an unlisted language).
+std::string_view AvailabilityMessage(Language language);
 
 // The ordering code of a pair from the family's pattern: "{size}" is the size's code and
 // "{material}" the material's code number ("R10" in "N30" is B64290-L38-X830). Built for every
 // pair, also for one that is not made; empty for a family without a pattern.
 std::string OrderingCode(const CoreFamily& family, int size, int material);
 
-// The application group of a material: German for "deutsch", English for every other key.
-std::string_view ApplicationGroup(const CoreMaterial& material, std::string_view languageKey);
+// The application group of a material: German in German, English in every other language.
+std::string_view ApplicationGroup(const CoreMaterial& material, Language language);
 
 // The core-loss coefficients of a material in one of the six bands.
 LossCoefficients LossBandCoefficients(const CoreFamily& family, int material, int band);

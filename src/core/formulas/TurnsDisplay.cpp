@@ -7,15 +7,12 @@
 
 namespace torvik {
 
-std::string_view LeadsReminder(std::string_view languageKey) {
-    return ByLanguage(languageKey, "+ Anschlusslänge | Nicht die Anschlusslänge vergessen!",
-                      "+ leads | Don't forget the leads!",
-                      "+ connexion | ne pas oublier les connexions!",
-                      "+ Collegamento Lunghezza | Non dimenticare la lunghezza del collegamento!");
+std::string_view LeadsReminder(Language language) {
+    return ComposedText(Phrase::LeadsReminder, language);
 }
 
-TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits,
-                           std::string_view languageKey, std::string_view decimalSeparator) {
+TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits, Language language,
+                           std::string_view decimalSeparator) {
     TurnsTexts texts;
     texts.turns = std::to_string(result.turns);
     texts.turnsNumber = result.turns;
@@ -30,7 +27,7 @@ TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits,
     }
     if (result.turns > 0) {
         texts.enablesApplication = true;
-        texts.reminder = std::string(LeadsReminder(languageKey));
+        texts.reminder = std::string(LeadsReminder(language));
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formulas/TurnsAndWire.h"
+#include "text/Language.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,10 +21,10 @@ struct TurnsTexts {
     std::optional<std::string> reminder;       // the leads reminder, after a positive result
 };
 
-TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits,
-                           std::string_view languageKey, std::string_view decimalSeparator);
+TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits, Language language,
+                           std::string_view decimalSeparator);
 
 // "+ leads | Don't forget the leads!" in the language of the key (English for an unknown key).
-std::string_view LeadsReminder(std::string_view languageKey);
+std::string_view LeadsReminder(Language language);
 
 } // namespace torvik

@@ -76,19 +76,16 @@ Checked<std::int32_t> RoundToInt32(double x) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::string FaultDescription(Fault fault, std::string_view languageKey) {
+std::string FaultDescription(Fault fault, Language language) {
     switch (fault) {
     case Fault::Overflow:
-        return std::string(
-            ByLanguage(languageKey, "Überlauf", "Overflow", "Dépassement de capacité", "Overflow"));
+        return std::string(ComposedText(Phrase::Overflow, language));
     case Fault::DivisionByZero:
-        return std::string(ByLanguage(languageKey, "Division durch Null", "Division by zero",
-                                      "Division par zéro", "Divisione per zero"));
+        return std::string(ComposedText(Phrase::DivisionByZero, language));
     case Fault::InvalidOperation:
         break;
     }
-    return std::string(ByLanguage(languageKey, "Ungültige Rechenoperation", "Invalid operation",
-                                  "Opération non valide", "Operazione non valida"));
+    return std::string(ComposedText(Phrase::InvalidOperation, language));
 }
 
 } // namespace torvik

@@ -6,6 +6,8 @@
 // caller decides what the user sees (the common error message, "XXX", or skipping the step).
 #pragma once
 
+#include "text/Language.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,8 +69,8 @@ double RoundHalfEven(double x);
 // RoundHalfEven() into a 32-bit signed integer; Overflow outside its range or for NaN/infinity.
 Checked<std::int32_t> RoundToInt32(double x);
 
-// Short description of a fault for the common error message, in the interface language
-// ("deutsch", "englisch", "franz", "ital"; English for any other key).
-std::string FaultDescription(Fault fault, std::string_view languageKey);
+// Short description of a fault for the common error message, in the interface language (English
+// for an unlisted one).
+std::string FaultDescription(Fault fault, Language language);
 
 } // namespace torvik

@@ -2,13 +2,15 @@
 // associates with PDF files. This part names the files and words the two messages.
 #pragma once
 
+#include "text/Language.h"
+
 #include <string>
 #include <string_view>
 
 namespace torvik {
 
 // "torvik13_d.pdf" for German, "torvik13_f.pdf" for French, "torvik13_e.pdf" for every other key.
-std::string_view HelpFileName(std::string_view languageKey);
+std::string_view HelpFileName(Language language);
 
 struct HelpMessage {
     std::string title;
@@ -16,8 +18,8 @@ struct HelpMessage {
 };
 
 // The file is not where it should be: its path on a line of its own between two lines of text.
-HelpMessage HelpFileMissing(std::string_view languageKey, std::string_view path);
+HelpMessage HelpFileMissing(Language language, std::string_view path);
 // No program opens PDF files: the full path, so that the user can open the manual by hand.
-HelpMessage HelpViewerMissing(std::string_view languageKey, std::string_view path);
+HelpMessage HelpViewerMissing(Language language, std::string_view path);
 
 } // namespace torvik

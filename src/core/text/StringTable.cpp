@@ -4,15 +4,42 @@
 
 namespace torvik {
 
-int LanguageOffset(std::string_view languageKey) {
-    if (languageKey == kEnglish) {
+Language LanguageFromKey(std::string_view key) {
+    for (const Language language : kLanguages) {
+        if (key == LanguageKey(language)) {
+            return language;
+        }
+    }
+    return Language::Unlisted;
+}
+
+std::string_view LanguageKey(Language language) {
+    switch (language) {
+    case Language::German:
+        return kGerman;
+    case Language::English:
+        return kEnglish;
+    case Language::French:
+        return kFrench;
+    case Language::Italian:
+        return kItalian;
+    case Language::Unlisted:
+        break;
+    }
+    return {};
+}
+
+int LanguageOffset(Language language) {
+    switch (language) {
+    case Language::English:
         return 1000;
-    }
-    if (languageKey == kFrench) {
+    case Language::French:
         return 3000;
-    }
-    if (languageKey == kItalian) {
+    case Language::Italian:
         return 4000;
+    case Language::German:
+    case Language::Unlisted:
+        break;
     }
     return 0;
 }
@@ -27,23 +54,15 @@ std::optional<std::string_view> LoadString(int number) {
     return it->text;
 }
 
-std::optional<std::string_view> TranslatedCaption(int tag, std::string_view languageKey) {
-    return LoadString(tag + LanguageOffset(languageKey));
+std::optional<std::string_view> TranslatedCaption(int tag, Language language) {
+    return LoadString(tag + LanguageOffset(language));
 }
 
-std::string_view ByLanguage(std::string_view languageKey, std::string_view german,
-                            std::string_view english, std::string_view french,
-                            std::string_view italian) {
-    if (languageKey == kGerman) {
-        return german;
-    }
-    if (languageKey == kFrench) {
-        return french;
-    }
-    if (languageKey == kItalian) {
-        return italian;
-    }
-    return english;
+std::string_view ComposedText(Phrase phrase, Language language) {
+    const Language shown = language == Language::Unlisted ? Language::English : language;
+    // Every composed text has a row in each language; the string table's test makes sure.
+    return LoadString(static_cast<int>(phrase) + LanguageOffset(shown))
+        .value_or(std::string_view());
 }
 
 } // namespace torvik

@@ -52,8 +52,6 @@ struct TabInfo {
 constexpr TabInfo kUnknownCoreTab = {"&unbekannte Kerne", 264};
 constexpr TabInfo kAirCoilTab = {"&Luftspulen", 265};
 
-constexpr std::array<std::string_view, 4> kLanguageKeys = {kGerman, kEnglish, kFrench, kItalian};
-
 // Tool windows and the About box open modeless; choosing them again brings them forward.
 void BringForward(QWidget* window) {
     window->show();
@@ -296,7 +294,7 @@ void MainWindow::connectSignals() {
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
         connect(languageEntries_[i], &QAction::triggered, this,
-                [this, i] { chooseLanguage(kLanguageKeys[i]); });
+                [this, i] { chooseLanguage(kLanguages[i]); });
     }
     connect(metricEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(false); });
     connect(imperialEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(true); });
@@ -354,22 +352,22 @@ void MainWindow::selectTab(int tab) {
     }
 }
 
-void MainWindow::chooseLanguage(std::string_view languageKey) {
-    session_.state().languageKey = std::string(languageKey);
+void MainWindow::chooseLanguage(Language language) {
+    session_.state().languageKey = std::string(LanguageKey(language));
     checkLanguageMenu();
     session_.ApplyLanguage();
 }
 
 void MainWindow::checkLanguageMenu() {
-    const std::string& key = session_.state().languageKey;
-    if (key == kCzechReserved) {
+    const ProgramState& state = session_.state();
+    if (state.languageKey == kCzechReserved) {
         return;
     }
-    const auto known = std::find(kLanguageKeys.begin(), kLanguageKeys.end(), key);
-    const std::size_t checked =
-        known == kLanguageKeys.end() ? 0 : static_cast<std::size_t>(known - kLanguageKeys.begin());
+    // An unlisted key shows German captions, so German is checked.
+    const Language shown =
+        state.language() == Language::Unlisted ? Language::German : state.language();
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
-        languageEntries_[i]->setChecked(i == checked);
+        languageEntries_[i]->setChecked(kLanguages[i] == shown);
     }
 }
 
@@ -389,20 +387,18 @@ void MainWindow::chooseImperialUnits(bool imperialUnits) {
 }
 
 void MainWindow::rememberBeforeLanguagePass() {
-    const std::string& key = session_.state().languageKey;
-    const bool knownLanguage =
-        key == kGerman || key == kEnglish || key == kFrench || key == kItalian;
+    const Language language = session_.state().language();
     for (CatalogPage* page : catalogPages_) {
         page->rememberNote();
-        if (knownLanguage) {
-            page->showApplication(key);
+        if (language != Language::Unlisted) {
+            page->showApplication(language);
         }
     }
 }
 
 void MainWindow::restoreAfterLanguagePass() {
     for (CatalogPage* page : catalogPages_) {
-        page->restoreNote(session_.state().languageKey);
+        page->restoreNote(session_.state().language());
     }
 }
 

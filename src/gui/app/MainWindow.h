@@ -59,7 +59,7 @@ public:
     // The print button: a picture of the window with only the shown tab's caption.
     void printPicture();
     // A language menu entry: sets the key, checks the entry and translates every window.
-    void chooseLanguage(std::string_view languageKey);
+    void chooseLanguage(Language language);
     // The unit menu: metric or imperial display of dimensions, wire lengths and gauges.
     void chooseImperialUnits(bool imperialUnits);
 

@@ -19,19 +19,9 @@ namespace {
 
 // The disclaimer's first line starts with a word such as "Attenzione: "; the other lines are
 // indented with blanks so that they line up under the text after it.
-QString Disclaimer(std::string_view languageKey, const QFontMetrics& metrics) {
-    const QString lead = DisplayText(
-        ByLanguage(languageKey, "Achtung: ", "Attention: ", "Attention : ", "Attenzione: "));
-    const QString body = DisplayText(ByLanguage(
-        languageKey,
-        "Die Ergebnisse sind Rechenwerte.\nPrüfen Sie jede Wicklung durch Messung,\nbevor Sie "
-        "sie in Betrieb nehmen.\nBenutzung auf eigene Gefahr.",
-        "the results are calculated values.\nCheck every winding by measuring it\nbefore you "
-        "put it into service.\nUse at your own risk.",
-        "les résultats sont des valeurs calculées.\nVérifiez chaque bobinage par une mesure\navant "
-        "de le mettre en service.\nUtilisation à vos propres risques.",
-        "i risultati sono valori calcolati.\nVerificate ogni avvolgimento con una misura\nprima di "
-        "metterlo in servizio.\nUso a proprio rischio."));
+QString Disclaimer(Language language, const QFontMetrics& metrics) {
+    const QString lead = DisplayText(ComposedText(Phrase::AboutAttention, language));
+    const QString body = DisplayText(ComposedText(Phrase::AboutDisclaimer, language));
     const int blankWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     const auto blanks = static_cast<qsizetype>(
         std::lround(static_cast<double>(metrics.horizontalAdvance(lead)) / blankWidth));
@@ -71,16 +61,15 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
 
-    const QString freeware = DisplayText(
-        ByLanguage(session.state().languageKey, "Torvik ist Freeware.", "Torvik is freeware.",
-                   "Torvik est un logiciel gratuit.", "Torvik è freeware."));
+    const QString freeware =
+        DisplayText(ComposedText(Phrase::AboutFreeware, session.state().language()));
     auto* description = new QLabel(DisplayText(kLegalNotice) + QStringLiteral(", ") +
                                        DisplayText(kCompany) + "\n\n" + freeware,
                                    this);
     description->setObjectName(QStringLiteral("lblDescription"));
 
     disclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
-    disclaimer_->setText(Disclaimer(session.state().languageKey, disclaimer_->fontMetrics()));
+    disclaimer_->setText(Disclaimer(session.state().language(), disclaimer_->fontMetrics()));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -77,7 +77,7 @@ QString HelpFolder() {
 void OpenHelp(Session& session) {
     SystemHelp system;
     HelpPlatform& platform = OverriddenPlatform() != nullptr ? *OverriddenPlatform() : system;
-    const std::string& language = session.state().languageKey;
+    const Language language = session.state().language();
     const QString document = QDir::toNativeSeparators(
         HelpFolder() + QLatin1Char('/') + QString::fromUtf8(HelpFileName(language).data()));
     if (!platform.fileExists(document)) {

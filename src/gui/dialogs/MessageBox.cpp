@@ -130,8 +130,8 @@ std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle 
     return box.result16();
 }
 
-QString ErrorTitle(std::string_view languageKey) {
-    const auto title = ByLanguage(languageKey, "Fehler ", "Error ", "Erreur ", "Errore ");
+QString ErrorTitle(Language language) {
+    const auto title = ComposedText(Phrase::ErrorTitle, language);
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 

@@ -2,6 +2,7 @@
 // sizes itself to the message. ShowMessage is the only way the program asks or warns.
 #pragma once
 
+#include "text/Language.h"
 #include "text/MessageStyle.h"
 
 #include <QDialog>
@@ -47,7 +48,7 @@ std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle 
                          const QString& title);
 
 // The title of the common error message of the calculation buttons ("Fehler ", "Error ", …).
-QString ErrorTitle(std::string_view languageKey);
+QString ErrorTitle(Language language);
 
 // Lets tests answer the box without blocking: the hook is called once the box is showing and
 // presses one of its buttons. An unanswered box is closed as Cancel after the hook returns.

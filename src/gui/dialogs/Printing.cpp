@@ -17,9 +17,8 @@ namespace torvik {
 
 namespace {
 
-QString Pick(const Session& session, std::string_view german, std::string_view english,
-             std::string_view french, std::string_view italian) {
-    return DisplayText(ByLanguage(session.state().languageKey, german, english, french, italian));
+QString Composed(const Session& session, Phrase phrase) {
+    return DisplayText(ComposedText(phrase, session.state().language()));
 }
 
 // The system's default printer, the picture scaled to the page's printable area.
@@ -31,16 +30,12 @@ public:
     std::optional<QString> printPage(const QImage& picture) override {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            return Pick(session_, "Es ist kein Drucker eingerichtet.", "No printer is installed.",
-                        "Aucune imprimante n'est installée.", "Nessuna stampante installata.");
+            return Composed(session_, Phrase::NoPrinter);
         }
         QPrinter printer(info, QPrinter::HighResolution);
         QPainter painter;
         if (!painter.begin(&printer)) {
-            return Pick(session_, "Der Drucker nimmt keinen Auftrag an.",
-                        "The printer does not accept the job.",
-                        "L'imprimante n'accepte pas le travail.",
-                        "La stampante non accetta il lavoro.");
+            return Composed(session_, Phrase::PrinterRefuses);
         }
         const QRect page = painter.viewport();
         QSize size = picture.size();
@@ -69,9 +64,8 @@ QImage Picture(QWidget* area) {
 }
 
 bool PrinterReady(Session& session) {
-    const QString question =
-        Pick(session, "Drucker bereit?", "Ready printer?", "Imprimante Prêt?", "Stampante Pronta?");
-    const QString title = Pick(session, "Drucker ", "Printer ", "Imprimeur ", "Stampante ");
+    const QString question = Composed(session, Phrase::PrinterReady);
+    const QString title = Composed(session, Phrase::PrinterTitle);
     return ShowMessage(session, question, MessageStyle::StopWithCancel, title) == kResultOk;
 }
 
@@ -112,9 +106,8 @@ void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
     }
     const QString keptHeading = setup.heading != nullptr ? setup.heading->text() : QString();
     if (setup.heading != nullptr) {
-        setup.heading->setText(
-            Pick(session, "Berechnung: ", "Calculation: ", "Calcul: ", "Calcolo: ") +
-            setup.window->windowTitle());
+        setup.heading->setText(Composed(session, Phrase::PrintHeading) +
+                               setup.window->windowTitle());
         if (setup.headingShownOnlyWhilePrinting) {
             setup.heading->show();
         }
@@ -145,8 +138,7 @@ void PrintMainWindow(Session& session, const MainPrintSetup& setup) {
     SetVisible(setup.hiddenButtons, false);
     QApplication::processEvents();
 
-    const QString errorTitle = Pick(session, "Drucker-Fehler ", "Printer-Error ",
-                                    "Erreur imprimable ", "Errore stampante ");
+    const QString errorTitle = Composed(session, Phrase::PrinterErrorTitle);
     PrintWithRetries(session, setup.printedArea, errorTitle, QString());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -206,7 +206,7 @@ void WindingCalculations::calculateTurns() {
     }
 
     const TurnsTexts texts =
-        DescribeWinding(result.value(), state.imperialUnits, state.languageKey, separator);
+        DescribeWinding(result.value(), state.imperialUnits, state.language(), separator);
     turns_->showResult(texts);
     if (texts.enablesApplication) {
         application_->enableForWinding(true);
@@ -223,7 +223,7 @@ void WindingCalculations::calculateTurns() {
 }
 
 void WindingCalculations::showCalculationFault(Fault kind) {
-    const std::string& language = session_.state().languageKey;
+    const Language language = session_.state().language();
     ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)),
                 MessageStyle::Exclamation, ErrorTitle(language));
     if (kind == Fault::Overflow) {

@@ -28,33 +28,33 @@ std::optional<int> TagOf(const QObject* object, const char* property) {
     return tag;
 }
 
-std::optional<QString> Caption(int tag, std::string_view languageKey) {
-    const auto text = TranslatedCaption(tag, languageKey);
+std::optional<QString> Caption(int tag, Language language) {
+    const auto text = TranslatedCaption(tag, language);
     if (!text) {
         return std::nullopt;
     }
     return DisplayText(*text);
 }
 
-void TranslateTabs(QTabBar* tabs, std::string_view languageKey) {
+void TranslateTabs(QTabBar* tabs, Language language) {
     for (int i = 0; i < tabs->count(); ++i) {
         bool isNumber = false;
         const int tag = tabs->tabData(i).toInt(&isNumber);
         if (!isNumber) {
             continue;
         }
-        if (const auto caption = Caption(tag, languageKey)) {
+        if (const auto caption = Caption(tag, language)) {
             tabs->setTabText(i, *caption);
         }
     }
 }
 
-void TranslateCaption(QObject* object, int tag, std::string_view languageKey) {
+void TranslateCaption(QObject* object, int tag, Language language) {
     if (auto* tabs = qobject_cast<QTabBar*>(object); tabs != nullptr && tag == kTabStripTag) {
-        TranslateTabs(tabs, languageKey);
+        TranslateTabs(tabs, language);
         return;
     }
-    const auto caption = Caption(tag, languageKey);
+    const auto caption = Caption(tag, language);
     if (!caption) {
         return;
     }
@@ -71,8 +71,8 @@ void TranslateCaption(QObject* object, int tag, std::string_view languageKey) {
     }
 }
 
-void TranslateToolTip(QWidget* widget, int tag, std::string_view languageKey) {
-    if (const auto text = TranslatedCaption(tag, languageKey)) {
+void TranslateToolTip(QWidget* widget, int tag, Language language) {
+    if (const auto text = TranslatedCaption(tag, language)) {
         widget->setToolTip(ToolTipFromRow(*text));
     }
 }
@@ -94,18 +94,18 @@ void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
     tabs->setTabData(index, stringNumber);
 }
 
-void TranslateWindow(QWidget* window, std::string_view languageKey) {
+void TranslateWindow(QWidget* window, Language language) {
     if (const auto tag = TagOf(window, kTagProperty)) {
-        TranslateCaption(window, *tag, languageKey);
+        TranslateCaption(window, *tag, language);
     }
     const auto children = window->findChildren<QObject*>();
     for (QObject* child : children) {
         if (const auto tag = TagOf(child, kTagProperty)) {
-            TranslateCaption(child, *tag, languageKey);
+            TranslateCaption(child, *tag, language);
         }
         if (auto* widget = qobject_cast<QWidget*>(child)) {
             if (const auto tag = TagOf(widget, kToolTipTagProperty)) {
-                TranslateToolTip(widget, *tag, languageKey);
+                TranslateToolTip(widget, *tag, language);
             }
         }
     }

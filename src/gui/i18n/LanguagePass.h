@@ -4,6 +4,8 @@
 // is missing. Tool tips work the same way through "toolTipTag".
 #pragma once
 
+#include "text/Language.h"
+
 #include <QString>
 
 #include <string_view>
@@ -22,7 +24,7 @@ void SetToolTipTag(QWidget* widget, int stringNumber);
 void SetTabTag(QTabBar* tabs, int index, int stringNumber);
 
 // Translates the caption of one window and of everything inside it.
-void TranslateWindow(QWidget* window, std::string_view languageKey);
+void TranslateWindow(QWidget* window, Language language);
 
 // A string-table row for display: "\r\n" becomes a plain line break.
 QString DisplayText(std::string_view text);

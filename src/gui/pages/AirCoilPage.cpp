@@ -226,7 +226,7 @@ void AirCoilPage::calculateTurns() {
             label->setText(FromStd(*text));
         }
     }
-    const auto reminder = LeadsReminder(state.languageKey);
+    const auto reminder = LeadsReminder(state.language());
     emit hintChanged(DisplayText(reminder));
 }
 

@@ -199,7 +199,7 @@ void CatalogPage::materialChosen() {
     }
     ProgramState& state = session_.state();
     const MaterialTexts texts = DescribeMaterial(family_, sizeIndex(), materialIndex(),
-                                                 state.languageKey, session_.decimalSeparator());
+                                                 state.language(), session_.decimalSeparator());
     for (std::size_t i = 0; i < frequencyRanges_.size() && i < texts.frequencyRanges.size(); ++i) {
         frequencyRanges_[i]->setText(QString::fromStdString(texts.frequencyRanges[i]));
     }
@@ -218,17 +218,17 @@ void CatalogPage::rememberNote() {
     noteBeforePass_ = note_->text();
 }
 
-void CatalogPage::restoreNote(std::string_view languageKey) {
+void CatalogPage::restoreNote(Language language) {
     const std::string note =
         NoteAfterLanguagePass(family_.traits().note, shownAl() > 0.0, noteBeforePass_.toStdString(),
-                              note_->text().toStdString(), languageKey);
+                              note_->text().toStdString(), language);
     note_->setText(DisplayText(note));
 }
 
-void CatalogPage::showApplication(std::string_view languageKey) {
+void CatalogPage::showApplication(Language language) {
     if (application_ != nullptr && materialIndex() >= 0) {
         application_->setText(
-            DisplayText(ApplicationGroup(family_.material(materialIndex()), languageKey)));
+            DisplayText(ApplicationGroup(family_.material(materialIndex()), language)));
     }
 }
 

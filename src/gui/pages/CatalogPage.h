@@ -50,9 +50,9 @@ public:
     // Around a language pass, which writes the availability message into the message label:
     // keep the label's text, then put back what the family's note shows for the selection.
     void rememberNote();
-    void restoreNote(std::string_view languageKey);
+    void restoreNote(Language language);
     // The application group in another language (families with an application label).
-    void showApplication(std::string_view languageKey);
+    void showApplication(Language language);
 
 signals:
     void selectionShown();

@@ -2,7 +2,7 @@
 // the user-interface thread; nothing here needs a lock.
 #pragma once
 
-#include "text/StringTable.h"
+#include "text/Language.h"
 
 #include <string>
 
@@ -27,6 +27,9 @@ constexpr TabKind KindOfTab(int tab, int catalogFamilies) {
 }
 
 struct ProgramState {
+    Language language() const { return LanguageFromKey(languageKey); }
+
+    // The settings store's value, kept as stored (an unlisted key included).
     std::string languageKey = std::string(kGerman);
     bool imperialUnits = false;
     bool printing = false;

@@ -37,7 +37,7 @@ void Session::ApplyLanguage() {
         beforePass_();
     }
     for (QWidget* window : loadedWindows()) {
-        TranslateWindow(window, state_.languageKey);
+        TranslateWindow(window, state_.language());
     }
     if (afterPass_) {
         afterPass_();
@@ -57,7 +57,7 @@ MessageBox& Session::messageBox() {
     if (!messageBox_) {
         messageBox_ = std::make_unique<MessageBox>();
         registerWindow(messageBox_.get());
-        if (state_.languageKey != kGerman) {
+        if (state_.language() != Language::German) {
             ApplyLanguage();
         }
     }

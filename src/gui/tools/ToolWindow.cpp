@@ -19,13 +19,13 @@ ToolWindow::ToolWindow(Session& session, const char* name, int captionTag, const
 
 void ToolWindow::finishLoading() {
     session_.registerWindow(this);
-    if (session_.state().languageKey != kGerman) {
+    if (session_.state().language() != Language::German) {
         session_.ApplyLanguage();
     }
 }
 
 void ToolWindow::reportFault(Fault fault) {
-    const std::string& language = session_.state().languageKey;
+    const Language language = session_.state().language();
     ShowMessage(session_, QString::fromStdString(FaultDescription(fault, language)),
                 MessageStyle::Exclamation, ErrorTitle(language));
 }

@@ -219,11 +219,7 @@ void UnitConversionWindow::convertGauge() {
 void UnitConversionWindow::convertTemperature() {
     const std::string separator = session_.decimalSeparator();
     if (!celsius_->text().isEmpty() && !fahrenheit_->text().isEmpty()) {
-        const auto text =
-            ByLanguage(session_.state().languageKey, "Das zu berechnende Feld muß frei bleiben!",
-                       "The field to be calculated must be empty!",
-                       "Le champ doit être calculé doit être vide!",
-                       "Il campo da calcolare deve essere vuota!");
+        const auto text = ComposedText(Phrase::FieldMustBeEmpty, session_.state().language());
         message_->setText(DisplayText(text));
         return;
     }

@@ -270,7 +270,8 @@ void TestCoreCatalog::shownAlIsWhatTheLabelShowsForEveryPair() {
         for (int s = 0; s < f.sizeCount(); ++s) {
             for (int m = 0; m < f.materialCount(); ++m) {
                 for (const char* separator : {".", ","}) {
-                    const std::string label = DescribeMaterial(f, s, m, "deutsch", separator).al;
+                    const std::string label =
+                        DescribeMaterial(f, s, m, Language::German, separator).al;
                     QVERIFY2(ShownAl(f, s, m) == ParseInput(label).value(),
                              qPrintable(QString::fromStdString(f.key() + " " + f.size(s).name +
                                                                " " + f.material(m).name)));
@@ -562,9 +563,10 @@ void TestCoreCatalog::siferritExtras() {
     const CoreMaterial& n30 = si.material(MaterialIndex(si, "N30"));
     QCOMPARE(n30.initialPermeability, 4300.0);
     QCOMPARE(RangeTexts(n30), QStringList{"0...400 KHz"});
-    QCOMPARE(Text(ApplicationGroup(n30, "deutsch")), QStringLiteral("Breitbandübertrager"));
+    QCOMPARE(Text(ApplicationGroup(n30, Language::German)), QStringLiteral("Breitbandübertrager"));
     for (const char* key : {"englisch", "franz", "ital", "cz"}) {
-        QCOMPARE(Text(ApplicationGroup(n30, key)), QStringLiteral("Broadband Transformer"));
+        QCOMPARE(Text(ApplicationGroup(n30, LanguageFromKey(key))),
+                 QStringLiteral("Broadband Transformer"));
     }
     QCOMPARE(RangeTexts(si.material(MaterialIndex(si, "T35"))), QStringList{"-"});
 }
@@ -613,7 +615,7 @@ void TestCoreCatalog::availabilityMessage_data() {
 void TestCoreCatalog::availabilityMessage() {
     QFETCH(QString, key);
     QFETCH(QString, message);
-    QCOMPARE(Text(AvailabilityMessage(key.toStdString())), message);
+    QCOMPARE(Text(AvailabilityMessage(LanguageFromKey(key.toStdString()))), message);
 }
 
 void TestCoreCatalog::indexesOutsideTheListsAreRefusedSafely() {

@@ -75,16 +75,19 @@ void TestChecked::divisionAndRoot() {
 }
 
 void TestChecked::faultDescriptions() {
-    QCOMPARE(QString::fromStdString(FaultDescription(Fault::Overflow, "deutsch")),
+    QCOMPARE(QString::fromStdString(FaultDescription(Fault::Overflow, LanguageFromKey("deutsch"))),
              QStringLiteral("Überlauf"));
-    QCOMPARE(QString::fromStdString(FaultDescription(Fault::Overflow, "englisch")),
+    QCOMPARE(QString::fromStdString(FaultDescription(Fault::Overflow, LanguageFromKey("englisch"))),
              QStringLiteral("Overflow"));
-    QCOMPARE(QString::fromStdString(FaultDescription(Fault::DivisionByZero, "franz")),
-             QStringLiteral("Division par zéro"));
-    QCOMPARE(QString::fromStdString(FaultDescription(Fault::InvalidOperation, "ital")),
-             QStringLiteral("Operazione non valida"));
-    QCOMPARE(QString::fromStdString(FaultDescription(Fault::InvalidOperation, "cz")),
-             QStringLiteral("Invalid operation"));
+    QCOMPARE(
+        QString::fromStdString(FaultDescription(Fault::DivisionByZero, LanguageFromKey("franz"))),
+        QStringLiteral("Division par zéro"));
+    QCOMPARE(
+        QString::fromStdString(FaultDescription(Fault::InvalidOperation, LanguageFromKey("ital"))),
+        QStringLiteral("Operazione non valida"));
+    QCOMPARE(
+        QString::fromStdString(FaultDescription(Fault::InvalidOperation, LanguageFromKey("cz"))),
+        QStringLiteral("Invalid operation"));
 }
 
 QTEST_GUILESS_MAIN(TestChecked)

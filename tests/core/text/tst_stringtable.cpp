@@ -29,6 +29,8 @@ private slots:
     void rows();
     void tableIsSortedAndUnique();
     void missingRowsKeepTheCaption();
+    void languageKeys();
+    void composedTextsInEveryLanguage();
 };
 
 void TestStringTable::offsets_data() {
@@ -45,7 +47,7 @@ void TestStringTable::offsets_data() {
 void TestStringTable::offsets() {
     QFETCH(QString, key);
     QFETCH(int, offset);
-    QCOMPARE(LanguageOffset(key.toStdString()), offset);
+    QCOMPARE(LanguageOffset(LanguageFromKey(key.toStdString())), offset);
 }
 
 void TestStringTable::rows_data() {
@@ -90,11 +92,41 @@ void TestStringTable::tableIsSortedAndUnique() {
 }
 
 void TestStringTable::missingRowsKeepTheCaption() {
-    QVERIFY(!TranslatedCaption(158, "franz").has_value());
-    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, "englisch")->data()),
+    QVERIFY(!TranslatedCaption(158, Language::French).has_value());
+    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, Language::English)->data()),
              QStringLiteral("Length (wire)"));
-    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, "klingon")->data()),
+    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, LanguageFromKey("klingon"))->data()),
              QStringLiteral("Drahtlänge"));
+}
+
+void TestStringTable::languageKeys() {
+    for (const Language language : kLanguages) {
+        QCOMPARE(LanguageFromKey(LanguageKey(language)), language);
+    }
+    QCOMPARE(LanguageFromKey("cz"), Language::Unlisted);
+    QCOMPARE(LanguageFromKey("Deutsch"), Language::Unlisted); // stored keys are exact
+    QCOMPARE(LanguageFromKey(""), Language::Unlisted);
+    QVERIFY(LanguageKey(Language::Unlisted).empty());
+}
+
+void TestStringTable::composedTextsInEveryLanguage() {
+    // Every composed text has its four rows; an unlisted language reads the English one.
+    for (int number = static_cast<int>(Phrase::LeadsReminder);
+         number <= static_cast<int>(Phrase::HelpInFile); ++number) {
+        for (const int offset : {0, 1000, 3000, 4000}) {
+            QVERIFY2(LoadString(number + offset).has_value(), qPrintable(QString::number(number)));
+        }
+    }
+    const auto text = [](Phrase phrase, Language language) {
+        const auto row = ComposedText(phrase, language);
+        return QString::fromUtf8(row.data(), qsizetype(row.size()));
+    };
+    QCOMPARE(text(Phrase::ErrorTitle, Language::German), QStringLiteral("Fehler "));
+    QCOMPARE(text(Phrase::ErrorTitle, Language::Italian), QStringLiteral("Errore "));
+    QCOMPARE(text(Phrase::ErrorTitle, Language::Unlisted), QStringLiteral("Error "));
+    QCOMPARE(text(Phrase::NotAvailable, Language::French),
+             QStringLiteral("Ce type n'est pas disponible!"));
+    QCOMPARE(text(Phrase::HelpTitle, Language::Italian), QStringLiteral(" Help "));
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)

@@ -374,7 +374,7 @@ void TestMainWindow::turnsOverflowReportsAndEmptiesTheField() {
     QCOMPARE(messages.messages, QStringList{QStringLiteral("Überlauf")});
     QCOMPARE(f().find<QLineEdit>("Text6")->text(), QString());
 
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     f().type("Text6", "99999999999999999999");
     f().find<QPushButton>("CommandWdg0")->click();
     QCOMPARE(messages.titles.last(), QStringLiteral("Error "));

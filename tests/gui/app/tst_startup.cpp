@@ -121,7 +121,7 @@ void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
     test::TemporarySettings settings;
     Session session;
     const auto window = RunStartUp(session, Quick());
-    window->chooseLanguage("englisch");
+    window->chooseLanguage(Language::English);
     QCOMPARE(settings.stored(), QString()); // choosing does not store by itself
     window->findChild<QAction*>(QStringLiteral("mnuHelpInfo"))->trigger();
     auto* about = window->findChild<AboutBox*>(QStringLiteral("frmAbout"));

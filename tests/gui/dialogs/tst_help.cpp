@@ -94,7 +94,7 @@ void TestHelp::manualOfTheLanguage() {
     QFETCH(QString, key);
     QFETCH(QString, file);
     Shown shown;
-    fixture_->window->chooseLanguage(key.toStdString());
+    fixture_->window->chooseLanguage(LanguageFromKey(key.toStdString()));
     fixture_->action("mnuHelpHilfe")->trigger();
     QCOMPARE(shown.count, 0);
     QCOMPARE(help_->launched,
@@ -117,7 +117,7 @@ void TestHelp::missingManual() {
 
 void TestHelp::missingViewer() {
     Shown shown;
-    fixture_->window->chooseLanguage("englisch");
+    fixture_->window->chooseLanguage(Language::English);
     for (const QString& viewer : {QString(), QStringLiteral("/nowhere/viewer")}) {
         help_->viewer = viewer;
         fixture_->action("mnuHelpHilfe")->trigger();

@@ -150,17 +150,17 @@ void TestMessageBox::results() {
 void TestMessageBox::cancelFollowsTheLanguage() {
     test::MainWindowFixture f;
     int result = 0;
-    f.window->chooseLanguage("englisch");
+    f.window->chooseLanguage(Language::English);
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
              QStringLiteral("&Cancel"));
-    f.window->chooseLanguage("franz");
+    f.window->chooseLanguage(Language::French);
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
              QStringLiteral("&annuler"));
-    f.window->chooseLanguage("deutsch");
+    f.window->chooseLanguage(Language::German);
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
@@ -169,7 +169,7 @@ void TestMessageBox::cancelFollowsTheLanguage() {
 
 void TestMessageBox::aboutBox() {
     test::MainWindowFixture f;
-    f.window->chooseLanguage("ital");
+    f.window->chooseLanguage(Language::Italian);
     f.action("mnuHelpInfo")->trigger();
     auto* about = f.find<AboutBox>("frmAbout");
     QCOMPARE(about->windowTitle(), QStringLiteral("Info : Torvik"));

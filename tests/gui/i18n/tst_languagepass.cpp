@@ -55,7 +55,7 @@ void TestLanguagePass::captionsFollowTheLanguage() {
     QFETCH(QString, frame4);
     QFETCH(QString, exit);
     QFETCH(QString, languageMenu);
-    f().window->chooseLanguage(key.toStdString());
+    f().window->chooseLanguage(LanguageFromKey(key.toStdString()));
     QCOMPARE(f().window->windowTitle(), windowTitle);
     QCOMPARE(f().find<QGroupBox>("Frame4")->title(), frame4);
     QCOMPARE(f().find<QPushButton>("cmdOK")->text(), exit);
@@ -90,21 +90,26 @@ void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore() {
     QFETCH(QString, second);
     QFETCH(QString, tab1);
     QFETCH(QString, wireLength);
-    f().window->chooseLanguage(first.toStdString());
-    f().window->chooseLanguage(second.toStdString());
+    f().window->chooseLanguage(LanguageFromKey(first.toStdString()));
+    f().window->chooseLanguage(LanguageFromKey(second.toStdString()));
     QCOMPARE(tab(0), tab1);
     QCOMPARE(f().text("Label45"), wireLength); // tag 158: no French or Italian row
 }
 
 void TestLanguagePass::languageMenuCheckMarks() {
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().action("mnuSpracheEngl")->text(), QStringLiteral("&English"));
     QCOMPARE(f().action("mnuSpracheDtsch")->text(), QStringLiteral("&German (Deutsch)"));
     QVERIFY(f().action("mnuSpracheEngl")->isChecked());
     QVERIFY(!f().action("mnuSpracheDtsch")->isChecked());
     QVERIFY(!f().action("mnuSpracheCZ")->isVisible());
-    f().window->chooseLanguage("cz"); // reserved: check marks stay as they were
+    // The reserved key comes only from the settings; the window's activation leaves the check
+    // marks as they were for it.
+    f().session.state().languageKey = "cz";
+    f().window->hide();
+    f().window->show();
     QVERIFY(f().action("mnuSpracheEngl")->isChecked());
+    QVERIFY(!f().action("mnuSpracheDtsch")->isChecked());
 }
 
 void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
@@ -112,15 +117,15 @@ void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
     f().choose("ComboSi1", "R2.5");
     f().choose("ComboSiMat", "N27");
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nDieser Typ ist nicht verfügbar!"));
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nThis type is not available!"));
-    f().window->chooseLanguage("ital");
+    f().window->chooseLanguage(Language::Italian);
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nQuesto tipo non è disponibile!"));
 
     f().choose("ComboSi1", "R10");
     f().choose("ComboSiMat", "N30");
     QCOMPARE(f().text("Label104"), QStringLiteral("Broadband Transformer"));
-    f().window->chooseLanguage("deutsch");
+    f().window->chooseLanguage(Language::German);
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-L38-X830"));
     QCOMPARE(f().text("Label104"), QStringLiteral("Breitbandübertrager"));
 }
@@ -128,12 +133,12 @@ void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
 void TestLanguagePass::weNoteKeepsItsOrderNumber() {
     f().window->selectTab(5);
     QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
-    f().window->chooseLanguage("franz");
+    f().window->chooseLanguage(Language::French);
     QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
 
     f().choose("ComboWE1", "WE-AFB 7");
     QCOMPARE(f().text("lbWE81"), QStringLiteral("\nCe type n'est pas disponible!"));
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("lbWE81"), QStringLiteral("This type is not available!"));
 }
 
@@ -141,7 +146,7 @@ void TestLanguagePass::availabilityNotesFollowTheLanguage() {
     f().window->selectTab(2);
     f().choose("ComboEisen1", "T12");
     f().choose("ComboEisenMat", "7");
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("LabelE81"), QStringLiteral("This type is not available!"));
     // The FT page's core is made: its note stays empty after the pass.
     QCOMPARE(f().text("Label81"), QString());
@@ -156,7 +161,7 @@ void TestLanguagePass::smallAlWithADecimalCommaCountsAsAvailable() {
     f().choose("ComboEisen1", "T12");
     f().choose("ComboEisenMat", "12");
     QCOMPARE(f().text("LabelE41"), QStringLiteral("0,75"));
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("LabelE81"), QString());
     QLocale::setDefault(QLocale::c());
 }

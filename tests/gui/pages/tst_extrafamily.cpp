@@ -119,10 +119,10 @@ void TestExtraFamily::calculationsRunOnIt() {
 void TestExtraFamily::itsNoteSurvivesALanguagePass() {
     f().window->selectTab(6);
     f().choose("ComboTst1", QStringLiteral("TR10"));
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("lbTst81"), QStringLiteral("TR-A-2\nThis type is not available!"));
     f().choose("ComboTst1", QStringLiteral("TR20"));
-    f().window->chooseLanguage("franz");
+    f().window->chooseLanguage(Language::French);
     QCOMPARE(f().text("lbTst81"), QStringLiteral("TR-B-2"));
 }
 

@@ -102,11 +102,11 @@ void TestAlToolWindows::copyButtonsPreferTheTestWinding() {
 }
 
 void TestAlToolWindows::toolWindowsFollowTheLanguage() {
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     AlToolWindow* al = open("mnuToolsAlPerm", "frmAL");
     QCOMPARE(al->windowTitle(), QStringLiteral(" Determine AL and µi"));
     QCOMPARE(al->findChild<QLabel*>(QStringLiteral("Label17"))->text(), QStringLiteral("Coating"));
-    f().window->chooseLanguage("franz");
+    f().window->chooseLanguage(Language::French);
     QCOMPARE(al->windowTitle(), QStringLiteral(" Détermination de l'AL et l'µi"));
     AlToolWindow* alz = open("mnuToolsAlImpedanz", "frmALZ");
     QCOMPARE(alz->windowTitle(), QStringLiteral(" AL déterminer à partir de la Perméabilité"));

@@ -143,7 +143,7 @@ void TestToolWindows::temperatureFieldsTakeTurns() {
 }
 
 void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
-    f().window->chooseLanguage("englisch");
+    f().window->chooseLanguage(Language::English);
     QWidget* resonance = open("mnuToolsSchwingkreis", "frmSchwingkreis");
     QCOMPARE(resonance->windowTitle(), QStringLiteral(" Calculating Resonant Circuits"));
     QCOMPARE(resonance->findChild<QPushButton*>(QStringLiteral("Command2"))->text(),
@@ -158,7 +158,7 @@ void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
     QCOMPARE(text(conversion, "Label12"), QString()); // no message before there is one
     QWidget* copper = open("mnuToolsR_Cu", "frmRCu");
     QCOMPARE(text(copper, "Label8"), QStringLiteral("Resistance"));
-    f().window->chooseLanguage("ital");
+    f().window->chooseLanguage(Language::Italian);
     QCOMPARE(copper->windowTitle(), QStringLiteral(" Resistenza di filo di rame"));
 }
 
