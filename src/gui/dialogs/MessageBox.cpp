@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace torvik {
@@ -115,7 +116,10 @@ void MessageBox::prepare(const QString& message, MessageStyle style, const QStri
 
 std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle style,
                          const QString& title) {
-    MessageBox& box = session.messageBox();
+    if (session.messageBox() == nullptr) {
+        session.adoptMessageBox(std::make_unique<MessageBox>());
+    }
+    MessageBox& box = *static_cast<MessageBox*>(session.messageBox());
     box.prepare(message, style, title);
     QApplication::restoreOverrideCursor();
     if (const MessageBoxHook& hook = Hook()) {

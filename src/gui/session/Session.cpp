@@ -1,7 +1,6 @@
 #include "session/Session.h"
 
 #include "catalog/CoreCatalog.h"
-#include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 
 #include <QLocale>
@@ -53,15 +52,12 @@ std::string Session::decimalSeparator() const {
     return QLocale().decimalPoint().toStdString();
 }
 
-MessageBox& Session::messageBox() {
-    if (!messageBox_) {
-        messageBox_ = std::make_unique<MessageBox>();
-        registerWindow(messageBox_.get());
-        if (state_.language() != Language::German) {
-            ApplyLanguage();
-        }
+void Session::adoptMessageBox(std::unique_ptr<QWidget> box) {
+    messageBox_ = std::move(box);
+    registerWindow(messageBox_.get());
+    if (state_.language() != Language::German) {
+        ApplyLanguage();
     }
-    return *messageBox_;
 }
 
 } // namespace torvik

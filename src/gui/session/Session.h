@@ -16,7 +16,6 @@
 namespace torvik {
 
 class CoreCatalog;
-class MessageBox;
 
 class Session {
 public:
@@ -43,8 +42,11 @@ public:
     // The decimal separator of the user's locale, for FormatNumber.
     std::string decimalSeparator() const;
 
-    // The program's message box, created on first use.
-    MessageBox& messageBox();
+    // The program's message box, created by the message box module on first use and owned here,
+    // so that it lives as long as the session; null until then.
+    QWidget* messageBox() const { return messageBox_.get(); }
+    // Takes the new message box, registers it as a loaded window and translates it.
+    void adoptMessageBox(std::unique_ptr<QWidget> box);
 
 private:
     const CoreCatalog& catalog_;
@@ -52,7 +54,7 @@ private:
     std::vector<QPointer<QWidget>> windows_;
     std::function<void()> beforePass_;
     std::function<void()> afterPass_;
-    std::unique_ptr<MessageBox> messageBox_;
+    std::unique_ptr<QWidget> messageBox_;
 };
 
 } // namespace torvik
