@@ -30,28 +30,14 @@ std::optional<std::string> ReadWholeFile(const char* path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A C++ string literal: the data files' escapes are C++'s own, quotes aside.
 std::string Literal(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += c;
+    for (const char c : EscapeDataCell(text)) {
+        if (c == '"') {
+            out += '\\';
         }
+        out += c;
     }
     return out + "\"";
 }
