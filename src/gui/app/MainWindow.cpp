@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/LanguageSettings.h"
-#include "catalog/CatalogSelection.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Help.h"
 #include "dialogs/Logo.h"
@@ -11,7 +10,6 @@
 #include "frames/TurnsFrame.h"
 #include "frames/WindingCalculations.h"
 #include "i18n/LanguagePass.h"
-#include "numbers/NumberText.h"
 #include "pages/AirCoilPage.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
