@@ -14,13 +14,11 @@
 
 namespace torvik {
 
-// Form constants of the flux formula B = U·100 / (k·f·N·Ae), f in MHz, Ae in cm², B in gauss.
-inline constexpr double kFerriteFormConstant = 4.44;
-inline constexpr double kIronPowderFormConstant = 4.442882919;
-
 // The exponent x of the largest recommended flux 150·f^(−x) gauss at f MHz (0 below 0.1 MHz).
 double MaxFluxExponent(double frequencyMHz);
 Checked<double> MaxFluxGauss(double frequencyMHz);
+// B = U·100 / (k·f·N·Ae), f in MHz, Ae in cm², B in gauss; the form constant k is the family's
+// (its flux check trait: 4.44 for the FT ferrites, π·√2 for iron powder).
 Checked<double> FluxDensityGauss(double voltage, double frequencyMHz, int turns, double areaCm2,
                                  double formConstant);
 
