@@ -101,6 +101,8 @@ private slots:
     void magneticPath();
     void lossModels();
     void traitsSayWhatDiffers();
+    void noteAfterALanguagePass_data();
+    void noteAfterALanguagePass();
     void whoIsMadeInWhat();
     void inchTextsAsStored_data();
     void inchTextsAsStored();
@@ -427,6 +429,36 @@ void TestCoreCatalog::traitsSayWhatDiffers() {
         }
     }
     QCOMPARE(int(names.size()), count);
+}
+
+void TestCoreCatalog::noteAfterALanguagePass_data() {
+    QTest::addColumn<NoteKind>("kind");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pass"); // what the pass wrote: the translated availability message
+    QTest::addColumn<QString>("after");
+
+    const QString english = QStringLiteral("This type is not available!");
+    // clang-format off
+    QTest::newRow("made: the message goes") << NoteKind::Availability << true << "" << english << "";
+    QTest::newRow("not made: the message stays") << NoteKind::Availability << false << "Dieser Typ ist nicht verfügbar!" << english << english;
+    QTest::newRow("blank line dropped after the pass") << NoteKind::BlankLine << false << "\nDieser Typ ist nicht verfügbar!" << english << english;
+    QTest::newRow("ordering code kept, made") << NoteKind::OrderingCode << true << "B64290-L38-X830\n" << english << "B64290-L38-X830";
+    QTest::newRow("ordering code and message") << NoteKind::OrderingCode << false << "B64290-P35-X27\nDieser Typ ist nicht verfügbar!" << english << "B64290-P35-X27\r\nThis type is not available!";
+    QTest::newRow("order number kept") << NoteKind::OrderNumber << true << "742 701 91\n[RK4]\n" << english << "742 701 91\n[RK4]\n";
+    QTest::newRow("order number: message without its blank line") << NoteKind::OrderNumber << false << "\nDieser Typ ist nicht verfügbar!" << english << english;
+    // clang-format on
+}
+
+void TestCoreCatalog::noteAfterALanguagePass() {
+    QFETCH(NoteKind, kind);
+    QFETCH(bool, made);
+    QFETCH(QString, before);
+    QFETCH(QString, pass);
+    QFETCH(QString, after);
+    const std::string note = NoteAfterLanguagePass(kind, made, before.toStdString(),
+                                                   pass.toStdString(), Language::English);
+    QCOMPARE(QString::fromStdString(note), after);
 }
 
 void TestCoreCatalog::whoIsMadeInWhat() {
