@@ -98,7 +98,7 @@ private:
 inline constexpr std::string_view kAlMask = "##0.0#";
 
 // The AL of a pair as its label shows it: formatted with the label's mask and read back, which
-// is the value the Parts' calculations take from the label.
+// is the value the calculations work with.
 double ShownAl(const CoreFamily& family, int size, int material);
 
 // The message shown when the selected pair is not made (English for an unlisted language).
