@@ -49,7 +49,33 @@ bool HasColumn(const DataSection& section, std::string_view name) {
     return section.column(name).has_value();
 }
 
+// A column the reader does not know would be ignored: refuse it, and a name given twice.
+std::optional<DataError> UnknownColumn(const DataSection& section,
+                                       std::initializer_list<std::string_view> known,
+                                       std::string_view knownPrefix = {}) {
+    for (std::size_t i = 0; i < section.columns.size(); ++i) {
+        const std::string& name = section.columns[i];
+        bool listed = !knownPrefix.empty() && name.starts_with(knownPrefix);
+        for (const auto k : known) {
+            listed = listed || name == k;
+        }
+        if (!listed) {
+            return At(section.line,
+                      "[" + section.name + "] has an unknown column \"" + name + "\"");
+        }
+        if (section.column(name) != i) {
+            return At(section.line, "[" + section.name + "] has the column \"" + name + "\" twice");
+        }
+    }
+    return std::nullopt;
+}
+
 DataResult<std::vector<CoreSize>> ReadSizes(const DataSection& section) {
+    if (auto unknown =
+            UnknownColumn(section, {"name", "da_mm", "di_mm", "h_mm", "da_in", "di_in", "h_in",
+                                    "ae_cm2", "ve_cm3", "ordering_code", "order_number"})) {
+        return *unknown;
+    }
     auto columns = Columns(section, {"name", "da_mm", "di_mm", "h_mm", "da_in", "di_in", "h_in"});
     if (!columns) {
         return columns.error();
@@ -137,6 +163,12 @@ std::optional<SwatchColour> Swatch(std::string_view text) {
 
 DataResult<std::vector<CoreMaterial>> ReadMaterials(const DataSection& section,
                                                     std::size_t rangeCount) {
+    if (auto unknown = UnknownColumn(section,
+                                     {"name", "mu_i", "loss_model", "colour_upper", "colour_lower",
+                                      "code_number", "application_de", "application_en"},
+                                     "range")) {
+        return *unknown;
+    }
     auto columns = Columns(section, {"name", "mu_i", "loss_model"});
     if (!columns) {
         return columns.error();
@@ -419,15 +451,35 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
     if (family.defaultSize < 0 || family.defaultMaterial < 0) {
         return At(file.section("family")->line, "the default size or material is not listed");
     }
-    const bool colourControls = family.traits.controls.colourCode.has_value();
-    if (colourControls != family.materials.front().colours.has_value()) {
-        return At(file.section("materials")->line,
-                  "colour columns and the colour_code trait come together");
-    }
-    const bool application = !family.traits.controls.applicationLabel.empty();
-    if (application && family.materials.front().applicationGerman.empty() &&
-        family.materials.front().applicationEnglish.empty()) {
-        return At(file.section("materials")->line, "the application label needs application_de");
+    // Every extra the tables give must be one the traits show, and the other way round, so that
+    // nothing in a file is silently unused.
+    const DataSection& sizeTable = *file.section("sizes");
+    const DataSection& materialTable = *file.section("materials");
+    const FamilyTraits& shown = family.traits;
+    const struct {
+        bool shown;
+        bool given;
+        int line;
+        const char* what;
+    } extras[] = {
+        {shown.controls.colourCode.has_value(), materialTable.column("colour_upper").has_value(),
+         materialTable.line, "colour columns and the colour_code trait come together"},
+        {!shown.controls.applicationLabel.empty(),
+         materialTable.column("application_de").has_value(), materialTable.line,
+         "application columns and the application_label trait come together"},
+        {!shown.orderingCodePattern.empty(),
+         sizeTable.column("ordering_code").has_value() &&
+             materialTable.column("code_number").has_value(),
+         sizeTable.line,
+         "the ordering_code pattern needs the sizes' ordering_code and the materials' "
+         "code_number columns, and they need it"},
+        {shown.note == NoteKind::OrderNumber, sizeTable.column("order_number").has_value(),
+         sizeTable.line, "order numbers and the order-number note come together"},
+    };
+    for (const auto& extra : extras) {
+        if (extra.shown != extra.given) {
+            return At(extra.line, extra.what);
+        }
     }
     if (family.traits.fluxCheck && family.traits.fluxCheck->materialRange &&
         family.traits.controls.ranges.empty()) {

@@ -399,6 +399,11 @@ void TestFamilyFile::brokenFamilies_data() {
     QTest::newRow("a bad value names its trait's line")
         << "da_tag\t48" << "da_tag\tx48" << 23 << "string-table number";
     QTest::newRow("unknown note kind") << "note\tordering-code" << "note\tordering code" << 31 << "note is";
+    QTest::newRow("unknown column")
+        << "name\tmu_i\trange\tcolour_upper\tcolour_lower\tcode_number\tloss_model"
+        << "name\tmu_i\trange\tcolour_upper\tcolour_lower\tcode_no\tloss_model" << 41 << "unknown column";
+    QTest::newRow("colour columns without the colour_code trait")
+        << "colour_code\tColourCaption\tFarbe\t165\tlbUpper\tlbLower" << "" << 41 << "colour_code trait";
     QTest::newRow("unknown section") << "[loss]" << "[lost]" << 46 << "unknown section";
     QTest::newRow("a section given twice") << "[loss]" << "[al]" << 55 << "given twice";
     // clang-format on
