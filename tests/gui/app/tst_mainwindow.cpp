@@ -61,6 +61,7 @@ private slots:
 
     void turnsWorkedExampleOnTheIronPowderPage();
     void turnsFollowAMaterialChange();
+    void calculationsTakeTheCoreFromTheModelNotTheLabels();
     void turnsWithoutInductance();
     void turnsOnAMissingAlShowXXX();
     void turnsOverflowReportsAndEmptiesTheField();
@@ -338,6 +339,27 @@ void TestMainWindow::turnsFollowAMaterialChange() {
     QCOMPARE(f().text("Label44"), QStringLiteral("XXX"));
     QCOMPARE(f().text("Label46"), QStringLiteral("XXX"));
     QCOMPARE(f().text("Label49"), QStringLiteral("XXX"));
+}
+
+void TestMainWindow::calculationsTakeTheCoreFromTheModelNotTheLabels() {
+    // Labels only show: text written into them by anyone else does not reach a calculation.
+    // FT50 in 43 (AL 440): 10 µH gives 5 turns whatever the AL label says.
+    f().find<QLabel>("Label41")->setText(QStringLiteral("1.0"));
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label44"), QStringLiteral("5"));
+    // The check takes the 5 turns of the last run, not what the turns label shows:
+    // B = 10·100 / (4.44 · 7.1 · 5 · 0.133) = 47.7 G, shown as 4.77 mT.
+    f().find<QLabel>("Label44")->setText(QStringLiteral("50"));
+    f().type("Text7", "7,1");
+    f().type("Text8", "10");
+    f().find<QPushButton>("CommandAnwendung2")->click();
+    QCOMPARE(f().text("Label71"), QStringLiteral("4.77"));
+    // Inductance from turns: 20 turns on AL 440 are 176 µH.
+    f().find<QLabel>("Label41")->setText(QStringLiteral("0.0"));
+    f().type("Text9", "20");
+    f().find<QPushButton>("CommandL1")->click();
+    QCOMPARE(f().text("Label52"), QStringLiteral("176.0"));
 }
 
 void TestMainWindow::turnsWithoutInductance() {
