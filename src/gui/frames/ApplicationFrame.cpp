@@ -104,10 +104,6 @@ void ApplicationFrame::clearReactance() {
     reactance_->clear();
 }
 
-QString ApplicationFrame::maxFluxText() const {
-    return maxFlux_->text();
-}
-
 namespace {
 
 // Warnings are drawn in the classic light red; otherwise the label has the normal text colour

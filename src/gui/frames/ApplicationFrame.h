@@ -28,7 +28,6 @@ public:
     QComboBox* maxFluxUnitList() const { return maxFluxUnit_; }
     QComboBox* fluxUnitList() const { return fluxUnit_; }
     QPushButton* calculateButton() const { return calculate_; }
-    QString maxFluxText() const;
     // Whether the max-flux result shows "XXX" (the flux is then not shown either).
     bool maxFluxNotComputable() const { return maxFluxNotComputable_; }
 

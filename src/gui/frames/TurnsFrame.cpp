@@ -94,10 +94,6 @@ void TurnsFrame::clearResults() {
     shownTurns_ = 0;
 }
 
-QString TurnsFrame::turnsText() const {
-    return turns_->text();
-}
-
 void TurnsFrame::setUnitCaptions(bool imperialUnits) {
     wireLengthUnit_->setText(imperialUnits ? QStringLiteral("in") : QStringLiteral("cm"));
     maxDiameterUnit_->setText(imperialUnits ? QStringLiteral("AWG") : QStringLiteral("mm"));

@@ -33,8 +33,6 @@ public:
     void showResult(const TurnsTexts& texts);
     // Empties the three results (the wanted inductance was edited).
     void clearResults();
-    // The turns result as shown, "" or "XXX" included.
-    QString turnsText() const;
     // The number of turns the result shows; 0 when it shows none or "XXX".
     std::int32_t shownTurns() const { return shownTurns_; }
     // Units of the wire length and diameter for the metric or imperial mode.
