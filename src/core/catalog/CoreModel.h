@@ -199,6 +199,19 @@ enum class ReactanceGate {
     Turns, // the turns frame shows a number of turns and the wanted inductance is positive
 };
 
+// The maker's AL tolerance, either way, in percent, and where the maker states it. A family
+// whose file gives none has percent 0: no band is shown for it.
+struct AlTolerance {
+    double percent = 0.0;
+    std::string source;
+    friend bool operator==(const AlTolerance&, const AlTolerance&) = default;
+};
+
+// Where the frequency and DC-bias behaviour of a family's materials comes from: the complex-
+// permeability tables of ferrites (matched by material name), the iron-powder mixes (constant
+// permeability, DC-bias fits by mix), or nothing.
+enum class PermeabilityData { None, Ferrite, IronPowder };
+
 // What differs between families, so that code asks the model instead of testing which family it
 // has in hand.
 struct FamilyTraits {
@@ -214,6 +227,8 @@ struct FamilyTraits {
     std::string orderingCodePattern;
     std::optional<FluxCheck> fluxCheck;
     ReactanceGate reactanceGate = ReactanceGate::Al;
+    AlTolerance alTolerance;
+    PermeabilityData permeabilityData = PermeabilityData::None;
     friend bool operator==(const FamilyTraits&, const FamilyTraits&) = default;
 };
 

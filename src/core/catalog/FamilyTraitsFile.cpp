@@ -171,6 +171,8 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
                                           "flux_form_constant",
                                           "flux_range_mhz",
                                           "reactance_gate",
+                                          "al_tolerance_percent",
+                                          "permeability_data",
                                           "default_size",
                                           "default_material"})) {
         return *unknown;
@@ -315,6 +317,36 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
         return At(traits.lineOf("reactance_gate"), "reactance_gate is al or turns");
     }
     out.reactanceGate = static_cast<ReactanceGate>(*gateKind);
+
+    auto tolerance = traits.optional("al_tolerance_percent", 2);
+    if (!tolerance) {
+        return tolerance.error();
+    }
+    if (tolerance.value()) {
+        const auto& cells = *tolerance.value();
+        const auto percent = DataNumber(cells[0]);
+        if (!percent || *percent <= 0.0 || *percent >= 100.0 || cells[1].empty()) {
+            return At(traits.lineOf("al_tolerance_percent"),
+                      "al_tolerance_percent is a percentage between 0 and 100 and its source");
+        }
+        out.alTolerance = AlTolerance{*percent, cells[1]};
+    }
+
+    auto permeability = traits.optional("permeability_data", 1);
+    if (!permeability) {
+        return permeability.error();
+    }
+    if (permeability.value()) {
+        const auto kind = EnumValue(permeability.value()->front(),
+                                    {{"none", int(PermeabilityData::None)},
+                                     {"ferrite", int(PermeabilityData::Ferrite)},
+                                     {"iron-powder", int(PermeabilityData::IronPowder)}});
+        if (!kind) {
+            return At(traits.lineOf("permeability_data"),
+                      "permeability_data is none, ferrite or iron-powder");
+        }
+        out.permeabilityData = static_cast<PermeabilityData>(*kind);
+    }
 
     auto formConstant = traits.optional("flux_form_constant", 1);
     if (!formConstant) {

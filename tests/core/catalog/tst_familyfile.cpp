@@ -404,6 +404,12 @@ void TestFamilyFile::brokenFamilies_data() {
         << "name\tmu_i\trange\tcolour_upper\tcolour_lower\tcode_no\tloss_model" << 41 << "unknown column";
     QTest::newRow("colour columns without the colour_code trait")
         << "colour_code\tColourCaption\tFarbe\t165\tlbUpper\tlbLower" << "" << 41 << "colour_code trait";
+    QTest::newRow("AL tolerance of 100 %")
+        << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t100\tdata sheet" << 33 << "al_tolerance_percent";
+    QTest::newRow("AL tolerance without its source")
+        << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t20\t" << 33 << "al_tolerance_percent";
+    QTest::newRow("unknown kind of permeability data")
+        << "reactance_gate\tal" << "reactance_gate\tal\npermeability_data\tpowder" << 33 << "permeability_data is";
     QTest::newRow("unknown section") << "[loss]" << "[lost]" << 46 << "unknown section";
     QTest::newRow("a section given twice") << "[loss]" << "[al]" << 55 << "given twice";
     // clang-format on

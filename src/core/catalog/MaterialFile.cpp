@@ -1,0 +1,213 @@
+#include "catalog/MaterialFile.h"
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace torvik {
+
+namespace {
+
+DataError At(int line, std::string message) {
+    return DataError{line, std::move(message)};
+}
+
+// The [material] or [about] traits by name, each at most once and each known.
+DataResult<std::map<std::string, const DataRow*>>
+ReadTraits(const DataSection& section, std::initializer_list<std::string_view> known) {
+    std::map<std::string, const DataRow*> traits;
+    for (const DataRow& row : section.rows) {
+        const std::string& name = row.cells.front();
+        bool isKnown = false;
+        for (const auto k : known) {
+            isKnown = isKnown || name == k;
+        }
+        if (!isKnown) {
+            return At(row.line, "unknown trait \"" + name + "\"");
+        }
+        if (row.cells.size() != 2) {
+            return At(row.line, "trait \"" + name + "\" wants one value");
+        }
+        if (!traits.emplace(name, &row).second) {
+            return At(row.line, "trait \"" + name + "\" given twice");
+        }
+    }
+    return traits;
+}
+
+} // namespace
+
+DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text, std::string_view key) {
+    auto parsed = ParseDataFile(text);
+    if (!parsed) {
+        return parsed.error();
+    }
+    const DataFile& file = parsed.value();
+    const DataSection* about = file.section("material");
+    const DataSection* rows = file.section("permeability");
+    if (about == nullptr || rows == nullptr) {
+        return At(0, "the file needs the sections [material] and [permeability]");
+    }
+
+    PermeabilityTable table;
+    table.key = std::string(key);
+    auto traits = ReadTraits(*about, {"maker", "name", "initial_permeability", "saturation_gauss",
+                                      "coercive_force_oersted", "source"});
+    if (!traits) {
+        return traits.error();
+    }
+    const auto& named = traits.value();
+    const std::pair<const char*, std::string*> texts[] = {
+        {"maker", &table.maker}, {"name", &table.name}, {"source", &table.source}};
+    for (const auto& [name, target] : texts) {
+        const auto found = named.find(name);
+        if (found == named.end() || found->second->cells[1].empty()) {
+            return At(about->line, std::string("trait \"") + name + "\" missing");
+        }
+        *target = found->second->cells[1];
+    }
+    const struct {
+        const char* name;
+        double* target;
+        bool required;
+    } numbers[] = {
+        {"initial_permeability", &table.initialPermeability, true},
+        {"saturation_gauss", &table.saturationGauss, false},
+        {"coercive_force_oersted", &table.coerciveForceOersted, false},
+    };
+    for (const auto& number : numbers) {
+        const auto found = named.find(number.name);
+        if (found == named.end()) {
+            if (number.required) {
+                return At(about->line, std::string("trait \"") + number.name + "\" missing");
+            }
+            continue;
+        }
+        const auto value = DataNumber(found->second->cells[1]);
+        if (!value || *value <= 0.0) {
+            return At(found->second->line, std::string(number.name) + " is a positive number");
+        }
+        *number.target = *value;
+    }
+
+    const auto frequency = rows->column("frequency_hz");
+    const auto real = rows->column("mu_real");
+    const auto imaginary = rows->column("mu_imag");
+    if (!frequency || !real || !imaginary) {
+        return At(rows->line, "[permeability] needs the columns frequency_hz, mu_real, mu_imag");
+    }
+    double previous = 0.0;
+    for (const DataRow& row : rows->rows) {
+        const auto cell = [&row](std::size_t column) -> std::string_view {
+            return column < row.cells.size() ? std::string_view(row.cells[column])
+                                             : std::string_view();
+        };
+        const auto f = DataNumber(cell(*frequency));
+        if (!f || *f <= 0.0) {
+            return At(row.line, "the frequency is a positive number");
+        }
+        if (*f <= previous) {
+            return At(row.line, "frequencies must rise from row to row");
+        }
+        previous = *f;
+        const std::string_view realCell = cell(*real);
+        const std::string_view imaginaryCell = cell(*imaginary);
+        if (realCell.empty() && imaginaryCell.empty()) {
+            return At(row.line, "a row gives µ′, µ″ or both");
+        }
+        if (!realCell.empty()) {
+            const auto value = DataNumber(realCell);
+            if (!value) {
+                return At(row.line, "µ′ is a number");
+            }
+            table.real.push_back({*f, *value});
+        }
+        if (!imaginaryCell.empty()) {
+            // Loss never turns into gain: µ″ is never negative.
+            const auto value = DataNumber(imaginaryCell);
+            if (!value || *value < 0.0) {
+                return At(row.line, "µ″ is a number not below 0");
+            }
+            table.imaginary.push_back({*f, *value});
+        }
+    }
+    if (table.real.size() < 2 || table.imaginary.size() < 2) {
+        return At(rows->line, "each of µ′ and µ″ needs at least two rows");
+    }
+    // The two series must share a stretch of frequency, or the table has no usable range.
+    if (std::max(table.real.front().frequencyHz, table.imaginary.front().frequencyHz) >=
+        std::min(table.real.back().frequencyHz, table.imaginary.back().frequencyHz)) {
+        return At(rows->line, "µ′ and µ″ share no range of frequency");
+    }
+    return table;
+}
+
+DataResult<DcBiasData> ReadDcBiasFile(std::string_view text) {
+    auto parsed = ParseDataFile(text);
+    if (!parsed) {
+        return parsed.error();
+    }
+    const DataFile& file = parsed.value();
+    const DataSection* about = file.section("about");
+    const DataSection* mixes = file.section("mixes");
+    if (about == nullptr || mixes == nullptr) {
+        return At(0, "the file needs the sections [about] and [mixes]");
+    }
+    DcBiasData data;
+    auto traits = ReadTraits(*about, {"source"});
+    if (!traits) {
+        return traits.error();
+    }
+    const auto source = traits.value().find("source");
+    if (source == traits.value().end() || source->second->cells[1].empty()) {
+        return At(about->line, "trait \"source\" missing");
+    }
+    data.source = source->second->cells[1];
+
+    const char* const names[] = {"mix", "initial_permeability", "a", "b", "c", "d"};
+    std::size_t columns[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const auto column = mixes->column(names[i]);
+        if (!column) {
+            return At(mixes->line, std::string("[mixes] needs the column ") + names[i]);
+        }
+        columns[i] = *column;
+    }
+    std::set<std::string> seen;
+    for (const DataRow& row : mixes->rows) {
+        for (const std::size_t column : columns) {
+            if (column >= row.cells.size()) {
+                return At(row.line, "a row of [mixes] is short");
+            }
+        }
+        DcBiasFit fit;
+        fit.mix = row.cells[columns[0]];
+        if (fit.mix.empty() || !seen.insert(fit.mix).second) {
+            return At(row.line, "each mix has a name of its own");
+        }
+        double* const targets[] = {&fit.initialPermeability, &fit.a, &fit.b, &fit.c, &fit.d};
+        for (std::size_t i = 0; i < std::size(targets); ++i) {
+            const auto value = DataNumber(row.cells[columns[i + 1]]);
+            if (!value) {
+                return At(row.line, std::string(names[i + 1]) + " is a number");
+            }
+            *targets[i] = *value;
+        }
+        // The fit must start at 100 % and fall as H rises.
+        if (fit.initialPermeability <= 0.0 || fit.a <= 0.0 || fit.b <= 0.0 || fit.c <= 0.0 ||
+            std::abs(1.0 / fit.a + fit.d - 100.0) > 0.5) {
+            return At(row.line, "the fit must give 100 % at H = 0 and fall with H "
+                                "(µi, a, b, c positive, 1/a + d = 100)");
+        }
+        data.fits.push_back(fit);
+    }
+    if (data.fits.empty()) {
+        return At(mixes->line, "[mixes] has no rows");
+    }
+    return data;
+}
+
+} // namespace torvik

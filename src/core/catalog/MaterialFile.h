@@ -1,0 +1,18 @@
+// Reads the material data files: a ferrite's complex-permeability table
+// (data/materials/permeability/*.tsv) and the iron-powder DC-bias fits
+// (data/materials/iron-powder-dc-bias.tsv). Every value is checked, so that what is read here
+// can be interpolated without further tests; an error names the line.
+#pragma once
+
+#include "catalog/MaterialData.h"
+#include "datafile/DataFile.h"
+
+#include <string_view>
+
+namespace torvik {
+
+// key is the file's name without its extension; it names the table in messages and tests.
+DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text, std::string_view key);
+DataResult<DcBiasData> ReadDcBiasFile(std::string_view text);
+
+} // namespace torvik

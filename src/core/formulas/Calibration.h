@@ -1,0 +1,38 @@
+// What the bench says against what the catalog says: the inductance band that the maker's AL
+// tolerance allows, the turns that a wanted inductance may need within it, and a core's real AL
+// worked out from a test winding.
+#pragma once
+
+#include "numbers/Checked.h"
+
+namespace torvik {
+
+struct InductanceBand {
+    double lowestUh = 0.0;
+    double highestUh = 0.0;
+};
+
+// L·(1 − t) to L·(1 + t) for a tolerance of t percent either way.
+InductanceBand ToleranceBand(double inductanceUh, double tolerancePercent);
+
+struct TurnsRange {
+    double fewest = 0.0; // on a core at the top of the tolerance
+    double most = 0.0;   // on a core at the bottom
+};
+
+// The unrounded turns √(L/AL) for the wanted inductance on cores whose AL lies anywhere within
+// the tolerance. A fault when AL or L is not positive or the tolerance is not below 100 %.
+Checked<TurnsRange> TurnsRangeForInductance(double wantedH, double alNanohenries,
+                                            double tolerancePercent);
+
+struct CoreCalibration {
+    double alNanohenries = 0.0; // of one core of the stack
+    double effectivePermeability = 0.0;
+};
+
+// A test winding of N turns measuring L µH on a stack of n cores whose single core has the core
+// constant C1 (1/m): AL = L/N² for the stack, divided by n for one core, and µe = AL·C1/µ0.
+Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
+                                                  double singleCoreConstantPerMetre, int stack);
+
+} // namespace torvik

@@ -1,0 +1,95 @@
+// Everything the impedance window shows for one winding, worked out in one call from the numbers
+// its fields hold: the sweep, the values at the marker, the self-resonance, the AL the material
+// data give beside the catalog's, the tolerance band and the inductance under DC.
+#pragma once
+
+#include "catalog/CoreModel.h"
+#include "catalog/MaterialData.h"
+#include "formulas/Calibration.h"
+#include "formulas/DcBias.h"
+#include "formulas/Impedance.h"
+
+#include <optional>
+#include <vector>
+
+namespace torvik {
+
+// The limits of what the window accepts.
+inline constexpr double kMaxStudyTurns = 100000.0;
+inline constexpr double kMaxShuntCapacitancePf = 1.0e6;
+inline constexpr int kMaxStack = 10;
+inline constexpr int kSweepPoints = 1000;
+inline constexpr int kBiasCurvePoints = 101;
+
+struct WindingStudyInputs {
+    CoreDimensions millimetres;
+    int stack = 1;
+    double turns = 0.0;
+    std::optional<double> shuntCapacitancePf;
+    std::optional<double> selfResonanceMHz; // when given, Cs is fitted to it
+    double fromMHz = 0.1;
+    double toMHz = 100.0;
+    std::optional<double> markerMHz;
+    // Of one core: the AL the catalog gives for the core and material, and the user's own.
+    std::optional<double> catalogAlNh;
+    std::optional<double> calibratedAlNh;
+    double tolerancePercent = 0.0;
+    std::optional<double> dcCurrentA;
+    double pathLengthCm = 0.0; // le of one core, for the magnetizing force
+};
+
+// What keeps a result from being shown. The first group stops the study; the rest leave the
+// other results standing.
+enum class StudyProblem {
+    InvalidCore,          // Da ≤ Di, or a dimension not positive
+    InvalidTurns,         // not positive, or beyond kMaxStudyTurns
+    InvalidStack,         // outside 1 … kMaxStack
+    InvalidRange,         // fmin or fmax not positive, or fmin ≥ fmax
+    RangeOutsideData,     // the sweep does not meet the material's data at all
+    InvalidCapacitance,   // negative or beyond kMaxShuntCapacitancePf
+    ResonanceNotFittable, // the measured resonance is outside the data, or µ′ ≤ 0 there
+    MarkerOutsideData,    // the marker frequency is not within the material's data
+    ResonanceBelowSweep,  // the resonance lies below the start of the sweep
+    BiasNotModelled,      // a DC current on a material without a DC-bias fit
+};
+
+struct MarkerValues {
+    double frequencyHz = 0.0;
+    Impedance impedance;
+    double seriesInductanceUh = 0.0; // X/ω
+    std::optional<double> quality;   // X/R; none for a lossless winding
+};
+
+struct BiasValues {
+    double magnetizingForceOersted = 0.0;
+    double remainingPercent = 0.0;
+    double inductanceUh = 0.0;
+};
+
+struct WindingStudy {
+    std::vector<StudyProblem> problems;
+    bool stopped = false; // a problem of the first group: nothing else is filled
+    double sweepFromHz = 0.0;
+    double sweepToHz = 0.0;
+    std::vector<SweepPoint> sweep;
+    std::optional<MarkerValues> marker;
+    std::optional<double> selfResonanceHz;
+    std::optional<double> fittedCapacitancePf;
+    // AL of the stack: from µ′ at the lowest frequency of the data, and from the catalog.
+    std::optional<double> dataAlNh;
+    std::optional<double> catalogAlNh;
+    // The winding's inductance at low frequency, from the calibrated, else the catalog's, else
+    // the data's AL, and the band the maker's tolerance allows around it (none once calibrated).
+    std::optional<double> inductanceUh;
+    std::optional<InductanceBand> band;
+    std::optional<BiasValues> bias;
+    std::vector<BiasPoint> biasCurve;
+
+    bool has(StudyProblem problem) const;
+};
+
+// biasFit is null for a material without DC-bias data (every ferrite).
+WindingStudy StudyWinding(const MaterialModel& material, const DcBiasFit* biasFit,
+                          const WindingStudyInputs& inputs);
+
+} // namespace torvik
