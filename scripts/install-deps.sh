@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core
+    libqcustomplot-dev libqcustomplot2.1-qt6
     locales xvfb xauth
 )
 

@@ -1,5 +1,6 @@
 // Writes a picture of the main window per interface language, on the ferrite FT tab after a
-// turns calculation (10 µH on FT50 in 43), to the folder given as the first argument. The pictures
+// turns calculation (10 µH on FT50 in 43), and of the impedance window with an FT140-43 choke
+// (10 turns, 2 pF, marker at 21 MHz), to the folder given as the first argument. The pictures
 // in docs/screenshots come from this tool:
 //   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots
 // With "all" as second argument it also writes every other tab, for reviewing the layouts (run
@@ -8,13 +9,16 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
 #include "frames/TurnsFrame.h"
+#include "pages/CatalogPage.h"
 #include "session/Session.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
+#include "tools/ImpedanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +49,33 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
+
+        window.selectTab(1);
+        torvik::CatalogPage* ferrite = window.catalogPage(1);
+        ferrite->sizeList()->setCurrentText(QStringLiteral("FT140"));
+        ferrite->materialList()->setCurrentText(QStringLiteral("43"));
+        ferrite->impedanceButton()->click();
+        auto* impedance =
+            window.findChild<torvik::ImpedanceWindow*>(QStringLiteral("frmImpedance"));
+        if (impedance == nullptr) {
+            std::fprintf(stderr, "the impedance window did not open\n");
+            return 1;
+        }
+        const auto field = [impedance](const char* name) {
+            return impedance->findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        field("txtZTurns")->setText(QStringLiteral("10"));
+        field("txtZCs")->setText(QStringLiteral("2"));
+        field("txtZFreq")->setText(QStringLiteral("21"));
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+        }
+        const QString impedanceFile = folder + QStringLiteral("/impedance-window-%1.png").arg(key);
+        if (!impedance->grab().save(impedanceFile)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(impedanceFile));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(impedanceFile));
         if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {
             for (int tab = 2; tab <= window.tabCount(); ++tab) {
                 window.selectTab(tab);
@@ -70,6 +101,17 @@ int main(int argc, char* argv[]) {
                 tool->grab().save(folder +
                                   QStringLiteral("/%1-%2.png").arg(tool->objectName(), key));
             }
+            // An iron-powder inductor under DC: the bias plot.
+            window.selectTab(2);
+            torvik::CatalogPage* powder = window.catalogPage(2);
+            powder->sizeList()->setCurrentText(QStringLiteral("T106"));
+            powder->materialList()->setCurrentText(QStringLiteral("26"));
+            powder->impedanceButton()->click();
+            field("txtZTurns")->setText(QStringLiteral("20"));
+            field("txtZCs")->clear();
+            field("txtZDc")->setText(QStringLiteral("2"));
+            QApplication::processEvents();
+            impedance->grab().save(folder + QStringLiteral("/impedance-powder-%1.png").arg(key));
             torvik::AboutBox about(session);
             about.show();
             QApplication::processEvents();

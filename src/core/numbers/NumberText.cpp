@@ -261,4 +261,21 @@ std::string FormatNumber(float value, std::string_view mask, std::string_view de
     return FormatWithPrecision(static_cast<double>(value), 7, mask, decimalSeparator);
 }
 
+std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) {
+        return FormatNumber(value, "0", decimalSeparator);
+    }
+    const double magnitude = std::fabs(value);
+    // At most 15 decimals: a double holds no more, and the mask stays short for tiny values.
+    const int decimals =
+        magnitude == 0.0
+            ? 0
+            : std::clamp(digits - 1 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 15);
+    std::string mask = "0";
+    if (decimals > 0) {
+        mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+    }
+    return FormatNumber(value, mask, decimalSeparator);
+}
+
 } // namespace torvik

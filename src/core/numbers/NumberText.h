@@ -36,6 +36,12 @@ Checked<double> ParseInput(std::string_view text);
 std::string FormatNumber(double value, std::string_view mask, std::string_view decimalSeparator);
 std::string FormatNumber(float value, std::string_view mask, std::string_view decimalSeparator);
 
+// A number with at most `digits` significant digits, for values that span many decades
+// (impedances, frequencies): 2627, 12.34, 0.05612, 0.01 (trailing zeros after the separator are
+// dropped). The integer part is never cut, so a large value shows more digits. "XXX" for a NaN or
+// infinity, like FormatNumber.
+std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator);
+
 // The display text of a number that could not be computed on the main window.
 inline constexpr std::string_view kNotComputable = "XXX";
 

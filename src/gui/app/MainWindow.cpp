@@ -17,6 +17,7 @@
 #include "text/VersionInfo.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
+#include "tools/ImpedanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 #include "widgets/Widgets.h"
@@ -125,6 +126,9 @@ void MainWindow::buildMenus() {
              return new UnitConversionWindow(session, parent);
          }},
     };
+    QAction* impedance =
+        NamedAction(tools, "mnuToolsImpedance", QStringLiteral("&Impedanz und Gleichstrom"), 10002);
+    connect(impedance, &QAction::triggered, this, [this] { openImpedance(std::nullopt); });
     for (const auto& other : others) {
         QAction* entry =
             NamedAction(tools, other.name, QString::fromUtf8(other.caption), other.tag);
@@ -288,6 +292,33 @@ void MainWindow::connectSignals() {
             [this] { unknownCore_->copyAlFrom(alTool_, alzTool_); });
     connect(unknownCore_->dimensionsFromToolButton(), &QPushButton::clicked, this,
             [this] { unknownCore_->copyDimensionsFrom(alTool_, alzTool_); });
+    for (CatalogPage* page : catalogPages_) {
+        connect(page, &CatalogPage::impedanceRequested, this, [this, page] {
+            CoreHandOver core;
+            core.family = &page->catalogFamily();
+            core.size = page->sizeIndex();
+            if (page->materialIndex() >= 0) {
+                core.material = core.family->material(page->materialIndex()).name;
+            }
+            if (core.size >= 0) {
+                core.millimetres = core.family->dimensions(core.size);
+            }
+            core.turns = turns_->shownTurns();
+            openImpedance(core);
+        });
+    }
+    connect(unknownCore_->impedanceButton(), &QPushButton::clicked, this, [this] {
+        CoreHandOver core;
+        core.millimetres = {FieldNumber(unknownCore_->outerDiameterField()).value_or(0.0),
+                            FieldNumber(unknownCore_->innerDiameterField()).value_or(0.0),
+                            FieldNumber(unknownCore_->heightField()).value_or(0.0)};
+        const auto al = FieldNumber(unknownCore_->alField());
+        if (al && *al > 0.0) {
+            core.alNanohenries = *al;
+        }
+        core.turns = turns_->shownTurns();
+        openImpedance(core);
+    });
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
@@ -430,6 +461,23 @@ void MainWindow::openTool(QPointer<AlToolWindow>& window, int kind) {
         window = new AlToolWindow(static_cast<AlToolWindow::Kind>(kind), session_, this);
     }
     BringForward(window);
+}
+
+void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
+    if (impedance_.isNull()) {
+        impedance_ = new ImpedanceWindow(session_, this);
+        connect(impedance_, &ImpedanceWindow::handToUnknownCore, this,
+                [this](const QString& al, const QString& outer, const QString& inner,
+                       const QString& height) {
+                    unknownCore_->takeOver(al, outer, inner, height);
+                    selectTab(static_cast<int>(catalogPages_.size()) + 1);
+                    BringForward(this);
+                });
+    }
+    if (core) {
+        impedance_->takeOver(*core);
+    }
+    BringForward(impedance_);
 }
 
 void MainWindow::openAbout() {

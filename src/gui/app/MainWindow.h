@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ class AboutBox;
 class AlToolWindow;
 class AirCoilPage;
 class ApplicationFrame;
+class ImpedanceWindow;
+struct CoreHandOver;
 class CatalogPage;
 class InductanceFrame;
 class Session;
@@ -78,6 +81,8 @@ private:
     void openAbout();
     // A tool window from the Tools menu: created on first use, brought forward afterwards.
     void openTool(QPointer<AlToolWindow>& window, int kind);
+    // The impedance window, with the core of a page when one is handed over.
+    void openImpedance(const std::optional<CoreHandOver>& core);
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();
@@ -108,6 +113,7 @@ private:
     QPointer<QWidget> resonance_;
     QPointer<QWidget> copper_;
     QPointer<QWidget> conversion_;
+    QPointer<ImpedanceWindow> impedance_;
 };
 
 } // namespace torvik

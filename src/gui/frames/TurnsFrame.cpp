@@ -74,6 +74,7 @@ void TurnsFrame::showNotComputable() {
     turns_->setText(text);
     wireLength_->setText(text);
     maxDiameter_->setText(text);
+    turns_->setToolTip(QString());
     shownTurns_ = 0;
 }
 
@@ -87,8 +88,13 @@ void TurnsFrame::showResult(const TurnsTexts& texts) {
     }
 }
 
+void TurnsFrame::setTurnsRangeTip(const QString& tip) {
+    turns_->setToolTip(tip);
+}
+
 void TurnsFrame::clearResults() {
     turns_->clear();
+    turns_->setToolTip(QString());
     wireLength_->clear();
     maxDiameter_->clear();
     shownTurns_ = 0;

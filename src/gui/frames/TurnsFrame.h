@@ -31,6 +31,8 @@ public:
     void showNotComputable();
     // Writes the results of a run.
     void showResult(const TurnsTexts& texts);
+    // The tool tip of the turns result: the turns that the maker's AL tolerance may call for.
+    void setTurnsRangeTip(const QString& tip);
     // Empties the three results (the wanted inductance was edited).
     void clearResults();
     // The number of turns the result shows; 0 when it shows none or "XXX".

@@ -2,15 +2,18 @@
 
 #include "dialogs/MessageBox.h"
 #include "formulas/ApplicationCheck.h"
+#include "formulas/Calibration.h"
 #include "formulas/InductanceFromTurns.h"
 #include "frames/ApplicationFrame.h"
 #include "frames/InductanceFrame.h"
 #include "frames/TurnsFrame.h"
+#include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "session/Session.h"
+#include "text/StringTable.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -142,6 +146,28 @@ void WindingCalculations::checkApplication() {
     application_->showResult(texts);
 }
 
+QString WindingCalculations::turnsRangeTip(double wantedH) const {
+    // Row of "Within the AL tolerance of ±%1 %: %2 to %3 turns".
+    constexpr int kTurnsRangeTip = 10077;
+    const CatalogPage* page = activePage();
+    if (page == nullptr) {
+        return {};
+    }
+    const double tolerance = page->catalogFamily().traits().alTolerance.percent;
+    const auto range = TurnsRangeForInductance(wantedH, page->shownAl(), tolerance);
+    if (tolerance <= 0.0 || !range) {
+        return {};
+    }
+    const Language language = session_.state().language();
+    const auto row = TranslatedCaption(kTurnsRangeTip, language);
+    const auto german = LoadString(kTurnsRangeTip);
+    const std::string separator = session_.decimalSeparator();
+    return DisplayText(row ? *row : german.value_or(std::string_view()))
+        .arg(QString::fromStdString(FormatNumber(tolerance, "0.#", separator)))
+        .arg(std::round(range.value().fewest), 0, 'f', 0)
+        .arg(std::round(range.value().most), 0, 'f', 0);
+}
+
 void WindingCalculations::calculateTurns() {
     const ProgramState& state = session_.state();
     if (airCoilsActive()) {
@@ -208,6 +234,7 @@ void WindingCalculations::calculateTurns() {
     const TurnsTexts texts =
         DescribeWinding(result.value(), state.imperialUnits, state.language(), separator);
     turns_->showResult(texts);
+    turns_->setTurnsRangeTip(turnsRangeTip(input.inductanceH));
     if (texts.enablesApplication) {
         application_->enableForWinding(true);
         hint_->setText(QString::fromStdString(texts.reminder.value_or(std::string())));

@@ -8,6 +8,7 @@
 #include "numbers/Checked.h"
 
 #include <QObject>
+#include <QString>
 
 #include <vector>
 
@@ -53,6 +54,9 @@ private:
     // The operating frequency of the application frame in Hz.
     double frequencyHz() const;
     void showCalculationFault(Fault fault);
+    // The turns that the maker's AL tolerance may call for, as the turns result's tool tip;
+    // empty off the catalog tabs and for a family without a tolerance.
+    QString turnsRangeTip(double wantedH) const;
 
     Session& session_;
     std::vector<CatalogPage*> pages_;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 
 #include <string>
 
@@ -111,8 +112,12 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);
-    layout->setRowStretch(row, 1);
+    layout->setRowStretch(row++, 1);
+    impedance_ = NamedButton(this, "cmdImpedance", QStringLiteral("Impedanz ..."), 10003);
+    SetToolTipTag(impedance_, 10004);
+    layout->addWidget(impedance_, row, 0, 1, 3, Qt::AlignLeft);
 
+    connect(impedance_, &QPushButton::clicked, this, &CatalogPage::impedanceRequested);
     connect(sizeList_, &QComboBox::currentIndexChanged, this, &CatalogPage::sizeChosen);
     connect(materialList_, &QComboBox::currentIndexChanged, this, &CatalogPage::materialChosen);
 }

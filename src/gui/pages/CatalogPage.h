@@ -14,6 +14,7 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 
 namespace torvik {
 
@@ -36,6 +37,7 @@ public:
     QComboBox* materialList() const { return materialList_; }
     QLabel* alLabel() const { return al_; }
     QLabel* noteLabel() const { return note_; }
+    QPushButton* impedanceButton() const { return impedance_; }
     // The application group's label, or null for a family without one.
     QLabel* applicationLabel() const { return application_; }
 
@@ -56,6 +58,8 @@ public:
 
 signals:
     void selectionShown();
+    // cmdImpedance: open the impedance window with this page's core.
+    void impedanceRequested();
 
 private:
     void buildExtras(QGridLayout* layout, int row);
@@ -77,6 +81,7 @@ private:
     QLabel* application_ = nullptr;
     QLabel* colourUpper_ = nullptr;
     QLabel* colourLower_ = nullptr;
+    QPushButton* impedance_;
     QString noteBeforePass_;
 };
 

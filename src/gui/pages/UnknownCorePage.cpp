@@ -57,6 +57,9 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
         }
         ++row;
     }
+    impedance_ = NamedButton(this, "cmdImpedance", QStringLiteral("Impedanz ..."), 10003);
+    SetToolTipTag(impedance_, 10004);
+    layout->addWidget(impedance_, row++, 0, 1, 3, Qt::AlignLeft);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(row, 1);
 }
@@ -99,6 +102,17 @@ void UnknownCorePage::copyDimensionsFrom(const AlToolWindow* testWinding,
     };
     for (const auto& [target, field] : fields) {
         if (const auto text = FirstGiven(testWinding, permeability, field)) {
+            target->setText(*text);
+        }
+    }
+}
+
+void UnknownCorePage::takeOver(const QString& al, const QString& outer, const QString& inner,
+                               const QString& height) {
+    const std::pair<QLineEdit*, const QString*> fields[] = {
+        {al_, &al}, {outer_, &outer}, {inner_, &inner}, {height_, &height}};
+    for (const auto& [target, text] : fields) {
+        if (!IsBlank(*text)) {
             target->setText(*text);
         }
     }

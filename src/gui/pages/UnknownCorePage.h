@@ -23,11 +23,15 @@ public:
     QLineEdit* heightField() const { return height_; }
     QPushButton* alFromToolButton() const { return alFromTool_; }
     QPushButton* dimensionsFromToolButton() const { return dimensionsFromTool_; }
+    QPushButton* impedanceButton() const { return impedance_; }
 
     // The two copy buttons. The test-winding window comes first; a field left blank there is
     // taken from the permeability window. A window that was never opened counts as empty.
     void copyAlFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
     void copyDimensionsFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
+    // What the impedance window hands over: each text that is not blank replaces its field.
+    void takeOver(const QString& al, const QString& outer, const QString& inner,
+                  const QString& height);
 
 private:
     QLineEdit* al_;
@@ -36,6 +40,7 @@ private:
     QLineEdit* height_;
     QPushButton* alFromTool_;
     QPushButton* dimensionsFromTool_;
+    QPushButton* impedance_;
 };
 
 } // namespace torvik

@@ -3,6 +3,8 @@
 #include "catalog/CoreCatalog.h"
 #include "i18n/LanguagePass.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 
 #include <utility>
@@ -37,6 +39,10 @@ void Session::ApplyLanguage() {
     }
     for (QWidget* window : loadedWindows()) {
         TranslateWindow(window, state_.language());
+        // Texts the tags cannot reach (list entries, plot labels) are rebuilt by the window
+        // itself when it hears of the change, as Qt windows do when a translator is installed.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
     }
     if (afterPass_) {
         afterPass_();

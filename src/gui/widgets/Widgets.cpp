@@ -1,6 +1,7 @@
 #include "widgets/Widgets.h"
 
 #include "i18n/LanguagePass.h"
+#include "numbers/NumberText.h"
 #include "numbers/WireGauge.h"
 #include "widgets/ListKeyFilter.h"
 #include "widgets/NumericKeyFilter.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSizePolicy>
 
+#include <limits>
 #include <utility>
 
 namespace torvik {
@@ -101,6 +103,15 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text,
 
 void OnKeyRelease(QWidget* widget, std::function<void()> action) {
     widget->installEventFilter(new KeyReleaseWatcher(widget, std::move(action)));
+}
+
+std::optional<double> FieldNumber(const QLineEdit* field) {
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto value = ParseInput(text.toStdString());
+    return value ? value.value() : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace torvik

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +25,10 @@ QLabel* ResultLabel(QWidget* parent, const char* name);
 
 // A text box for numbers with the numeric key filter installed.
 QLineEdit* NumericField(QWidget* parent, const char* name);
+
+// What a numeric field holds: nothing when it is blank, NaN when its text is beyond what a
+// number can hold, else the number as ParseInput reads it (either decimal separator).
+std::optional<double> FieldNumber(const QLineEdit* field);
 
 // A drop-down list that is chosen from, never typed into.
 QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, int selected);

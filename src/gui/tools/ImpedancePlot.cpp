@@ -1,0 +1,190 @@
+#include "tools/ImpedancePlot.h"
+
+#include "formulas/AmateurBands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace torvik {
+
+namespace {
+
+QSharedPointer<QCPAxisTickerLog> LogTicker() {
+    auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
+    ticker->setLogBase(10.0);
+    ticker->setSubTickCount(8);
+    return ticker;
+}
+
+void MakeLogarithmic(QCPAxis* axis) {
+    axis->setScaleType(QCPAxis::stLogarithmic);
+    axis->setTicker(LogTicker());
+    axis->setNumberFormat(QStringLiteral("gb"));
+    axis->setNumberPrecision(6);
+    axis->grid()->setSubGridVisible(true);
+}
+
+QCPGraph* Curve(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style, qreal width) {
+    QCPGraph* graph = plot->addGraph();
+    QPen pen(colour, width, style);
+    pen.setCosmetic(true);
+    graph->setPen(pen);
+    graph->setAdaptiveSampling(true);
+    return graph;
+}
+
+} // namespace
+
+ImpedancePlot::ImpedancePlot(QWidget* parent)
+    : QCustomPlot(parent) {
+    setObjectName(QStringLiteral("plotZ"));
+    setMinimumSize(480, 280);
+    setFocusPolicy(Qt::NoFocus);
+    MakeLogarithmic(xAxis);
+    MakeLogarithmic(yAxis);
+    xAxis->setRange(0.1, 100.0);
+    yAxis->setRange(0.1, 1000.0);
+
+    // The bands lie under the grid and the curves.
+    for (const AmateurBand& band : kAmateurBands) {
+        auto* shade = new QCPItemRect(this);
+        shade->setLayer(QStringLiteral("background"));
+        shade->topLeft->setTypeX(QCPItemPosition::ptPlotCoords);
+        shade->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        shade->bottomRight->setTypeX(QCPItemPosition::ptPlotCoords);
+        shade->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        shade->topLeft->setCoords(band.lowMHz, 0.0);
+        shade->bottomRight->setCoords(band.highMHz, 1.0);
+        shade->setPen(Qt::NoPen);
+        shade->setBrush(QColor(255, 196, 0, 70));
+    }
+
+    magnitude_ = Curve(this, QColor(0, 0, 0), Qt::SolidLine, 2.0);
+    resistance_ = Curve(this, QColor(200, 30, 30), Qt::SolidLine, 1.5);
+    inductive_ = Curve(this, QColor(20, 90, 200), Qt::SolidLine, 1.5);
+    capacitive_ = Curve(this, QColor(20, 90, 200), Qt::DashLine, 1.5);
+
+    marker_ = new QCPItemStraightLine(this);
+    marker_->setPen(QPen(QColor(0, 140, 60), 1.0, Qt::DashDotLine));
+    marker_->setVisible(false);
+
+    legend->setVisible(true);
+    legend->setFont(font());
+    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+}
+
+void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {
+    xAxis->setLabel(texts.frequencyAxis);
+    yAxis->setLabel(texts.impedanceAxis);
+    magnitude_->setName(texts.magnitude);
+    resistance_->setName(texts.resistance);
+    inductive_->setName(texts.inductive);
+    capacitive_->setName(texts.capacitive);
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz) {
+    sweep_ = sweep;
+    const auto size = static_cast<qsizetype>(sweep.size());
+    QVector<double> f(size);
+    QVector<double> magnitude(size);
+    QVector<double> resistance(size);
+    QVector<double> inductive(size);
+    QVector<double> capacitive(size);
+    // A gap (NaN) where a curve has no positive value: the logarithmic axis cannot show it.
+    const double gap = std::numeric_limits<double>::quiet_NaN();
+    double lowest = std::numeric_limits<double>::max();
+    double highest = 0.0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const SweepPoint& point = sweep[static_cast<std::size_t>(i)];
+        f[i] = point.frequencyHz / 1e6;
+        magnitude[i] = point.magnitudeOhm > 0.0 ? point.magnitudeOhm : gap;
+        resistance[i] = point.resistanceOhm > 0.0 ? point.resistanceOhm : gap;
+        inductive[i] = point.reactanceOhm > 0.0 ? point.reactanceOhm : gap;
+        capacitive[i] = point.reactanceOhm < 0.0 ? -point.reactanceOhm : gap;
+        for (const double value : {magnitude[i], resistance[i], inductive[i], capacitive[i]}) {
+            if (std::isfinite(value)) {
+                lowest = std::min(lowest, value);
+                highest = std::max(highest, value);
+            }
+        }
+    }
+    magnitude_->setData(f, magnitude, true);
+    resistance_->setData(f, resistance, true);
+    inductive_->setData(f, inductive, true);
+    capacitive_->setData(f, capacitive, true);
+    if (fromHz > 0.0 && toHz > fromHz) {
+        xAxis->setRange(fromHz / 1e6, toHz / 1e6);
+    }
+    if (highest > 0.0) {
+        // Small resistances next to large reactances would squash the plot: keep six decades.
+        lowest = std::max(lowest, highest * 1e-6);
+        yAxis->setRange(lowest / 2.0, highest * 2.0);
+    }
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ImpedancePlot::showMarker(std::optional<double> frequencyHz) {
+    marker_->setVisible(frequencyHz.has_value());
+    if (frequencyHz) {
+        marker_->point1->setCoords(*frequencyHz / 1e6, 1.0);
+        marker_->point2->setCoords(*frequencyHz / 1e6, 10.0);
+    }
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+const SweepPoint* ImpedancePlot::nearest(double frequencyHz) const {
+    if (sweep_.empty() || !(frequencyHz > 0.0)) {
+        return nullptr;
+    }
+    const auto upper =
+        std::lower_bound(sweep_.begin(), sweep_.end(), frequencyHz,
+                         [](const SweepPoint& point, double f) { return point.frequencyHz < f; });
+    if (upper == sweep_.begin()) {
+        return &sweep_.front();
+    }
+    if (upper == sweep_.end()) {
+        return &sweep_.back();
+    }
+    const auto lower = std::prev(upper);
+    return std::log(frequencyHz / lower->frequencyHz) < std::log(upper->frequencyHz / frequencyHz)
+               ? &*lower
+               : &*upper;
+}
+
+std::optional<double> ImpedancePlot::frequencyAt(const QPointF& position) const {
+    if (!axisRect()->rect().contains(position.toPoint())) {
+        return std::nullopt;
+    }
+    const double mhz = xAxis->pixelToCoord(position.x());
+    if (!std::isfinite(mhz) || mhz <= 0.0) {
+        return std::nullopt;
+    }
+    return mhz * 1e6;
+}
+
+void ImpedancePlot::mousePressEvent(QMouseEvent* event) {
+    QCustomPlot::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        if (const auto f = frequencyAt(event->position())) {
+            emit markerMoved(*f);
+        }
+    }
+}
+
+void ImpedancePlot::mouseMoveEvent(QMouseEvent* event) {
+    QCustomPlot::mouseMoveEvent(event);
+    const auto f = frequencyAt(event->position());
+    emit cursorMoved(f.value_or(0.0));
+    if (f && (event->buttons() & Qt::LeftButton)) {
+        emit markerMoved(*f);
+    }
+}
+
+void ImpedancePlot::leaveEvent(QEvent* event) {
+    QCustomPlot::leaveEvent(event);
+    emit cursorMoved(0.0);
+}
+
+} // namespace torvik

@@ -1,0 +1,64 @@
+// plotZ of the impedance window: |Z|, R and X of a winding against frequency on logarithmic
+// axes, the amateur bands shaded, a marker line the user can drag, and the frequency under the
+// mouse for the window's cursor readout. X is drawn as two curves, the inductive part and the
+// magnitude of the capacitive part, since a logarithmic axis has no room for negative values.
+#pragma once
+
+#include "formulas/Impedance.h"
+
+#include <qcustomplot.h>
+
+#include <optional>
+#include <vector>
+
+namespace torvik {
+
+struct ImpedancePlotTexts {
+    QString frequencyAxis;
+    QString impedanceAxis;
+    QString magnitude;
+    QString resistance;
+    QString inductive;
+    QString capacitive;
+};
+
+class ImpedancePlot : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit ImpedancePlot(QWidget* parent = nullptr);
+
+    void setTexts(const ImpedancePlotTexts& texts);
+    // The curves of a sweep over fromHz … toHz; an empty sweep clears them.
+    void showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz);
+    // The marker line at a frequency, or none.
+    void showMarker(std::optional<double> frequencyHz);
+
+    const std::vector<SweepPoint>& sweep() const { return sweep_; }
+    // The point of the sweep nearest to a frequency (in log f), or null without a sweep.
+    const SweepPoint* nearest(double frequencyHz) const;
+
+signals:
+    // The user clicked or dragged in the plot: the marker should move there.
+    void markerMoved(double frequencyHz);
+    // The mouse is over the plot at this frequency, or has left it (0).
+    void cursorMoved(double frequencyHz);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // The frequency under a point of the widget, or none outside the plotted range.
+    std::optional<double> frequencyAt(const QPointF& position) const;
+
+    QCPGraph* magnitude_;
+    QCPGraph* resistance_;
+    QCPGraph* inductive_;
+    QCPGraph* capacitive_;
+    QCPItemStraightLine* marker_;
+    std::vector<SweepPoint> sweep_;
+};
+
+} // namespace torvik

@@ -1,0 +1,586 @@
+#include "tools/ImpedanceWindow.h"
+
+#include "catalog/CoreCatalog.h"
+#include "catalog/FamilyFile.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/Printing.h"
+#include "i18n/LanguagePass.h"
+#include "numbers/NumberText.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
+#include "tools/BiasPlot.h"
+#include "tools/ImpedancePlot.h"
+#include "tools/ImpedanceTexts.h"
+#include "widgets/Widgets.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace torvik {
+
+using namespace impedance;
+
+namespace {
+
+// A caption with the field it names and the unit after it, in a grid row.
+void AddRow(QGridLayout* grid, int row, QLabel* caption, QWidget* field, const QString& unit = {}) {
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+    if (!unit.isEmpty()) {
+        grid->addWidget(new QLabel(unit, field->parentWidget()), row, 2);
+    }
+}
+
+// A result row: caption, value label, unit.
+void AddResult(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* value,
+               const QString& unit = {}) {
+    grid->addWidget(caption, row, column);
+    grid->addWidget(value, row, column + 1);
+    if (!unit.isEmpty()) {
+        grid->addWidget(new QLabel(unit, value->parentWidget()), row, column + 2);
+    }
+}
+
+QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int tag) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromUtf8(name));
+    SetTag(box, tag);
+    return box;
+}
+
+} // namespace
+
+ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
+    : ToolWindow(session, "frmImpedance", kTitle, QStringLiteral(" Impedanz und Gleichstrom"),
+                 parent)
+    , materials_(ImpedanceMaterialChoices(session.catalog(), BuiltInMaterials())) {
+    plot_ = new ImpedancePlot(this);
+    cursor_ = NamedLabel(this, "lblZCursor");
+    cursor_->setMinimumWidth(cursor_->fontMetrics().averageCharWidth() * 70);
+    message_ = NamedLabel(this, "lblZMessage");
+    message_->setWordWrap(true);
+    message_->setStyleSheet(QStringLiteral("color: #b00000;"));
+
+    exportCsv_ = NamedButton(this, "cmdZExportCsv", QStringLiteral("CSV &exportieren"), 10050);
+    exportPdf_ = NamedButton(this, "cmdZExportPdf", QStringLiteral("&PDF exportieren"), 10051);
+    print_ = NamedButton(this, "cmdZPrint", QStringLiteral("&Drucken"), 998);
+    close_ = NamedButton(this, "cmdZClose", QStringLiteral("&Beenden"), 999);
+    auto* heading = NamedLabel(this, "lblZPrint");
+    heading->hide();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildCore());
+    left->addWidget(buildMaterial());
+    left->addWidget(buildWinding());
+    left->addStretch();
+
+    auto* values = new QHBoxLayout;
+    values->addWidget(buildMarker(), 1);
+    values->addWidget(buildTolerance(), 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(buildBias(), 3);
+    lower->addWidget(buildCalibration(), 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(plot_, 1);
+    right->addWidget(cursor_);
+    right->addWidget(message_);
+    right->addLayout(values);
+    right->addLayout(lower);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(exportCsv_);
+    buttons->addWidget(exportPdf_);
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    buttons->addWidget(close_);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+
+    // Keyboard order: the inputs top to bottom in the left column, then the DC current, the
+    // calibration and the buttons.
+    const QWidget* order[] = {family_,
+                              size_,
+                              outer_,
+                              inner_,
+                              height_,
+                              stack_,
+                              material_,
+                              turns_,
+                              capacitance_,
+                              resonance_,
+                              fromMHz_,
+                              toMHz_,
+                              markerMHz_,
+                              current_,
+                              calibrationTurns_,
+                              calibrationInductance_,
+                              calibrate_,
+                              resetCalibration_,
+                              toUnknown_,
+                              exportCsv_,
+                              exportPdf_,
+                              print_,
+                              close_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    }
+
+    connectSignals();
+    connect(print_, &QPushButton::clicked, this, [this, heading] {
+        PrintToolWindow(session_,
+                        {this, heading, true, false, {exportCsv_, exportPdf_, print_, close_}});
+    });
+    refreshTexts();
+    familyChosen();
+    resize(sizeHint().expandedTo(QSize(1180, 740)));
+    finishLoading();
+}
+
+QGroupBox* ImpedanceWindow::buildCore() {
+    auto* box = Group(this, "fraZCore", QStringLiteral("Kern"), 10005);
+    family_ = ChoiceList(box, "cboZFamily", {}, -1);
+    size_ = ChoiceList(box, "cboZSize", {}, -1);
+    outer_ = NumericField(box, "txtZDa");
+    inner_ = NumericField(box, "txtZDi");
+    height_ = NumericField(box, "txtZH");
+    stack_ = new QSpinBox(box);
+    stack_->setObjectName(QStringLiteral("spnZStack"));
+    stack_->setRange(1, kMaxStack);
+    catalogAl_ = ResultLabel(box, "lblZAlCatalog");
+    dataAl_ = ResultLabel(box, "lblZAlData");
+
+    auto* grid = new QGridLayout(box);
+    AddRow(grid, 0, NamedLabel(box, "lblZFamily", QStringLiteral("Familie"), 10006), family_);
+    AddRow(grid, 1, NamedLabel(box, "lblZSize", QStringLiteral("Größe"), 10007), size_);
+    AddRow(grid, 2, NamedLabel(box, "lblZDa", QStringLiteral("Da =")), outer_,
+           QStringLiteral("mm"));
+    AddRow(grid, 3, NamedLabel(box, "lblZDi", QStringLiteral("Di =")), inner_,
+           QStringLiteral("mm"));
+    AddRow(grid, 4, NamedLabel(box, "lblZH", QStringLiteral("h =")), height_, QStringLiteral("mm"));
+    AddRow(grid, 5, NamedLabel(box, "lblZStack", QStringLiteral("Kerne gestapelt"), 10009), stack_);
+    AddResult(grid, 6, 0,
+              NamedLabel(box, "lblZAlCatalogCaption", QStringLiteral("AL laut Katalog"), 10010),
+              catalogAl_, QStringLiteral("nH/N²"));
+    AddResult(grid, 7, 0,
+              NamedLabel(box, "lblZAlDataCaption", QStringLiteral("AL aus Materialdaten"), 10011),
+              dataAl_, QStringLiteral("nH/N²"));
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildMaterial() {
+    auto* box = Group(this, "fraZMaterial", QStringLiteral("Material"), 10012);
+    material_ = ChoiceList(box, "cboZMaterial", {}, -1);
+    materialNote_ = NamedLabel(box, "lblZMaterialNote");
+    materialNote_->setWordWrap(true);
+    materialNote_->setMinimumWidth(material_->fontMetrics().averageCharWidth() * 44);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(material_);
+    layout->addWidget(materialNote_);
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildWinding() {
+    auto* box = Group(this, "fraZWinding", QStringLiteral("Wicklung"), 10016);
+    turns_ = NumericField(box, "txtZTurns");
+    capacitance_ = NumericField(box, "txtZCs");
+    resonance_ = NumericField(box, "txtZSrf");
+    fittedCapacitance_ = ResultLabel(box, "lblZCsFit");
+    fromMHz_ = NumericField(box, "txtZFmin");
+    toMHz_ = NumericField(box, "txtZFmax");
+    markerMHz_ = NumericField(box, "txtZFreq");
+    const QString separator = QString::fromStdString(session_.decimalSeparator());
+    fromMHz_->setText(QStringLiteral("0") + separator + QStringLiteral("1"));
+    toMHz_->setText(QStringLiteral("100"));
+    markerMHz_->setText(QStringLiteral("7"));
+
+    auto* grid = new QGridLayout(box);
+    AddRow(grid, 0, NamedLabel(box, "lblZTurns", QStringLiteral("Windungen"), 10017), turns_);
+    AddRow(grid, 1, NamedLabel(box, "lblZCs", QStringLiteral("Parallelkapazität"), 10018),
+           capacitance_, QStringLiteral("pF"));
+    AddRow(grid, 2,
+           NamedLabel(box, "lblZSrf", QStringLiteral("oder gemessene Eigenresonanz"), 10019),
+           resonance_, QStringLiteral("MHz"));
+    AddResult(grid, 3, 0, NamedLabel(box, "lblZCsFitCaption", QStringLiteral("Cs daraus"), 10020),
+              fittedCapacitance_, QStringLiteral("pF"));
+    AddRow(grid, 4, NamedLabel(box, "lblZFmin", QStringLiteral("Frequenzbereich von"), 10022),
+           fromMHz_, QStringLiteral("MHz"));
+    AddRow(grid, 5, NamedLabel(box, "lblZFmax", QStringLiteral("bis"), 10023), toMHz_,
+           QStringLiteral("MHz"));
+    AddRow(grid, 6, NamedLabel(box, "lblZFreq", QStringLiteral("Marker"), 10024), markerMHz_,
+           QStringLiteral("MHz"));
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildMarker() {
+    auto* box = Group(this, "fraZMarker", QStringLiteral("Werte am Marker"), 10025);
+    resistance_ = ResultLabel(box, "lblZR");
+    reactance_ = ResultLabel(box, "lblZX");
+    magnitude_ = ResultLabel(box, "lblZAbs");
+    phase_ = ResultLabel(box, "lblZPhase");
+    seriesInductance_ = ResultLabel(box, "lblZL");
+    quality_ = ResultLabel(box, "lblZQ");
+    selfResonance_ = ResultLabel(box, "lblZSrfOut");
+    const QString ohm = QStringLiteral("Ω");
+    auto* grid = new QGridLayout(box);
+    AddResult(grid, 0, 0, new QLabel(QStringLiteral("R"), box), resistance_, ohm);
+    AddResult(grid, 1, 0, new QLabel(QStringLiteral("X"), box), reactance_, ohm);
+    AddResult(grid, 2, 0, new QLabel(QStringLiteral("|Z|"), box), magnitude_, ohm);
+    AddResult(grid, 3, 0, NamedLabel(box, "lblZPhaseCaption", QStringLiteral("Phase"), 10026),
+              phase_, QStringLiteral("°"));
+    AddResult(grid, 0, 3, NamedLabel(box, "lblZLCaption", QStringLiteral("L in Serie"), 10027),
+              seriesInductance_, QStringLiteral("µH"));
+    AddResult(grid, 1, 3, NamedLabel(box, "lblZQCaption", QStringLiteral("Güte Q"), 10028),
+              quality_);
+    AddResult(grid, 2, 3,
+              NamedLabel(box, "lblZSrfOutCaption", QStringLiteral("Eigenresonanz"), 10029),
+              selfResonance_, QStringLiteral("MHz"));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildTolerance() {
+    auto* box = Group(this, "fraZTolerance", QStringLiteral("Toleranz"), 10030);
+    inductance_ = ResultLabel(box, "lblZL0");
+    lowest_ = ResultLabel(box, "lblZLMin");
+    highest_ = ResultLabel(box, "lblZLMax");
+    tolerance_ = ResultLabel(box, "lblZTolerance");
+    tolerance_->setWordWrap(true);
+    auto* grid = new QGridLayout(box);
+    AddResult(grid, 0, 0,
+              NamedLabel(box, "lblZL0Caption", QStringLiteral("L bei tiefer Frequenz"), 10031),
+              inductance_, QStringLiteral("µH"));
+    AddResult(grid, 1, 0, NamedLabel(box, "lblZLMinCaption", QStringLiteral("L kleinstes"), 10032),
+              lowest_, QStringLiteral("µH"));
+    AddResult(grid, 2, 0, NamedLabel(box, "lblZLMaxCaption", QStringLiteral("L größtes"), 10033),
+              highest_, QStringLiteral("µH"));
+    grid->addWidget(NamedLabel(box, "lblZToleranceCaption",
+                               QStringLiteral("AL-Toleranz des Herstellers"), 10034),
+                    3, 0);
+    grid->addWidget(tolerance_, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildBias() {
+    auto* box = Group(this, "fraZBias", QStringLiteral("Gleichstrom"), 10035);
+    current_ = NumericField(box, "txtZDc");
+    force_ = ResultLabel(box, "lblZHOe");
+    remaining_ = ResultLabel(box, "lblZBias");
+    biasedInductance_ = ResultLabel(box, "lblZLBias");
+    biasNote_ = NamedLabel(box, "lblZBiasNote");
+    biasNote_->setWordWrap(true);
+    biasPlot_ = new BiasPlot(box);
+    auto* grid = new QGridLayout;
+    AddRow(grid, 0, NamedLabel(box, "lblZDc", QStringLiteral("Gleichstrom"), 10036), current_,
+           QStringLiteral("A"));
+    AddResult(grid, 1, 0, NamedLabel(box, "lblZHOeCaption", QStringLiteral("Feldstärke H"), 10037),
+              force_, QStringLiteral("Oe"));
+    AddResult(
+        grid, 2, 0,
+        NamedLabel(box, "lblZBiasCaption", QStringLiteral("verbleibende Permeabilität"), 10038),
+        remaining_, QStringLiteral("%"));
+    AddResult(grid, 3, 0,
+              NamedLabel(box, "lblZLBiasCaption", QStringLiteral("L mit Gleichstrom"), 10039),
+              biasedInductance_, QStringLiteral("µH"));
+    grid->addWidget(biasNote_, 4, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    auto* layout = new QHBoxLayout(box);
+    layout->addLayout(grid);
+    layout->addWidget(biasPlot_, 1);
+    return box;
+}
+
+QGroupBox* ImpedanceWindow::buildCalibration() {
+    auto* box =
+        Group(this, "fraZCalibration", QStringLiteral("Kalibrierung mit Probewicklung"), 10042);
+    calibrationTurns_ = NumericField(box, "txtZCalN");
+    calibrationInductance_ = NumericField(box, "txtZCalL");
+    calibratedAl_ = ResultLabel(box, "lblZCalAl");
+    calibratedPermeability_ = ResultLabel(box, "lblZCalMu");
+    calibrationState_ = NamedLabel(box, "lblZCalState");
+    calibrate_ = NamedButton(box, "cmdZCalibrate", QStringLiteral("&Kalibrieren"), 10044);
+    resetCalibration_ =
+        NamedButton(box, "cmdZCalReset", QStringLiteral("Kalibrierung &löschen"), 10045);
+    toUnknown_ = NamedButton(box, "cmdZToUnknown", QStringLiteral("An unbekannten &Kern"), 10046);
+    auto* hint = NamedLabel(box, "lblZCalHint",
+                            QStringLiteral("Die Probewicklung gleichmäßig um den ganzen Kern "
+                                           "verteilen: wenige oder zusammengedrängte Windungen "
+                                           "messen zu hoch."),
+                            10047);
+    hint->setWordWrap(true);
+    hint->setMinimumWidth(hint->fontMetrics().averageCharWidth() * 36);
+
+    auto* grid = new QGridLayout(box);
+    AddRow(grid, 0, NamedLabel(box, "lblZCalN", QStringLiteral("Windungen"), 10017),
+           calibrationTurns_);
+    AddRow(grid, 1, NamedLabel(box, "lblZCalL", QStringLiteral("gemessene Induktivität"), 10043),
+           calibrationInductance_, QStringLiteral("µH"));
+    AddResult(grid, 2, 0, new QLabel(QStringLiteral("AL ="), box), calibratedAl_,
+              QStringLiteral("nH/N²"));
+    AddResult(grid, 3, 0, new QLabel(QStringLiteral("µe ="), box), calibratedPermeability_);
+    grid->addWidget(calibrationState_, 4, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calibrate_);
+    buttons->addWidget(resetCalibration_);
+    buttons->addWidget(toUnknown_);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+    grid->addWidget(hint, 6, 0, 1, 3);
+    return box;
+}
+
+void ImpedanceWindow::connectSignals() {
+    connect(family_, &QComboBox::currentIndexChanged, this, &ImpedanceWindow::familyChosen);
+    connect(size_, &QComboBox::currentIndexChanged, this, &ImpedanceWindow::sizeChosen);
+    connect(material_, &QComboBox::currentIndexChanged, this, [this] {
+        loadCalibration();
+        recalculate();
+    });
+    connect(stack_, &QSpinBox::valueChanged, this, &ImpedanceWindow::recalculate);
+    for (QLineEdit* field :
+         {turns_, capacitance_, resonance_, fromMHz_, toMHz_, markerMHz_, current_}) {
+        connect(field, &QLineEdit::textChanged, this, &ImpedanceWindow::recalculate);
+    }
+    for (QLineEdit* field : {outer_, inner_, height_}) {
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            loadCalibration();
+            recalculate();
+        });
+    }
+    connect(plot_, &ImpedancePlot::cursorMoved, this, &ImpedanceWindow::showCursor);
+    connect(plot_, &ImpedancePlot::markerMoved, this, &ImpedanceWindow::moveMarker);
+    connect(calibrate_, &QPushButton::clicked, this, &ImpedanceWindow::calibrate);
+    connect(resetCalibration_, &QPushButton::clicked, this, &ImpedanceWindow::resetCalibration);
+    connect(toUnknown_, &QPushButton::clicked, this, &ImpedanceWindow::handOverToUnknownCore);
+    connect(exportCsv_, &QPushButton::clicked, this, &ImpedanceWindow::chooseCsvFile);
+    connect(exportPdf_, &QPushButton::clicked, this, &ImpedanceWindow::choosePdfFile);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ImpedanceWindow::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        refreshTexts();
+        recalculate();
+    }
+}
+
+QString ImpedanceWindow::text(int tag) const {
+    const auto translated = TranslatedCaption(tag, session_.state().language());
+    const auto german = LoadString(tag);
+    return DisplayText(translated ? *translated : german.value_or(std::string_view()));
+}
+
+QString ImpedanceWindow::number(double value, int digits) const {
+    return QString::fromStdString(FormatSignificant(value, digits, session_.decimalSeparator()));
+}
+
+void ImpedanceWindow::refreshTexts() {
+    {
+        const QSignalBlocker blockFamily(family_);
+        const int chosen = family_->currentIndex();
+        family_->clear();
+        for (const CoreFamily& family : session_.catalog().families()) {
+            family_->addItem(
+                QString::fromStdString(family.traits().tabCaption).remove(QLatin1Char('&')));
+        }
+        family_->addItem(text(kOwnCore));
+        family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
+    }
+    {
+        const QSignalBlocker blockMaterial(material_);
+        const int chosen = material_->currentIndex();
+        material_->clear();
+        for (const MaterialChoice& choice : materials_) {
+            const QString maker =
+                choice.ironPowder() ? text(kIronPowder) : QString::fromStdString(choice.maker);
+            material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.name));
+        }
+        material_->setCurrentIndex(chosen >= 0 ? chosen : 0);
+    }
+    plot_->setTexts({text(kFrequencyAxis), text(kImpedanceAxis), QStringLiteral("|Z|"),
+                     QStringLiteral("R"), text(kInductive), text(kCapacitive)});
+    biasPlot_->setTexts(text(kCurrentAxis), text(kInductanceAxis));
+}
+
+const CoreFamily* ImpedanceWindow::chosenFamily() const {
+    const auto& families = session_.catalog().families();
+    const int index = family_->currentIndex();
+    return index >= 0 && index < static_cast<int>(families.size())
+               ? &families[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void ImpedanceWindow::familyChosen() {
+    const CoreFamily* family = chosenFamily();
+    {
+        const QSignalBlocker blockSize(size_);
+        size_->clear();
+        if (family != nullptr) {
+            for (const std::string& name : family->sizeNames()) {
+                size_->addItem(QString::fromStdString(name));
+            }
+            size_->setCurrentIndex(family->defaultSize());
+        }
+    }
+    size_->setEnabled(family != nullptr);
+    for (QLineEdit* field : {outer_, inner_, height_}) {
+        field->setReadOnly(family != nullptr);
+    }
+    if (family != nullptr) {
+        ownAl_.reset();
+    }
+    sizeChosen();
+}
+
+void ImpedanceWindow::sizeChosen() {
+    if (const CoreFamily* family = chosenFamily();
+        family != nullptr && size_->currentIndex() >= 0) {
+        const CoreDimensions mm = family->dimensions(size_->currentIndex());
+        const std::string separator = session_.decimalSeparator();
+        // One run for the three fields, after them.
+        const QSignalBlocker blockOuter(outer_);
+        const QSignalBlocker blockInner(inner_);
+        const QSignalBlocker blockHeight(height_);
+        outer_->setText(
+            QString::fromStdString(FormatNumber(mm.outerDiameterMm, "0.0#", separator)));
+        inner_->setText(
+            QString::fromStdString(FormatNumber(mm.innerDiameterMm, "0.0#", separator)));
+        height_->setText(QString::fromStdString(FormatNumber(mm.heightMm, "0.0#", separator)));
+    }
+    loadCalibration();
+    recalculate();
+}
+
+void ImpedanceWindow::takeOver(const CoreHandOver& core) {
+    const auto& families = session_.catalog().families();
+    int familyIndex = static_cast<int>(families.size()); // own core
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        if (&families[i] == core.family) {
+            familyIndex = static_cast<int>(i);
+        }
+    }
+    {
+        const QSignalBlocker blockFamily(family_);
+        family_->setCurrentIndex(familyIndex);
+    }
+    familyChosen();
+    if (core.family != nullptr && core.size >= 0 && core.size < size_->count()) {
+        size_->setCurrentIndex(core.size);
+    }
+    if (core.family == nullptr) {
+        ownAl_ = core.alNanohenries;
+        const std::string separator = session_.decimalSeparator();
+        const std::pair<QLineEdit*, double> fields[] = {{outer_, core.millimetres.outerDiameterMm},
+                                                        {inner_, core.millimetres.innerDiameterMm},
+                                                        {height_, core.millimetres.heightMm}};
+        for (const auto& [field, value] : fields) {
+            const QSignalBlocker block(field);
+            field->setText(value > 0.0
+                               ? QString::fromStdString(FormatSignificant(value, 6, separator))
+                               : QString());
+        }
+    }
+    materialNote_->clear();
+    if (core.family != nullptr && !core.material.empty()) {
+        const int choice = ChoiceForCatalogMaterial(materials_, *core.family, core.material);
+        if (choice >= 0) {
+            material_->setCurrentIndex(choice);
+        }
+    }
+    if (core.turns > 0) {
+        turns_->setText(QString::number(core.turns));
+    }
+    loadCalibration();
+    recalculate();
+    // Said after the run, which writes the material's own note.
+    if (core.family != nullptr && !core.material.empty() &&
+        ChoiceForCatalogMaterial(materials_, *core.family, core.material) < 0) {
+        materialNote_->setText(text(kNoDataForMaterial).arg(QString::fromStdString(core.material)));
+    }
+}
+
+std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
+    const int choice = material_->currentIndex();
+    if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
+        return std::nullopt;
+    }
+    const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
+    const QString materialName =
+        QString::fromStdString(material.ironPowder() ? "iron-powder " + material.name
+                                                     : material.maker + " " + material.name);
+    if (const CoreFamily* family = chosenFamily()) {
+        return CalibrationKey{QString::fromStdString(family->key()), size_->currentText(),
+                              materialName};
+    }
+    const auto outer = FieldNumber(outer_);
+    const auto inner = FieldNumber(inner_);
+    const auto height = FieldNumber(height_);
+    if (!outer || !inner || !height) {
+        return std::nullopt;
+    }
+    // A core of no catalog is known by its dimensions, written the same way whatever the locale.
+    return CalibrationKey{QStringLiteral("own"),
+                          QStringLiteral("%1 x %2 x %3")
+                              .arg(*outer, 0, 'g', 6)
+                              .arg(*inner, 0, 'g', 6)
+                              .arg(*height, 0, 'g', 6),
+                          materialName};
+}
+
+void ImpedanceWindow::loadCalibration() {
+    const auto key = calibrationKey();
+    calibration_ = key ? LoadCalibration(*key) : std::nullopt;
+}
+
+std::optional<double> ImpedanceWindow::catalogAl() const {
+    const CoreFamily* family = chosenFamily();
+    if (family == nullptr) {
+        return ownAl_;
+    }
+    const int choice = material_->currentIndex();
+    if (choice < 0 || size_->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    const std::string& name = materials_[static_cast<std::size_t>(choice)].name;
+    for (int m = 0; m < family->materialCount(); ++m) {
+        if (family->material(m).name == name &&
+            ChoiceForCatalogMaterial(materials_, *family, name) == choice) {
+            const double al = ShownAl(*family, size_->currentIndex(), m);
+            return al > 0.0 ? std::optional(al) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+double ImpedanceWindow::pathLengthCm() const {
+    if (const CoreFamily* family = chosenFamily();
+        family != nullptr && size_->currentIndex() >= 0) {
+        return family->size(size_->currentIndex()).path.lengthCm;
+    }
+    const CoreDimensions mm{FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
+                            FieldNumber(height_).value_or(0.0)};
+    if (!CoreConstantPerMetre(mm, 1)) {
+        return 0.0;
+    }
+    return DerivedMagneticPath(mm).lengthCm;
+}
+
+} // namespace torvik

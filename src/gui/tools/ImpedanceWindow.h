@@ -1,0 +1,153 @@
+// frmImpedance: a winding at frequency and under DC. The core (from a catalog or the user's own
+// dimensions, stacked up to ten high), a material with complex-permeability data or an iron-powder
+// mix, the turns and their shunt capacitance give the impedance sweep with the amateur bands, the
+// values at a marker, the self-resonance, the inductance band of the maker's AL tolerance, the
+// inductance under a DC current, and a calibration from the user's own test winding.
+#pragma once
+
+#include "catalog/CoreModel.h"
+#include "formulas/MaterialChoices.h"
+#include "formulas/WindingStudy.h"
+#include "tools/CalibrationStore.h"
+#include "tools/ToolWindow.h"
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace torvik {
+
+class BiasPlot;
+class CoreFamily;
+class ImpedancePlot;
+
+// What a catalog page or the unknown-core page hands over.
+struct CoreHandOver {
+    const CoreFamily* family = nullptr; // null: a core of no catalog
+    int size = -1;
+    std::string material; // the catalog's material name; empty when unknown
+    CoreDimensions millimetres;
+    std::optional<double> alNanohenries; // the unknown-core page's AL
+    int turns = 0;                       // 0: the turns frame shows none
+};
+
+class ImpedanceWindow : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit ImpedanceWindow(Session& session, QWidget* parent = nullptr);
+
+    void takeOver(const CoreHandOver& core);
+    // Reads the fields and shows every result; called on every change.
+    void recalculate();
+    void calibrate();
+    void resetCalibration();
+    // The exports behind the two buttons, which ask for the file first; false (and a message)
+    // when nothing could be written.
+    bool exportCsv(const QString& path);
+    bool exportPdf(const QString& path);
+
+    const WindingStudy& study() const { return study_; }
+    const std::vector<MaterialChoice>& materials() const { return materials_; }
+
+signals:
+    // cmdZToUnknown: AL (nH/N²) and dimensions (mm) as texts for the unknown-core page.
+    void handToUnknownCore(const QString& al, const QString& outer, const QString& inner,
+                           const QString& height);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QGroupBox* buildCore();
+    QGroupBox* buildMaterial();
+    QGroupBox* buildWinding();
+    QGroupBox* buildMarker();
+    QGroupBox* buildTolerance();
+    QGroupBox* buildBias();
+    QGroupBox* buildCalibration();
+    void connectSignals();
+
+    // The texts that the language pass cannot reach: list entries, plot labels, notes.
+    void refreshTexts();
+    QString text(int tag) const;
+    QString number(double value, int digits) const;
+
+    const CoreFamily* chosenFamily() const;
+    void familyChosen();
+    void sizeChosen();
+    void loadCalibration();
+    std::optional<CalibrationKey> calibrationKey() const;
+    std::optional<double> catalogAl() const;
+    double pathLengthCm() const;
+    void showStudy();
+    void clearResults();
+    void showCursor(double frequencyHz);
+    void moveMarker(double frequencyHz);
+    void handOverToUnknownCore();
+    void chooseCsvFile();
+    void choosePdfFile();
+
+    std::vector<MaterialChoice> materials_;
+    WindingStudy study_;
+    std::optional<StoredCalibration> calibration_;
+    std::optional<double> ownAl_; // handed over from the unknown-core page
+
+    QComboBox* family_ = nullptr;
+    QComboBox* size_ = nullptr;
+    QLineEdit* outer_ = nullptr;
+    QLineEdit* inner_ = nullptr;
+    QLineEdit* height_ = nullptr;
+    QSpinBox* stack_ = nullptr;
+    QLabel* catalogAl_ = nullptr;
+    QLabel* dataAl_ = nullptr;
+    QComboBox* material_ = nullptr;
+    QLabel* materialNote_ = nullptr;
+    QLineEdit* turns_ = nullptr;
+    QLineEdit* capacitance_ = nullptr;
+    QLineEdit* resonance_ = nullptr;
+    QLabel* fittedCapacitance_ = nullptr;
+    QLineEdit* fromMHz_ = nullptr;
+    QLineEdit* toMHz_ = nullptr;
+    QLineEdit* markerMHz_ = nullptr;
+    ImpedancePlot* plot_ = nullptr;
+    QLabel* cursor_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* resistance_ = nullptr;
+    QLabel* reactance_ = nullptr;
+    QLabel* magnitude_ = nullptr;
+    QLabel* phase_ = nullptr;
+    QLabel* seriesInductance_ = nullptr;
+    QLabel* quality_ = nullptr;
+    QLabel* selfResonance_ = nullptr;
+    QLabel* inductance_ = nullptr;
+    QLabel* lowest_ = nullptr;
+    QLabel* highest_ = nullptr;
+    QLabel* tolerance_ = nullptr;
+    QLineEdit* current_ = nullptr;
+    QLabel* force_ = nullptr;
+    QLabel* remaining_ = nullptr;
+    QLabel* biasedInductance_ = nullptr;
+    QLabel* biasNote_ = nullptr;
+    BiasPlot* biasPlot_ = nullptr;
+    QLineEdit* calibrationTurns_ = nullptr;
+    QLineEdit* calibrationInductance_ = nullptr;
+    QLabel* calibratedAl_ = nullptr;
+    QLabel* calibratedPermeability_ = nullptr;
+    QLabel* calibrationState_ = nullptr;
+    QPushButton* calibrate_ = nullptr;
+    QPushButton* resetCalibration_ = nullptr;
+    QPushButton* toUnknown_ = nullptr;
+    QPushButton* exportCsv_ = nullptr;
+    QPushButton* exportPdf_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace torvik

@@ -1,0 +1,333 @@
+// The impedance window's runs and actions: reading the fields into a study, showing it, the
+// cursor readout and the marker, the calibration, the hand-over and the exports. The window's
+// construction is in ImpedanceWindow.cpp.
+#include "tools/ImpedanceWindow.h"
+
+#include "catalog/CoreCatalog.h"
+#include "dialogs/MessageBox.h"
+#include "formulas/AmateurBands.h"
+#include "numbers/NumberText.h"
+#include "session/Session.h"
+#include "text/MessageStyle.h"
+#include "tools/BiasPlot.h"
+#include "tools/ImpedancePlot.h"
+#include "tools/ImpedanceTexts.h"
+#include "widgets/Widgets.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace torvik {
+
+using namespace impedance;
+
+namespace {
+
+// A number for a data file: a point, full precision, whatever the locale.
+QString DataNumber(double value) {
+    return QString::number(value, 'g', 10);
+}
+
+} // namespace
+
+void ImpedanceWindow::clearResults() {
+    for (QLabel* label :
+         {catalogAl_, dataAl_, fittedCapacitance_, cursor_, message_, resistance_, reactance_,
+          magnitude_, phase_, seriesInductance_, quality_, selfResonance_, inductance_, lowest_,
+          highest_, force_, remaining_, biasedInductance_, biasNote_}) {
+        label->clear();
+    }
+    study_ = WindingStudy{};
+    plot_->showSweep({}, 0.0, 0.0);
+    plot_->showMarker(std::nullopt);
+    biasPlot_->showCurve({}, std::nullopt);
+}
+
+void ImpedanceWindow::recalculate() {
+    const int choice = material_->currentIndex();
+    if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
+        clearResults();
+        return;
+    }
+    const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
+    if (material.ironPowder()) {
+        materialNote_->setText(text(kPowderApproximation));
+    } else {
+        materialNote_->setText(text(kSource) + QLatin1Char(' ') +
+                               QString::fromStdString(material.table->source));
+    }
+    const MaterialModel model = material.model();
+
+    // The AL of the catalog and the calibration stand whether or not the turns are given.
+    const auto al = catalogAl();
+    catalogAl_->setText(al ? number(*al * stack_->value(), 5) : QString());
+    if (const CoreFamily* family = chosenFamily()) {
+        const AlTolerance& tolerance = family->traits().alTolerance;
+        tolerance_->setText(tolerance.percent > 0.0
+                                ? QStringLiteral("±%1 %").arg(number(tolerance.percent, 2))
+                                : QString());
+        tolerance_->setToolTip(QString::fromStdString(tolerance.source));
+    } else {
+        tolerance_->clear();
+        tolerance_->setToolTip(QString());
+    }
+    if (calibration_) {
+        calibrationState_->setText(
+            text(kCalibratedOn).arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
+        calibratedAl_->setText(number(calibration_->alNanohenries, 5));
+    } else {
+        calibrationState_->setText(text(kNotCalibrated));
+    }
+
+    const auto turns = FieldNumber(turns_);
+    if (!turns) {
+        // Nothing to work out yet; an empty field is no mistake.
+        const QString keep = materialNote_->text();
+        clearResults();
+        catalogAl_->setText(al ? number(*al * stack_->value(), 5) : QString());
+        materialNote_->setText(keep);
+        return;
+    }
+    WindingStudyInputs inputs;
+    inputs.millimetres = {FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
+                          FieldNumber(height_).value_or(0.0)};
+    inputs.stack = stack_->value();
+    inputs.turns = *turns;
+    inputs.shuntCapacitancePf = FieldNumber(capacitance_);
+    inputs.selfResonanceMHz = FieldNumber(resonance_);
+    inputs.fromMHz = FieldNumber(fromMHz_).value_or(0.0);
+    inputs.toMHz = FieldNumber(toMHz_).value_or(0.0);
+    inputs.markerMHz = FieldNumber(markerMHz_);
+    inputs.catalogAlNh = al;
+    if (calibration_) {
+        inputs.calibratedAlNh = calibration_->alNanohenries;
+    }
+    if (const CoreFamily* family = chosenFamily()) {
+        inputs.tolerancePercent = family->traits().alTolerance.percent;
+    }
+    inputs.dcCurrentA = FieldNumber(current_);
+    inputs.pathLengthCm = pathLengthCm();
+    study_ = StudyWinding(model, material.biasFit, inputs);
+    showStudy();
+}
+
+void ImpedanceWindow::showStudy() {
+    const int choice = material_->currentIndex();
+    const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model();
+    const auto show = [](QLabel* label, const std::optional<QString>& value) {
+        label->setText(value.value_or(QString()));
+    };
+    const auto optionalNumber = [this](const std::optional<double>& value,
+                                       int digits) -> std::optional<QString> {
+        return value ? std::optional(number(*value, digits)) : std::nullopt;
+    };
+
+    QStringList problems;
+    for (const StudyProblem problem : study_.problems) {
+        if (problem == StudyProblem::BiasNotModelled) {
+            continue; // the DC group's own note says so
+        }
+        QString line = text(ProblemRow(problem));
+        if (problem == StudyProblem::RangeOutsideData ||
+            problem == StudyProblem::MarkerOutsideData) {
+            line = line.arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
+        } else if (problem == StudyProblem::ResonanceBelowSweep && study_.selfResonanceHz) {
+            line = line.arg(number(*study_.selfResonanceHz / 1e6, 4));
+        }
+        problems << line;
+    }
+    message_->setText(problems.join(QLatin1Char('\n')));
+
+    plot_->showSweep(study_.sweep, study_.sweepFromHz, study_.sweepToHz);
+    plot_->showMarker(study_.marker ? std::optional(study_.marker->frequencyHz) : std::nullopt);
+    const auto& marker = study_.marker;
+    show(resistance_, marker ? optionalNumber(marker->impedance.resistanceOhm, 4) : std::nullopt);
+    show(reactance_, marker ? optionalNumber(marker->impedance.reactanceOhm, 4) : std::nullopt);
+    show(magnitude_, marker ? optionalNumber(marker->impedance.magnitudeOhm(), 4) : std::nullopt);
+    show(phase_, marker
+                     ? std::optional(QString::fromStdString(FormatNumber(
+                           marker->impedance.phaseDegrees(), "0.0", session_.decimalSeparator())))
+                     : std::nullopt);
+    show(seriesInductance_, marker ? optionalNumber(marker->seriesInductanceUh, 4) : std::nullopt);
+    show(quality_, marker ? optionalNumber(marker->quality, 3) : std::nullopt);
+    show(selfResonance_,
+         study_.selfResonanceHz ? optionalNumber(*study_.selfResonanceHz / 1e6, 4) : std::nullopt);
+    show(fittedCapacitance_, optionalNumber(study_.fittedCapacitancePf, 4));
+    show(dataAl_, optionalNumber(study_.dataAlNh, 5));
+    show(catalogAl_, optionalNumber(study_.catalogAlNh, 5));
+    show(inductance_, optionalNumber(study_.inductanceUh, 4));
+    show(lowest_, study_.band ? optionalNumber(study_.band->lowestUh, 4) : std::nullopt);
+    show(highest_, study_.band ? optionalNumber(study_.band->highestUh, 4) : std::nullopt);
+
+    const auto& bias = study_.bias;
+    show(force_, bias ? optionalNumber(bias->magnetizingForceOersted, 4) : std::nullopt);
+    show(remaining_, bias ? std::optional(QString::fromStdString(FormatNumber(
+                                bias->remainingPercent, "0.0", session_.decimalSeparator())))
+                          : std::nullopt);
+    show(biasedInductance_, bias ? optionalNumber(bias->inductanceUh, 4) : std::nullopt);
+    // Said for every material without a fit, not only once a current is typed.
+    const bool biasModelled = materials_[static_cast<std::size_t>(choice)].biasFit != nullptr;
+    biasNote_->setText(biasModelled ? QString() : text(kBiasNotModelled));
+    biasPlot_->showCurve(study_.biasCurve, FieldNumber(current_));
+    if (study_.sweep.empty()) {
+        cursor_->clear();
+    } else {
+        cursor_->setText(
+            text(kDataRange).arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4)));
+    }
+}
+
+void ImpedanceWindow::showCursor(double frequencyHz) {
+    const SweepPoint* point = frequencyHz > 0.0 ? plot_->nearest(frequencyHz) : nullptr;
+    if (point == nullptr) {
+        if (!study_.sweep.empty()) {
+            const MaterialModel model =
+                materials_[static_cast<std::size_t>(material_->currentIndex())].model();
+            cursor_->setText(
+                text(kDataRange)
+                    .arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4)));
+        }
+        return;
+    }
+    const AmateurBand* band = AmateurBandAt(point->frequencyHz / 1e6);
+    cursor_->setText(QStringLiteral("f = %1 MHz%2    |Z| = %3 Ω    R = %4 Ω    X = %5 Ω")
+                         .arg(number(point->frequencyHz / 1e6, 4),
+                              band != nullptr ? QStringLiteral(" (%1)").arg(QString::fromUtf8(
+                                                    band->name.data(),
+                                                    static_cast<qsizetype>(band->name.size())))
+                                              : QString(),
+                              number(point->magnitudeOhm, 4), number(point->resistanceOhm, 4),
+                              number(point->reactanceOhm, 4)));
+}
+
+void ImpedanceWindow::moveMarker(double frequencyHz) {
+    markerMHz_->setText(number(frequencyHz / 1e6, 4));
+}
+
+void ImpedanceWindow::calibrate() {
+    const auto key = calibrationKey();
+    const auto turns = FieldNumber(calibrationTurns_);
+    const auto measured = FieldNumber(calibrationInductance_);
+    const CoreDimensions mm{FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
+                            FieldNumber(height_).value_or(0.0)};
+    const auto c1 = CoreConstantPerMetre(mm, 1);
+    if (!key || !c1) {
+        ShowMessage(session_, text(kCalibrationCore), MessageStyle::Exclamation,
+                    text(kCalibrationTitle));
+        return;
+    }
+    const auto calibration =
+        turns && measured ? CalibrateFromTestWinding(*turns, *measured, c1.value(), stack_->value())
+                          : Checked<CoreCalibration>(Fault::InvalidOperation);
+    if (!calibration) {
+        ShowMessage(session_, text(kCalibrationInputs), MessageStyle::Exclamation,
+                    text(kCalibrationTitle));
+        return;
+    }
+    const StoredCalibration stored{calibration.value().alNanohenries, QDate::currentDate()};
+    StoreCalibration(*key, stored);
+    calibration_ = stored;
+    calibratedAl_->setText(number(stored.alNanohenries, 5));
+    calibratedPermeability_->setText(number(calibration.value().effectivePermeability, 4));
+    recalculate();
+}
+
+void ImpedanceWindow::resetCalibration() {
+    if (const auto key = calibrationKey()) {
+        ResetCalibration(*key);
+    }
+    calibration_.reset();
+    calibratedAl_->clear();
+    calibratedPermeability_->clear();
+    recalculate();
+}
+
+void ImpedanceWindow::handOverToUnknownCore() {
+    // The calibrated AL where there is one, else the catalog's: what this window works with.
+    const double stack = stack_->value();
+    std::optional<double> al;
+    if (calibration_) {
+        al = calibration_->alNanohenries * stack;
+    } else if (const auto catalog = catalogAl()) {
+        al = *catalog * stack;
+    }
+    const std::string separator = session_.decimalSeparator();
+    const auto field = [&separator](const QLineEdit* edit) {
+        const auto value = FieldNumber(edit);
+        return value && std::isfinite(*value)
+                   ? QString::fromStdString(FormatSignificant(*value, 6, separator))
+                   : QString();
+    };
+    // Stacked cores add their heights: the unknown-core page knows one ring of that height.
+    const auto height = FieldNumber(height_);
+    const QString heightText =
+        height && std::isfinite(*height)
+            ? QString::fromStdString(FormatSignificant(*height * stack, 6, separator))
+            : QString();
+    emit handToUnknownCore(al ? QString::fromStdString(FormatNumber(*al, "0.0", separator))
+                              : QString(),
+                           field(outer_), field(inner_), heightText);
+}
+
+bool ImpedanceWindow::exportCsv(const QString& path) {
+    if (study_.sweep.empty()) {
+        ShowMessage(session_, text(kNothingToExport), MessageStyle::Exclamation, windowTitle());
+        return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream out(&file);
+        out << "frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n";
+        for (const SweepPoint& point : study_.sweep) {
+            const Impedance z{point.resistanceOhm, point.reactanceOhm};
+            out << DataNumber(point.frequencyHz / 1e6) << ',' << DataNumber(point.resistanceOhm)
+                << ',' << DataNumber(point.reactanceOhm) << ',' << DataNumber(point.magnitudeOhm)
+                << ',' << DataNumber(z.phaseDegrees()) << '\n';
+        }
+        out.flush();
+        if (out.status() == QTextStream::Ok && file.commit()) {
+            return true;
+        }
+    }
+    ShowMessage(session_, text(kNotWritten).arg(path), MessageStyle::Exclamation, windowTitle());
+    return false;
+}
+
+bool ImpedanceWindow::exportPdf(const QString& path) {
+    if (study_.sweep.empty()) {
+        ShowMessage(session_, text(kNothingToExport), MessageStyle::Exclamation, windowTitle());
+        return false;
+    }
+    if (plot_->savePdf(path, 0, 0, QCP::epNoCosmetic, QStringLiteral("Torvik"),
+                       windowTitle().trimmed())) {
+        return true;
+    }
+    ShowMessage(session_, text(kNotWritten).arg(path), MessageStyle::Exclamation, windowTitle());
+    return false;
+}
+
+void ImpedanceWindow::chooseCsvFile() {
+    const QString path = QFileDialog::getSaveFileName(this, text(kCsvTitle), QString(),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) {
+        exportCsv(path);
+    }
+}
+
+void ImpedanceWindow::choosePdfFile() {
+    const QString path = QFileDialog::getSaveFileName(this, text(kPdfTitle), QString(),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty()) {
+        exportPdf(path);
+    }
+}
+
+} // namespace torvik

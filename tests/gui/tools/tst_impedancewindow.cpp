@@ -1,0 +1,351 @@
+// The impedance window: opening it from the menu and from every page with the page's core, every
+// shipped material giving a sweep, bad input giving a message and empty results, calibration kept
+// in the settings and handed to the unknown-core page, the exports, the languages, and the turns
+// frame's tolerance tip.
+#include "tools/ImpedanceWindow.h"
+
+#include "dialogs/MessageBox.h"
+#include "frames/TurnsFrame.h"
+#include "pages/CatalogPage.h"
+#include "pages/UnknownCorePage.h"
+#include "tools/ImpedancePlot.h"
+
+#include "support/GuiFixture.h"
+#include "support/Near.h"
+#include "support/QuietOffscreen.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace torvik;
+
+class TestImpedanceWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
+    void cleanup() {
+        SetMessageBoxHook({});
+        fixture_.reset();
+    }
+
+    void menuEntryOpensOneWindow();
+    void everyCatalogPageHandsOverItsCore();
+    void everyMaterialGivesASweep();
+    void badInputGivesAMessageAndNoResults_data();
+    void badInputGivesAMessageAndNoResults();
+    void ironPowderUnderDc();
+    void calibrationIsKeptAndHandedToTheUnknownCorePage();
+    void unknownCorePageHandsOverItsCore();
+    void exportsWriteTheSweepOrSaySo();
+    void followsTheLanguage();
+    void turnsFrameTellsTheToleranceRange();
+
+private:
+    test::MainWindowFixture& f() { return *fixture_; }
+    ImpedanceWindow* openFromPage(int tab) {
+        f().window->selectTab(tab);
+        CatalogPage* page = f().window->catalogPage(tab);
+        page->impedanceButton()->click();
+        return f().find<ImpedanceWindow>("frmImpedance");
+    }
+    static QLineEdit* field(ImpedanceWindow* window, const char* name) {
+        auto* edit = window->findChild<QLineEdit*>(QString::fromUtf8(name));
+        if (edit == nullptr) {
+            qFatal("no field %s", name);
+        }
+        return edit;
+    }
+    static QString label(ImpedanceWindow* window, const char* name) {
+        auto* shown = window->findChild<QLabel*>(QString::fromUtf8(name));
+        if (shown == nullptr) {
+            qFatal("no label %s", name);
+        }
+        return shown->text();
+    }
+    static QComboBox* list(ImpedanceWindow* window, const char* name) {
+        return window->findChild<QComboBox*>(QString::fromUtf8(name));
+    }
+    // No label of the window shows a NaN or an infinity ("Eigenresonanz" may).
+    static void verifyNoNonsense(ImpedanceWindow* window) {
+        static const QRegularExpression nonsense(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        for (const QLabel* shown : window->findChildren<QLabel*>()) {
+            QVERIFY2(!nonsense.match(shown->text()).hasMatch(),
+                     qPrintable(shown->objectName() + QStringLiteral(": ") + shown->text()));
+        }
+    }
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+};
+
+void TestImpedanceWindow::menuEntryOpensOneWindow() {
+    f().action("mnuToolsImpedance")->trigger();
+    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    QVERIFY(window->isVisible());
+    f().action("mnuToolsImpedance")->trigger();
+    QCOMPARE(f().window->findChildren<ImpedanceWindow*>().size(), 1);
+    // Nothing is worked out before the turns are given, and nothing is said against it.
+    QVERIFY(window->study().sweep.empty());
+    QCOMPARE(label(window, "lblZMessage"), QString());
+    QVERIFY(window->findChild<ImpedancePlot*>(QStringLiteral("plotZ")) != nullptr);
+}
+
+void TestImpedanceWindow::everyCatalogPageHandsOverItsCore() {
+    for (int tab = 1; tab <= static_cast<int>(f().window->catalogPages().size()); ++tab) {
+        CatalogPage* page = f().window->catalogPage(tab);
+        f().window->selectTab(tab);
+        f().type("Text6", QStringLiteral("10"));
+        f().window->turnsFrame()->calculateButton()->click();
+        const int turns = f().window->turnsFrame()->shownTurns();
+        ImpedanceWindow* window = openFromPage(tab);
+        QCOMPARE(list(window, "cboZFamily")->currentIndex(), tab - 1);
+        QCOMPARE(list(window, "cboZSize")->currentText(), page->sizeList()->currentText());
+        QVERIFY(field(window, "txtZDa")->isReadOnly());
+        const QString material = page->materialList()->currentText();
+        const QString chosen = list(window, "cboZMaterial")->currentText();
+        const bool hasData = ChoiceForCatalogMaterial(window->materials(), page->catalogFamily(),
+                                                      material.toStdString()) >= 0;
+        QVERIFY2(!hasData || chosen.endsWith(QLatin1Char(' ') + material),
+                 qPrintable(material + QStringLiteral(" → ") + chosen));
+        QVERIFY2(hasData || label(window, "lblZMaterialNote").contains(material),
+                 qPrintable(label(window, "lblZMaterialNote")));
+        if (turns > 0) {
+            QCOMPARE(field(window, "txtZTurns")->text(), QString::number(turns));
+            QVERIFY(!window->study().sweep.empty());
+        }
+        verifyNoNonsense(window);
+    }
+}
+
+void TestImpedanceWindow::everyMaterialGivesASweep() {
+    f().action("mnuToolsImpedance")->trigger();
+    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    field(window, "txtZTurns")->setText(QStringLiteral("12"));
+    field(window, "txtZFmin")->setText(QStringLiteral("0.01"));
+    field(window, "txtZFmax")->setText(QStringLiteral("1000"));
+    field(window, "txtZFreq")->setText(QStringLiteral("1"));
+    QComboBox* materials = list(window, "cboZMaterial");
+    QCOMPARE(materials->count(), static_cast<int>(window->materials().size()));
+    for (int i = 0; i < materials->count(); ++i) {
+        materials->setCurrentIndex(i);
+        const QByteArray name = materials->currentText().toUtf8();
+        QVERIFY2(window->study().sweep.size() >= 2, name.constData());
+        QVERIFY2(!window->study().stopped, name.constData());
+        QVERIFY2(!label(window, "lblZAlData").isEmpty(), name.constData());
+        verifyNoNonsense(window);
+    }
+}
+
+void TestImpedanceWindow::badInputGivesAMessageAndNoResults_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("resultsGone");
+    QTest::newRow("no turns") << "txtZTurns"
+                              << "0" << true;
+    QTest::newRow("negative turns") << "txtZTurns"
+                                    << "-5" << true;
+    QTest::newRow("a 300-digit number of turns")
+        << "txtZTurns" << QString(300, QLatin1Char('9')) << true;
+    QTest::newRow("Di as large as Da") << "txtZDi"
+                                       << "40" << true;
+    QTest::newRow("sweep upside down") << "txtZFmin"
+                                       << "500" << true;
+    QTest::newRow("negative capacitance") << "txtZCs"
+                                          << "-3" << true;
+    QTest::newRow("marker beyond the data") << "txtZFreq"
+                                            << "9000" << false;
+    QTest::newRow("resonance far below the sweep") << "txtZCs"
+                                                   << "900000" << false;
+}
+
+void TestImpedanceWindow::badInputGivesAMessageAndNoResults() {
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(bool, resultsGone);
+    f().action("mnuToolsImpedance")->trigger();
+    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    list(window, "cboZFamily")->setCurrentIndex(list(window, "cboZFamily")->count() - 1);
+    field(window, "txtZDa")->setText(QStringLiteral("36"));
+    field(window, "txtZDi")->setText(QStringLiteral("23"));
+    field(window, "txtZH")->setText(QStringLiteral("12.7"));
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    field(window, "txtZFmin")->setText(QStringLiteral("1"));
+    QVERIFY(!window->study().sweep.empty());
+    QCOMPARE(label(window, "lblZMessage"), QString());
+
+    field(window, fieldName.toUtf8().constData())->setText(text);
+    QVERIFY2(!label(window, "lblZMessage").isEmpty(), "no message");
+    if (resultsGone) {
+        QVERIFY(window->study().sweep.empty());
+        for (const char* result : {"lblZR", "lblZX", "lblZAbs", "lblZPhase", "lblZL", "lblZQ"}) {
+            QCOMPARE(label(window, result), QString());
+        }
+    } else {
+        QVERIFY(!window->study().sweep.empty());
+    }
+    verifyNoNonsense(window);
+}
+
+void TestImpedanceWindow::ironPowderUnderDc() {
+    CatalogPage* page = f().window->catalogPage(2);
+    f().window->selectTab(2);
+    page->sizeList()->setCurrentIndex(page->sizeList()->findText(QStringLiteral("T106")));
+    page->materialList()->setCurrentIndex(page->materialList()->findText(QStringLiteral("26")));
+    page->impedanceButton()->click();
+    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    QCOMPARE(list(window, "cboZSize")->currentText(), QStringLiteral("T106"));
+    QVERIFY(list(window, "cboZMaterial")->currentText().endsWith(QStringLiteral(" 26")));
+    field(window, "txtZTurns")->setText(QStringLiteral("20"));
+    field(window, "txtZDc")->setText(QStringLiteral("0"));
+    QCOMPARE(label(window, "lblZBias"), QStringLiteral("100.0"));
+    QCOMPARE(label(window, "lblZLBias"), label(window, "lblZL0"));
+    // Iron powder: the maker's ±5 % around N²·AL.
+    QVERIFY(window->study().band.has_value());
+    TORVIK_COMPARE_NEAR(window->study().band->highestUh / window->study().band->lowestUh,
+                        1.05 / 0.95, 1e-9);
+    field(window, "txtZDc")->setText(QStringLiteral("3"));
+    QVERIFY(window->study().bias->remainingPercent < 100.0);
+    QVERIFY(!window->study().biasCurve.empty());
+    QCOMPARE(label(window, "lblZBiasNote"), QString());
+    QCOMPARE(label(window, "lblZR").isEmpty(), false);
+    // Stacking two cores doubles AL; the path stays, so H does not change.
+    const QString force = label(window, "lblZHOe");
+    const double single = *window->study().inductanceUh;
+    window->findChild<QSpinBox*>(QStringLiteral("spnZStack"))->setValue(2);
+    TORVIK_COMPARE_NEAR(*window->study().inductanceUh, 2.0 * single, 1e-9);
+    QCOMPARE(label(window, "lblZHOe"), force);
+    verifyNoNonsense(window);
+}
+
+void TestImpedanceWindow::calibrationIsKeptAndHandedToTheUnknownCorePage() {
+    ImpedanceWindow* window = openFromPage(1);
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
+    const QString catalogInductance = label(window, "lblZL0");
+    field(window, "txtZCalN")->setText(QStringLiteral("10"));
+    field(window, "txtZCalL")->setText(QStringLiteral("50"));
+    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
+    QCOMPARE(label(window, "lblZCalAl"), QStringLiteral("500"));
+    QVERIFY(label(window, "lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
+    QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
+    QCOMPARE(label(window, "lblZLMin"), QString()); // the maker's band no longer applies
+
+    // A new window on the same core finds the calibration in the settings.
+    window->close();
+    QTRY_VERIFY(f().window->findChild<ImpedanceWindow*>() == nullptr);
+    window = openFromPage(1);
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
+
+    window->findChild<QPushButton*>(QStringLiteral("cmdZToUnknown"))->click();
+    QCOMPARE(f().window->activeTab(), static_cast<int>(f().window->catalogPages().size()) + 1);
+    QCOMPARE(f().window->unknownCorePage()->alField()->text(), QStringLiteral("500.0"));
+    QCOMPARE(f().window->unknownCorePage()->outerDiameterField()->text(),
+             field(window, "txtZDa")->text());
+
+    window->findChild<QPushButton*>(QStringLiteral("cmdZCalReset"))->click();
+    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
+    QCOMPARE(label(window, "lblZL0"), catalogInductance);
+
+    // Nothing to calibrate with: a message, and nothing stored.
+    bool asked = false;
+    SetMessageBoxHook([&asked](MessageBox&) { asked = true; });
+    field(window, "txtZCalL")->setText(QStringLiteral("0"));
+    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
+    QVERIFY(asked);
+    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
+}
+
+void TestImpedanceWindow::unknownCorePageHandsOverItsCore() {
+    UnknownCorePage* unknown = f().window->unknownCorePage();
+    f().window->selectTab(static_cast<int>(f().window->catalogPages().size()) + 1);
+    unknown->alField()->setText(QStringLiteral("1000"));
+    unknown->outerDiameterField()->setText(QStringLiteral("61"));
+    unknown->innerDiameterField()->setText(QStringLiteral("35,55"));
+    unknown->heightField()->setText(QStringLiteral("12.7"));
+    unknown->impedanceButton()->click();
+    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    QComboBox* family = list(window, "cboZFamily");
+    QCOMPARE(family->currentIndex(), family->count() - 1);
+    QVERIFY(!field(window, "txtZDa")->isReadOnly());
+    QCOMPARE(field(window, "txtZDi")->text(), QStringLiteral("35.55"));
+    QCOMPARE(label(window, "lblZAlCatalog"), QStringLiteral("1000"));
+    // The FT240-43 check: one turn at 1 MHz within ±25 % of 0.5 + j6 Ω.
+    list(window, "cboZMaterial")->setCurrentText(QStringLiteral("Fair-Rite 43"));
+    field(window, "txtZTurns")->setText(QStringLiteral("1"));
+    field(window, "txtZFreq")->setText(QStringLiteral("1"));
+    const auto& marker = window->study().marker;
+    QVERIFY(marker.has_value());
+    TORVIK_COMPARE_NEAR(marker->impedance.reactanceOhm, 6.0, 1.5);
+    TORVIK_COMPARE_NEAR(marker->impedance.resistanceOhm, 0.5, 0.125);
+}
+
+void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
+    ImpedanceWindow* window = openFromPage(1);
+    QString said;
+    SetMessageBoxHook([&said](MessageBox& box) { said = box.windowTitle(); });
+    QTemporaryDir folder;
+    // Nothing to export yet.
+    QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("empty.csv"))));
+    QVERIFY(!said.isEmpty());
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("empty.csv"))));
+
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    const QString csv = folder.filePath(QStringLiteral("sweep.csv"));
+    QVERIFY(window->exportCsv(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), static_cast<int>(window->study().sweep.size()) + 1);
+    QCOMPARE(lines.front(), QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg"));
+    QCOMPARE(lines.at(1).split(QLatin1Char(',')).size(), 5);
+
+    const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
+    QVERIFY(window->exportPdf(pdf));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+
+    said.clear();
+    QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("no/such/folder/sweep.csv"))));
+    QVERIFY(!said.isEmpty());
+}
+
+void TestImpedanceWindow::followsTheLanguage() {
+    ImpedanceWindow* window = openFromPage(1);
+    f().window->chooseLanguage(Language::English);
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Impedance and DC bias"));
+    QComboBox* family = list(window, "cboZFamily");
+    QCOMPARE(family->itemText(family->count() - 1), QStringLiteral("own core"));
+    QCOMPARE(family->currentIndex(), 0); // the choice survives the new entries
+    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequency / MHz"));
+    field(window, "txtZTurns")->setText(QStringLiteral("0"));
+    QCOMPARE(label(window, "lblZMessage"),
+             QStringLiteral("The number of turns must be above 0 and at most 100000."));
+    f().window->chooseLanguage(Language::Italian);
+    QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
+    QCOMPARE(label(window, "lblZMessage"),
+             QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
+}
+
+void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
+    // FT50-43: AL 440 nH/N², ±20 %: 10 µH takes √(10 µH / 528 nH) = 4.35 to √(10 µH / 352 nH) =
+    // 5.33 turns, by hand: 4 to 5.
+    f().window->selectTab(1);
+    f().type("Text6", QStringLiteral("10"));
+    f().window->turnsFrame()->calculateButton()->click();
+    const QString tip = f().find<QLabel>("Label44")->toolTip();
+    QCOMPARE(tip, QStringLiteral("Mit der AL-Toleranz von ±20 %: 4 bis 5 Windungen"));
+    f().type("Text6", QStringLiteral("1"));
+    QCOMPARE(f().find<QLabel>("Label44")->toolTip(), QString());
+}
+
+QTEST_MAIN(TestImpedanceWindow)
+#include "tst_impedancewindow.moc"
