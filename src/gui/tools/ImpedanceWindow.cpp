@@ -149,7 +149,7 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     });
     refreshTexts();
     familyChosen();
-    resize(sizeHint().expandedTo(QSize(1180, 740)));
+    resize(sizeHint().expandedTo(QSize(1180, 720)));
     finishLoading();
 }
 
@@ -337,10 +337,10 @@ QGroupBox* ImpedanceWindow::buildCalibration() {
               QStringLiteral("nH/N²"));
     AddResult(grid, 3, 0, new QLabel(QStringLiteral("µe ="), box), calibratedPermeability_);
     grid->addWidget(calibrationState_, 4, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(calibrate_);
-    buttons->addWidget(resetCalibration_);
-    buttons->addWidget(toUnknown_);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(calibrate_, 0, 0);
+    buttons->addWidget(resetCalibration_, 0, 1);
+    buttons->addWidget(toUnknown_, 1, 0, 1, 2);
     grid->addLayout(buttons, 5, 0, 1, 3);
     grid->addWidget(hint, 6, 0, 1, 3);
     return box;
@@ -397,9 +397,14 @@ void ImpedanceWindow::refreshTexts() {
         const QSignalBlocker blockFamily(family_);
         const int chosen = family_->currentIndex();
         family_->clear();
+        // The families as their tabs name them in the current language, without access keys.
+        const Language language = session_.state().language();
         for (const CoreFamily& family : session_.catalog().families()) {
+            const FamilyTraits& traits = family.traits();
+            const auto caption = TranslatedCaption(traits.tabTag, language);
             family_->addItem(
-                QString::fromStdString(family.traits().tabCaption).remove(QLatin1Char('&')));
+                (caption ? DisplayText(*caption) : QString::fromStdString(traits.tabCaption))
+                    .remove(QLatin1Char('&')));
         }
         family_->addItem(text(kOwnCore));
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);

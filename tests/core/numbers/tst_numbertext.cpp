@@ -40,6 +40,8 @@ private slots:
     void formatNumber();
     void formatNumberSingleRoundsTheDecimalItStandsFor();
     void formatNumberNeverShowsNanOrInf();
+    void formatSignificant_data();
+    void formatSignificant();
     void formattedTextReadsBack_data();
     void formattedTextReadsBack();
 };
@@ -188,6 +190,33 @@ void TestNumberText::formattedTextReadsBack() {
         const auto text = FormatNumber(value, "####0.00#", Utf8(separator));
         QCOMPARE(ParseInput(text).value(), value);
     }
+}
+
+void TestNumberText::formatSignificant_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected"); // with "," as separator
+
+    // clang-format off
+    QTest::newRow("thousands keep their integer part") << 2627.46 << 4 << "2627";
+    QTest::newRow("a large value shows every digit") << 123456.7 << 4 << "123457";
+    QTest::newRow("tens") << 12.3449 << 4 << "12,34";
+    QTest::newRow("below one") << 0.0561249 << 4 << "0,05612";
+    QTest::newRow("trailing zeros dropped") << 0.01 << 4 << "0,01";
+    QTest::newRow("rounding up a decade") << 9.99996 << 4 << "10";
+    QTest::newRow("negative") << -2369.59 << 4 << "-2370";
+    QTest::newRow("zero") << 0.0 << 4 << "0";
+    QTest::newRow("tiny values stop at 15 decimals") << 1e-300 << 4 << "0";
+    QTest::newRow("not a number") << std::nan("") << 4 << "XXX";
+    QTest::newRow("infinity") << HUGE_VAL << 4 << "XXX";
+    // clang-format on
+}
+
+void TestNumberText::formatSignificant() {
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(FormatSignificant(value, digits, ",")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)
