@@ -51,9 +51,12 @@ Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredU
         return stackAl.fault();
     }
     const double al = stackAl.value() / stack;
+    if (!(al > 0.0) || al > kMaxCalibratedAlNanohenries) {
+        return Fault::InvalidOperation;
+    }
     const auto mu = Finite(al * 1e-9 * singleCoreConstantPerMetre / kMu0);
-    if (!mu || al <= 0.0) {
-        return mu ? Fault::InvalidOperation : mu.fault();
+    if (!mu) {
+        return mu.fault();
     }
     return CoreCalibration{al, mu.value()};
 }

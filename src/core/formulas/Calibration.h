@@ -30,8 +30,13 @@ struct CoreCalibration {
     double effectivePermeability = 0.0;
 };
 
+// The largest AL a calibration accepts, in nH/N²: a hundred times that of the most permeable
+// ring in the catalogs, so that only a typing slip is refused.
+inline constexpr double kMaxCalibratedAlNanohenries = 1.0e6;
+
 // A test winding of N turns measuring L µH on a stack of n cores whose single core has the core
-// constant C1 (1/m): AL = L/N² for the stack, divided by n for one core, and µe = AL·C1/µ0.
+// constant C1 (1/m): AL = L/N² for the stack, divided by n for one core, and µe = AL·C1/µ0. A fault
+// for an AL beyond kMaxCalibratedAlNanohenries.
 Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
                                                   double singleCoreConstantPerMetre, int stack);
 

@@ -61,7 +61,9 @@ bool WindingStudy::has(StudyProblem problem) const {
 WindingStudy StudyWinding(const MaterialModel& material, const DcBiasFit* biasFit,
                           const WindingStudyInputs& inputs) {
     WindingStudy study;
-    if (!CoreConstantPerMetre(inputs.millimetres, 1)) {
+    const CoreDimensions& mm = inputs.millimetres;
+    if (!CoreConstantPerMetre(mm, 1) || mm.outerDiameterMm > kMaxDimensionMm ||
+        mm.heightMm > kMaxDimensionMm) {
         return Stop(std::move(study), StudyProblem::InvalidCore);
     }
     if (!FinitePositive(inputs.turns) || inputs.turns > kMaxStudyTurns) {

@@ -16,6 +16,8 @@ namespace torvik {
 
 // The limits of what the window accepts.
 inline constexpr double kMaxStudyTurns = 100000.0;
+// Ten metres: no ring is larger, and beyond it results would run to hundreds of digits.
+inline constexpr double kMaxDimensionMm = 10000.0;
 inline constexpr double kMaxShuntCapacitancePf = 1.0e6;
 inline constexpr int kMaxStack = 10;
 inline constexpr int kSweepPoints = 1000;
@@ -41,7 +43,7 @@ struct WindingStudyInputs {
 // What keeps a result from being shown. The first group stops the study; the rest leave the
 // other results standing.
 enum class StudyProblem {
-    InvalidCore,          // Da ≤ Di, or a dimension not positive
+    InvalidCore,          // Da ≤ Di, a dimension not positive, or one beyond kMaxDimensionMm
     InvalidTurns,         // not positive, or beyond kMaxStudyTurns
     InvalidStack,         // outside 1 … kMaxStack
     InvalidRange,         // fmin or fmax not positive, or fmin ≥ fmax

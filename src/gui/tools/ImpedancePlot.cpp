@@ -41,6 +41,8 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
     setObjectName(QStringLiteral("plotZ"));
     setMinimumSize(480, 280);
     setFocusPolicy(Qt::NoFocus);
+    // Drawing each curve as one polyline keeps a marker drag smooth on a large window.
+    setPlottingHint(QCP::phFastPolylines, true);
     MakeLogarithmic(xAxis);
     MakeLogarithmic(yAxis);
     xAxis->setRange(0.1, 100.0);

@@ -491,7 +491,10 @@ void ImpedanceWindow::takeOver(const CoreHandOver& core) {
         size_->setCurrentIndex(core.size);
     }
     if (core.family == nullptr) {
-        ownAl_ = core.alNanohenries;
+        // An AL no core can have (a slip on the unknown-core page) is left out, not shown.
+        ownAl_ = core.alNanohenries && *core.alNanohenries <= kMaxCalibratedAlNanohenries
+                     ? core.alNanohenries
+                     : std::nullopt;
         const std::string separator = session_.decimalSeparator();
         const std::pair<QLineEdit*, double> fields[] = {{outer_, core.millimetres.outerDiameterMm},
                                                         {inner_, core.millimetres.innerDiameterMm},

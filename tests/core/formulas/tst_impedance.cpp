@@ -316,6 +316,9 @@ void TestImpedance::calibrationFromATestWinding() {
     QVERIFY(!CalibrateFromTestWinding(0.0, 50.0, c1.value(), 1).ok());
     QVERIFY(!CalibrateFromTestWinding(10.0, -5.0, c1.value(), 1).ok());
     QVERIFY(!CalibrateFromTestWinding(10.0, 50.0, c1.value(), 0).ok());
+    // A slip of the finger (an inductance in henries typed as µH, a 300-digit number) is refused.
+    QVERIFY(!CalibrateFromTestWinding(1.0, 2e6, c1.value(), 1).ok());
+    QVERIFY(!CalibrateFromTestWinding(1.0, 1e300, c1.value(), 1).ok());
 }
 
 namespace {
@@ -351,6 +354,7 @@ void TestImpedance::studyReportsBadInput_data() {
     row("measured resonance beyond the data", 9, StudyProblem::ResonanceNotFittable, false);
     row("DC on a ferrite", 10, StudyProblem::BiasNotModelled, false);
     row("eleven cores", 11, StudyProblem::InvalidStack, true);
+    row("a ring of a kilometre", 12, StudyProblem::InvalidCore, true);
 }
 
 void TestImpedance::studyReportsBadInput() {
@@ -397,6 +401,9 @@ void TestImpedance::studyReportsBadInput() {
         break;
     case 11:
         inputs.stack = 11;
+        break;
+    case 12:
+        inputs.millimetres.heightMm = 1e6;
         break;
     }
     const MaterialModel material = MaterialModel::FromTable(Ferrite("43"));

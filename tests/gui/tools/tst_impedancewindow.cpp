@@ -45,6 +45,7 @@ private slots:
     void exportsWriteTheSweepOrSaySo();
     void followsTheLanguage();
     void turnsFrameTellsTheToleranceRange();
+    void markerDragCost();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -345,6 +346,21 @@ void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
     QCOMPARE(tip, QStringLiteral("Mit der AL-Toleranz von ±20 %: 4 bis 5 Windungen"));
     f().type("Text6", QStringLiteral("1"));
     QCOMPARE(f().find<QLabel>("Label44")->toolTip(), QString());
+}
+
+void TestImpedanceWindow::markerDragCost() {
+    // What one step of a marker drag costs: a full run of the window (sweep, resonance search,
+    // every label) and a repaint of the plot.
+    ImpedanceWindow* window = openFromPage(1);
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    field(window, "txtZCs")->setText(QStringLiteral("2"));
+    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    int step = 0;
+    QBENCHMARK {
+        emit plot->markerMoved(1e6 * (1.0 + (step++ % 50)));
+        plot->replot();
+    }
+    QVERIFY(window->study().marker.has_value());
 }
 
 QTEST_MAIN(TestImpedanceWindow)
