@@ -26,6 +26,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace torvik {
 
 using namespace impedance;
@@ -350,6 +352,7 @@ void ImpedanceWindow::connectSignals() {
     connect(family_, &QComboBox::currentIndexChanged, this, &ImpedanceWindow::familyChosen);
     connect(size_, &QComboBox::currentIndexChanged, this, &ImpedanceWindow::sizeChosen);
     connect(material_, &QComboBox::currentIndexChanged, this, [this] {
+        missingMaterial_.clear();
         loadCalibration();
         recalculate();
     });
@@ -506,23 +509,23 @@ void ImpedanceWindow::takeOver(const CoreHandOver& core) {
                                : QString());
         }
     }
-    materialNote_->clear();
+    missingMaterial_.clear();
     if (core.family != nullptr && !core.material.empty()) {
         const int choice = ChoiceForCatalogMaterial(materials_, *core.family, core.material);
         if (choice >= 0) {
+            const QSignalBlocker blockMaterial(material_);
             material_->setCurrentIndex(choice);
+        } else {
+            // Said until the user picks a material of the list.
+            missingMaterial_ = QString::fromStdString(core.material);
         }
     }
     if (core.turns > 0) {
+        const QSignalBlocker blockTurns(turns_);
         turns_->setText(QString::number(core.turns));
     }
     loadCalibration();
     recalculate();
-    // Said after the run, which writes the material's own note.
-    if (core.family != nullptr && !core.material.empty() &&
-        ChoiceForCatalogMaterial(materials_, *core.family, core.material) < 0) {
-        materialNote_->setText(text(kNoDataForMaterial).arg(QString::fromStdString(core.material)));
-    }
 }
 
 std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
@@ -541,7 +544,7 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
     const auto outer = FieldNumber(outer_);
     const auto inner = FieldNumber(inner_);
     const auto height = FieldNumber(height_);
-    if (!outer || !inner || !height) {
+    if (!outer || !inner || !height || !std::isfinite(*outer + *inner + *height)) {
         return std::nullopt;
     }
     // A core of no catalog is known by its dimensions, written the same way whatever the locale.

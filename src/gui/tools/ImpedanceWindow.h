@@ -98,6 +98,7 @@ private:
     WindingStudy study_;
     std::optional<StoredCalibration> calibration_;
     std::optional<double> ownAl_; // handed over from the unknown-core page
+    QString missingMaterial_;     // a handed-over catalog material without data
 
     QComboBox* family_ = nullptr;
     QComboBox* size_ = nullptr;

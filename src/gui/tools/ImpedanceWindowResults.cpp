@@ -58,7 +58,9 @@ void ImpedanceWindow::recalculate() {
         return;
     }
     const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
-    if (material.ironPowder()) {
+    if (!missingMaterial_.isEmpty()) {
+        materialNote_->setText(text(kNoDataForMaterial).arg(missingMaterial_));
+    } else if (material.ironPowder()) {
         materialNote_->setText(text(kPowderApproximation));
     } else {
         materialNote_->setText(text(kSource) + QLatin1Char(' ') +

@@ -119,6 +119,13 @@ void TestImpedanceWindow::everyCatalogPageHandsOverItsCore() {
             QCOMPARE(field(window, "txtZTurns")->text(), QString::number(turns));
             QVERIFY(!window->study().sweep.empty());
         }
+        if (!hasData) {
+            // The note stays while the user works, until another material is picked.
+            field(window, "txtZTurns")->setText(QStringLiteral("7"));
+            QVERIFY(label(window, "lblZMaterialNote").contains(material));
+            list(window, "cboZMaterial")->setCurrentIndex(1);
+            QVERIFY(!label(window, "lblZMaterialNote").contains(material));
+        }
         verifyNoNonsense(window);
     }
 }
