@@ -7,14 +7,6 @@
 
 namespace torvik {
 
-namespace {
-
-bool FinitePositive(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
-
-} // namespace
-
 InductanceBand ToleranceBand(double inductanceUh, double tolerancePercent) {
     const double t = tolerancePercent / 100.0;
     return {inductanceUh * (1.0 - t), inductanceUh * (1.0 + t)};

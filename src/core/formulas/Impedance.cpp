@@ -14,10 +14,6 @@ namespace {
 // Sign changes of X are looked for on this many points before bisection narrows them down.
 constexpr int kResonanceScanPoints = 2000;
 
-bool FinitePositive(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
-
 // The frequency at step i of n steps from a to b, evenly in log(f); exactly a and b at the ends.
 double LogStep(double a, double b, int i, int n) {
     if (i <= 0) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr double kHzPerMHz = 1.0e6;
 
-bool FinitePositive(double x) {
-    return std::isfinite(x) && x > 0.0;
-}
-
 WindingStudy Stop(WindingStudy study, StudyProblem problem) {
     study.problems.push_back(problem);
     study.stopped = true;

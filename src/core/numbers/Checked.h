@@ -9,6 +9,7 @@
 #include "text/Language.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ private:
 
 // The value itself when finite; Overflow for an infinity, InvalidOperation for a NaN.
 Checked<double> Finite(double x);
+
+// True for a finite number above zero: what a length, a count or a frequency must be.
+inline bool FinitePositive(double x) {
+    return x > 0.0 && x < std::numeric_limits<double>::infinity();
+}
 
 // a / b, with DivisionByZero for b == 0 and the checks of Finite().
 Checked<double> Divide(double a, double b);

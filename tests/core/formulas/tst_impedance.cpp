@@ -44,10 +44,15 @@ const DcBiasFit& Mix(const char* mix) {
     return *fit;
 }
 
+// A change to good inputs that makes them bad, for a table of cases.
+using InputChange = void (*)(WindingStudyInputs&);
+
 // FT240: Da 61 mm, Di 35.55 mm, H 12.7 mm.
 constexpr CoreDimensions kFt240{61.0, 35.55, 12.7};
 
 } // namespace
+
+Q_DECLARE_METATYPE(InputChange)
 
 class TestImpedance : public QObject {
     Q_OBJECT
@@ -336,76 +341,36 @@ WindingStudyInputs Ft240Inputs() {
 } // namespace
 
 void TestImpedance::studyReportsBadInput_data() {
-    QTest::addColumn<int>("change");
+    QTest::addColumn<InputChange>("change");
     QTest::addColumn<int>("problem");
     QTest::addColumn<bool>("stopped");
-    const auto row = [](const char* name, int change, StudyProblem problem, bool stopped) {
+    const auto row = [](const char* name, InputChange change, StudyProblem problem, bool stopped) {
         QTest::newRow(name) << change << static_cast<int>(problem) << stopped;
     };
-    row("Da equal to Di", 0, StudyProblem::InvalidCore, true);
-    row("no turns", 1, StudyProblem::InvalidTurns, true);
-    row("negative turns", 2, StudyProblem::InvalidTurns, true);
-    row("a million turns", 3, StudyProblem::InvalidTurns, true);
-    row("range upside down", 4, StudyProblem::InvalidRange, true);
-    row("range below the data", 5, StudyProblem::RangeOutsideData, true);
-    row("negative capacitance", 6, StudyProblem::InvalidCapacitance, true);
-    row("marker beyond the data", 7, StudyProblem::MarkerOutsideData, false);
-    row("resonance below the sweep", 8, StudyProblem::ResonanceBelowSweep, false);
-    row("measured resonance beyond the data", 9, StudyProblem::ResonanceNotFittable, false);
-    row("DC on a ferrite", 10, StudyProblem::BiasNotModelled, false);
-    row("eleven cores", 11, StudyProblem::InvalidStack, true);
-    row("a ring of a kilometre", 12, StudyProblem::InvalidCore, true);
+    using Inputs = WindingStudyInputs;
+    // clang-format off
+    row("Da equal to Di", [](Inputs& in) { in.millimetres.innerDiameterMm = in.millimetres.outerDiameterMm; }, StudyProblem::InvalidCore, true);
+    row("a ring of a kilometre", [](Inputs& in) { in.millimetres.heightMm = 1e6; }, StudyProblem::InvalidCore, true);
+    row("no turns", [](Inputs& in) { in.turns = 0.0; }, StudyProblem::InvalidTurns, true);
+    row("negative turns", [](Inputs& in) { in.turns = -3.0; }, StudyProblem::InvalidTurns, true);
+    row("a million turns", [](Inputs& in) { in.turns = 1e6; }, StudyProblem::InvalidTurns, true);
+    row("eleven cores", [](Inputs& in) { in.stack = 11; }, StudyProblem::InvalidStack, true);
+    row("range upside down", [](Inputs& in) { in.fromMHz = 50.0; in.toMHz = 10.0; }, StudyProblem::InvalidRange, true);
+    row("range below the data", [](Inputs& in) { in.fromMHz = 0.0001; in.toMHz = 0.005; }, StudyProblem::RangeOutsideData, true);
+    row("negative capacitance", [](Inputs& in) { in.shuntCapacitancePf = -2.0; }, StudyProblem::InvalidCapacitance, true);
+    row("marker beyond the data", [](Inputs& in) { in.markerMHz = 5000.0; }, StudyProblem::MarkerOutsideData, false);
+    row("resonance below the sweep", [](Inputs& in) { in.fromMHz = 10.0; in.shuntCapacitancePf = 10000.0; }, StudyProblem::ResonanceBelowSweep, false);
+    row("measured resonance beyond the data", [](Inputs& in) { in.selfResonanceMHz = 5000.0; }, StudyProblem::ResonanceNotFittable, false);
+    row("DC on a ferrite", [](Inputs& in) { in.dcCurrentA = 1.0; }, StudyProblem::BiasNotModelled, false);
+    // clang-format on
 }
 
 void TestImpedance::studyReportsBadInput() {
-    QFETCH(int, change);
+    QFETCH(InputChange, change);
     QFETCH(int, problem);
     QFETCH(bool, stopped);
     WindingStudyInputs inputs = Ft240Inputs();
-    switch (change) {
-    case 0:
-        inputs.millimetres.innerDiameterMm = inputs.millimetres.outerDiameterMm;
-        break;
-    case 1:
-        inputs.turns = 0.0;
-        break;
-    case 2:
-        inputs.turns = -3.0;
-        break;
-    case 3:
-        inputs.turns = 1e6;
-        break;
-    case 4:
-        inputs.fromMHz = 50.0;
-        inputs.toMHz = 10.0;
-        break;
-    case 5:
-        inputs.fromMHz = 0.0001;
-        inputs.toMHz = 0.005;
-        break;
-    case 6:
-        inputs.shuntCapacitancePf = -2.0;
-        break;
-    case 7:
-        inputs.markerMHz = 5000.0;
-        break;
-    case 8:
-        inputs.fromMHz = 10.0;
-        inputs.shuntCapacitancePf = 10000.0;
-        break;
-    case 9:
-        inputs.selfResonanceMHz = 5000.0;
-        break;
-    case 10:
-        inputs.dcCurrentA = 1.0;
-        break;
-    case 11:
-        inputs.stack = 11;
-        break;
-    case 12:
-        inputs.millimetres.heightMm = 1e6;
-        break;
-    }
+    change(inputs);
     const MaterialModel material = MaterialModel::FromTable(Ferrite("43"));
     const WindingStudy study = StudyWinding(material, nullptr, inputs);
     QVERIFY(study.has(static_cast<StudyProblem>(problem)));
