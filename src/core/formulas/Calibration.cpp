@@ -32,6 +32,13 @@ Checked<TurnsRange> TurnsRangeForInductance(double wantedH, double alNanohenries
     return TurnsRange{fewest.value(), high.value()};
 }
 
+Checked<double> EffectivePermeability(double alNanohenries, double singleCoreConstantPerMetre) {
+    if (!FinitePositive(alNanohenries) || !FinitePositive(singleCoreConstantPerMetre)) {
+        return Fault::InvalidOperation;
+    }
+    return Finite(alNanohenries * 1e-9 * singleCoreConstantPerMetre / kMu0);
+}
+
 Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
                                                   double singleCoreConstantPerMetre, int stack) {
     if (!FinitePositive(turns) || !FinitePositive(measuredUh) ||
@@ -46,7 +53,7 @@ Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredU
     if (!(al > 0.0) || al > kMaxCalibratedAlNanohenries) {
         return Fault::InvalidOperation;
     }
-    const auto mu = Finite(al * 1e-9 * singleCoreConstantPerMetre / kMu0);
+    const auto mu = EffectivePermeability(al, singleCoreConstantPerMetre);
     if (!mu) {
         return mu.fault();
     }

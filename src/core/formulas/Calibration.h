@@ -30,6 +30,9 @@ struct CoreCalibration {
     double effectivePermeability = 0.0;
 };
 
+// µe = AL·C1/µ0 of one core of AL nH/N² and core constant C1 (1/m).
+Checked<double> EffectivePermeability(double alNanohenries, double singleCoreConstantPerMetre);
+
 // The largest AL a calibration accepts, in nH/N²: a hundred times that of the most permeable
 // ring in the catalogs, so that only a typing slip is refused.
 inline constexpr double kMaxCalibratedAlNanohenries = 1.0e6;

@@ -85,8 +85,17 @@ void ImpedanceWindow::recalculate() {
         calibrationState_->setText(
             text(kCalibratedOn).arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
         calibratedAl_->setText(number(calibration_->alNanohenries, 5));
+        const auto c1 = CoreConstantPerMetre({FieldNumber(outer_).value_or(0.0),
+                                              FieldNumber(inner_).value_or(0.0),
+                                              FieldNumber(height_).value_or(0.0)},
+                                             1);
+        const auto mu = c1 ? EffectivePermeability(calibration_->alNanohenries, c1.value())
+                           : Checked<double>(Fault::InvalidOperation);
+        calibratedPermeability_->setText(mu ? number(mu.value(), 4) : QString());
     } else {
         calibrationState_->setText(text(kNotCalibrated));
+        calibratedAl_->clear();
+        calibratedPermeability_->clear();
     }
 
     const auto turns = FieldNumber(turns_);
@@ -237,8 +246,6 @@ void ImpedanceWindow::calibrate() {
     const StoredCalibration stored{calibration.value().alNanohenries, QDate::currentDate()};
     StoreCalibration(*key, stored);
     calibration_ = stored;
-    calibratedAl_->setText(number(stored.alNanohenries, 5));
-    calibratedPermeability_->setText(number(calibration.value().effectivePermeability, 4));
     recalculate();
 }
 
@@ -247,8 +254,6 @@ void ImpedanceWindow::resetCalibration() {
         ResetCalibration(*key);
     }
     calibration_.reset();
-    calibratedAl_->clear();
-    calibratedPermeability_->clear();
     recalculate();
 }
 

@@ -243,12 +243,17 @@ void TestImpedanceWindow::calibrationIsKeptAndHandedToTheUnknownCorePage() {
     QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
     QCOMPARE(label(window, "lblZLMin"), QString()); // the maker's band no longer applies
 
+    const QString permeability = label(window, "lblZCalMu");
+    QVERIFY(!permeability.isEmpty());
+
     // A new window on the same core finds the calibration in the settings.
     window->close();
     QTRY_VERIFY(f().window->findChild<ImpedanceWindow*>() == nullptr);
     window = openFromPage(1);
     field(window, "txtZTurns")->setText(QStringLiteral("10"));
     QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
+    QCOMPARE(label(window, "lblZCalAl"), QStringLiteral("500"));
+    QCOMPARE(label(window, "lblZCalMu"), permeability);
 
     window->findChild<QPushButton*>(QStringLiteral("cmdZToUnknown"))->click();
     QCOMPARE(f().window->activeTab(), static_cast<int>(f().window->catalogPages().size()) + 1);
@@ -258,6 +263,7 @@ void TestImpedanceWindow::calibrationIsKeptAndHandedToTheUnknownCorePage() {
 
     window->findChild<QPushButton*>(QStringLiteral("cmdZCalReset"))->click();
     QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
+    QCOMPARE(label(window, "lblZCalAl"), QString());
     QCOMPARE(label(window, "lblZL0"), catalogInductance);
 
     // Nothing to calibrate with: a message, and nothing stored.
