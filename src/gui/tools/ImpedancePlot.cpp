@@ -41,6 +41,8 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
     setObjectName(QStringLiteral("plotZ"));
     setMinimumSize(480, 280);
     setFocusPolicy(Qt::NoFocus);
+    // The cursor readout follows the mouse without a button held.
+    setMouseTracking(true);
     // Drawing each curve as one polyline keeps a marker drag smooth on a large window.
     setPlottingHint(QCP::phFastPolylines, true);
     MakeLogarithmic(xAxis);

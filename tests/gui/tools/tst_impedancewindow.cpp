@@ -15,7 +15,9 @@
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -42,6 +44,7 @@ private slots:
     void ironPowderUnderDc();
     void calibrationIsKeptAndHandedToTheUnknownCorePage();
     void unknownCorePageHandsOverItsCore();
+    void plotFollowsTheMouse();
     void exportsWriteTheSweepOrSaySo();
     void followsTheLanguage();
     void turnsFrameTellsTheToleranceRange();
@@ -297,6 +300,30 @@ void TestImpedanceWindow::unknownCorePageHandsOverItsCore() {
     QVERIFY(marker.has_value());
     TORVIK_COMPARE_NEAR(marker->impedance.reactanceOhm, 6.0, 1.5);
     TORVIK_COMPARE_NEAR(marker->impedance.resistanceOhm, 0.5, 0.125);
+}
+
+void TestImpedanceWindow::plotFollowsTheMouse() {
+    ImpedanceWindow* window = openFromPage(1);
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    plot->replot();
+    // Inside the 40 m band: the readout names it.
+    const QPoint at(static_cast<int>(plot->xAxis->coordToPixel(7.1)),
+                    static_cast<int>(plot->yAxis->coordToPixel(100.0)));
+    QVERIFY(plot->hasMouseTracking()); // the readout must not wait for a pressed button
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QVERIFY(label(window, "lblZCursor").startsWith(QStringLiteral("f = ")));
+    QVERIFY2(label(window, "lblZCursor").contains(QStringLiteral("(40 m)")),
+             qPrintable(label(window, "lblZCursor")));
+    // A click moves the marker there.
+    QMouseEvent press(QEvent::MouseButtonPress, at, plot->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    const double marker = field(window, "txtZFreq")->text().toDouble();
+    QVERIFY2(marker > 7.0 && marker < 7.2, qPrintable(field(window, "txtZFreq")->text()));
+    TORVIK_COMPARE_NEAR(window->study().marker->frequencyHz / 1e6, marker, 1e-9);
 }
 
 void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
