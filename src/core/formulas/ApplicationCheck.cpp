@@ -138,6 +138,39 @@ std::string DescribeFlux(double gauss, bool inMilliTesla, std::string_view decim
                         : FormatNumber(gauss, "####0", decimalSeparator);
 }
 
+bool MaxFluxApplies(const FluxCheck& check, const CoreMaterial& material, double frequencyMHz) {
+    if (!check.materialRange) {
+        return frequencyMHz >= check.lowMHz && frequencyMHz <= check.highMHz;
+    }
+    // The material's range as its label shows it, compared in single precision.
+    const auto single = ToSingle(frequencyMHz);
+    if (!single || material.frequencyRanges.empty() || !material.frequencyRanges.front().known) {
+        return false;
+    }
+    const FrequencyRange& range = material.frequencyRanges.front();
+    const double f = static_cast<double>(single.value());
+    return range.lowMHz <= f && f <= range.highMHz;
+}
+
+Checked<double> CoreLossDensity(const CoreFamily& family, int material, double frequencyMHz,
+                                double fluxGauss) {
+    const CoreMaterial& data = family.material(material);
+    switch (data.lossModel) {
+    case LossModel::FtGauss:
+    case LossModel::FtKilogauss: {
+        const double frequencyKHz = frequencyMHz * 1000.0;
+        return FtLossDensity(frequencyKHz, fluxGauss,
+                             LossBandCoefficients(family, material, LossBand(frequencyKHz)),
+                             data.lossModel);
+    }
+    case LossModel::IronPowder:
+        return IronPowderLossDensity(frequencyMHz * 1e6, fluxGauss, data.initialPermeability);
+    case LossModel::None:
+        break;
+    }
+    return Fault::InvalidOperation;
+}
+
 ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,
                                           std::string_view decimalSeparator) {
     ApplicationCheckTexts out;
@@ -167,18 +200,7 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     const double frequencyMHz = input.frequency * FrequencyListFactorMHz(input.frequencyUnit);
     const CoreMaterial& material = family->material(input.material);
 
-    // The largest recommended flux, within the frequencies the core is meant for: a fixed band,
-    // or the material's range as its label shows it, compared in single precision.
-    bool inRange = false;
-    if (!check->materialRange) {
-        inRange = frequencyMHz >= check->lowMHz && frequencyMHz <= check->highMHz;
-    } else if (const auto single = ToSingle(frequencyMHz); single &&
-                                                           !material.frequencyRanges.empty() &&
-                                                           material.frequencyRanges.front().known) {
-        const FrequencyRange& range = material.frequencyRanges.front();
-        const double f = static_cast<double>(single.value());
-        inRange = range.lowMHz <= f && f <= range.highMHz;
-    }
+    const bool inRange = MaxFluxApplies(*check, material, frequencyMHz);
     bool maxFluxNotComputable = input.maxFluxShownNotComputable;
     if (!inRange) {
         out.maxFlux = NotComputable();
@@ -213,33 +235,26 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     }
 
     // Core loss: from the makers' band coefficients, or for iron powder from its permeability.
-    Checked<double> lossDensity = Fault::InvalidOperation;
     switch (material.lossModel) {
     case LossModel::FtGauss:
-    case LossModel::FtKilogauss: {
+    case LossModel::FtKilogauss:
         if (stored.fluxGauss <= 0.0) {
             return out;
         }
-        const double frequencyKHz = frequencyMHz * 1000.0;
-        lossDensity =
-            FtLossDensity(frequencyKHz, stored.fluxGauss,
-                          LossBandCoefficients(*family, input.material, LossBand(frequencyKHz)),
-                          material.lossModel);
         break;
-    }
     case LossModel::IronPowder:
         if (stored.fluxGauss <= 0.0) {
             out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
             out.temperatureWarning = false;
             return out;
         }
-        lossDensity = IronPowderLossDensity(frequencyMHz * 1e6, stored.fluxGauss,
-                                            material.initialPermeability);
         break;
     case LossModel::None:
         out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
         return out;
     }
+    const auto lossDensity =
+        CoreLossDensity(*family, input.material, frequencyMHz, stored.fluxGauss);
     if (!lossDensity) {
         return out;
     }

@@ -35,6 +35,15 @@ Checked<double> IronPowderLossDensity(double frequencyHz, double fluxGauss,
 double CoolingSurfaceCm2(const CoreDimensions& mm);
 Checked<double> TemperatureRise(double totalLossW, double coolingSurfaceCm2);
 
+// Whether the largest recommended flux is given at this frequency: within the family's fixed band,
+// or within the material's first frequency range as its label shows it.
+bool MaxFluxApplies(const FluxCheck& check, const CoreMaterial& material, double frequencyMHz);
+
+// The loss density in mW/cm³ of a family's material at f MHz and B gauss, by the material's loss
+// model; a fault for a material whose maker gives no loss data (LossModel::None).
+Checked<double> CoreLossDensity(const CoreFamily& family, int material, double frequencyMHz,
+                                double fluxGauss);
+
 // Everything one run needs: the selected core from the model, the frame's fields, and the turns
 // that the turns frame shows.
 struct ApplicationCheckInput {

@@ -30,19 +30,24 @@ Checked<WindingResult> CalculateWinding(const WindingInput& input) {
         return turns.fault();
     }
 
+    return WindingForTurns(turns.value(), outer.value(), inner.value(), height.value());
+}
+
+Checked<WindingResult> WindingForTurns(std::int32_t turns, float outerMm, float innerMm,
+                                       float heightMm) {
     WindingResult result;
-    result.turns = turns.value();
+    result.turns = turns;
     if (result.turns == 0) {
         return result;
     }
 
-    const auto maxWire = MaxWireDiameter(result.turns, inner.value());
+    const auto maxWire = MaxWireDiameter(result.turns, innerMm);
     if (!maxWire) {
         return maxWire.fault();
     }
     result.maxWireDiameterMm = maxWire.value();
 
-    const float turnLengthMm = outer.value() - inner.value() + 2.0F * height.value();
+    const float turnLengthMm = outerMm - innerMm + 2.0F * heightMm;
     const auto wireLengthCm = ToSingle(static_cast<double>(turnLengthMm) * result.turns / 10.0);
     if (!wireLengthCm) {
         return wireLengthCm.fault();

@@ -32,6 +32,11 @@ struct WindingResult {
 // negative L/AL.
 Checked<WindingResult> CalculateWinding(const WindingInput& input);
 
+// The wire length and the thickest single-layer wire of a given number of turns, with the
+// dimensions already in single precision: the second half of CalculateWinding.
+Checked<WindingResult> WindingForTurns(std::int32_t turns, float outerMm, float innerMm,
+                                       float heightMm);
+
 // A catalog dimension as the winding calculation takes it: rounded to at most three decimals
 // (the display mask "##0.00#") and read back in single precision.
 float CatalogDimensionForWinding(float dimensionMm);
