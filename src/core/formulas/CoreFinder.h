@@ -1,0 +1,178 @@
+// The core finder: which made core, in which material and how many stacked, meets a requirement,
+// worked out with the program's own calculations (the turns frame's winding, the application
+// check's flux, loss and temperature, the impedance and DC-bias models) and ranked.
+//
+// Ranking: each passing core gets, for every figure, a value from 0 (the worst of the candidates)
+// to 1 (the best), min-max normalised over the passing candidates; the values are summed with
+// equal weights. Inductors: smaller core volume, fewer turns, lower temperature rise, more margin
+// to the largest recommended flux. Chokes: smaller core volume, fewer turns, more margin to the
+// lowest acceptable |Z|, lower resonance risk (the winding's inductance at the top of the band:
+// the smaller it is, the higher its self-resonance with whatever capacitance the winding has).
+// A figure that a core lacks ("no data") counts as the middle, 0.5; a figure that no candidate
+// has, or that all share, adds the same to every score. Ties go by family order, then size,
+// material and stack in catalog order.
+#pragma once
+
+#include "catalog/CoreCatalog.h"
+#include "catalog/MaterialData.h"
+#include "formulas/MaterialChoices.h"
+#include "numbers/Checked.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvik {
+
+enum class FinderKind { Inductor, Choke };
+
+inline constexpr int kMaxFinderStack = 4;
+
+struct FinderRequirement {
+    FinderKind kind = FinderKind::Inductor;
+    // An inductor: the wanted inductance at an operating frequency, optionally a voltage across
+    // the winding (for flux, loss and temperature) and a DC current (for iron powder).
+    double inductanceH = 0.0;
+    double frequencyMHz = 0.0;
+    std::optional<double> voltage;
+    double maxRiseC = 40.0;
+    std::optional<double> dcCurrentA;
+    // A choke: the lowest acceptable |Z| over a band, and the most turns the user will wind.
+    double minImpedanceOhm = 0.0;
+    double bandLowMHz = 0.0;
+    double bandHighMHz = 0.0;
+    int maxTurns = 0;
+    // Both: the wire (optional) and whether the winding must be one layer.
+    std::optional<double> wireMm;
+    bool singleLayer = false;
+    // Which families (by index in the catalog) to search, and up to how many cores stacked.
+    std::vector<bool> families;
+    int maxStack = 1;
+    bool showRejected = false;
+};
+
+// What is wrong with a requirement as a whole; the search then lists nothing.
+enum class FinderProblem {
+    None,
+    NoInductance,   // the inductance is missing, zero or negative
+    NoFrequency,    // the operating frequency is missing, zero or negative
+    InvalidBand,    // a band edge not positive, or low above high
+    NoImpedance,    // the lowest acceptable |Z| is missing, zero or negative
+    InvalidTurns,   // the largest number of turns below 1
+    InvalidRise,    // the temperature limit not above 0 °C
+    InvalidCurrent, // a negative DC current
+    InvalidWire,    // a wire diameter not above 0
+    InvalidVoltage, // a negative voltage
+    NoFamily,       // no family chosen
+};
+
+// Why a core is not listed (or listed greyed).
+enum class FinderRejection {
+    None,
+    NotMade,            // AL 0: the maker does not make the material in this size
+    NotComputable,      // the winding cannot be worked out (values beyond the arithmetic)
+    WireDoesNotFit,     // thicker than the largest single-layer wire, or over the window
+    FluxAboveMaximum,   // B above the largest recommended flux
+    TooHot,             // the temperature rise above the limit
+    FrequencyOutside,   // outside the material's frequency range
+    NoImpedanceData,    // a choke on a material without complex-permeability data
+    ImpedanceNotReached // not within the largest number of turns, or not before the window is full
+};
+
+// A user's own AL of a catalog core (from a calibration), searched beside the catalog's.
+struct CalibratedCore {
+    int family = 0;
+    int size = 0;
+    int material = 0;
+    double alNanohenries = 0.0; // of one core
+};
+
+struct FinderRow {
+    int family = 0;
+    int size = 0;
+    int material = 0;
+    int stack = 1;
+    bool calibrated = false;
+    double alNanohenries = 0.0; // of one core, as the main window or the calibration has it
+    std::int32_t turns = 0;
+    float wireLengthCm = 0.0F;
+    float maxWireDiameterMm = 0.0F;
+    double volumeCm3 = 0.0;
+    std::optional<double> fluxRatio; // B / Bmax
+    std::optional<double> totalLossW;
+    std::optional<double> temperatureRiseC;
+    std::optional<double> inductanceAtDcUh;
+    std::optional<double> impedanceLowOhm; // |Z| at the band edges (chokes)
+    std::optional<double> impedanceHighOhm;
+    std::optional<double> impedanceMarginRatio; // the lowest |Z| over the band / the minimum
+    std::optional<double> resonanceRiskUh;      // L′ at the top of the band (chokes)
+    FinderRejection rejection = FinderRejection::None;
+    double score = 0.0;
+};
+
+struct FinderResult {
+    FinderProblem problem = FinderProblem::None;
+    // Passing rows by falling score, then (when asked for) the rejected ones in catalog order.
+    std::vector<FinderRow> rows;
+    int candidates = 0; // size × material × stack combinations looked at
+};
+
+// The largest multi-layer winding the core's window takes: the turns' square cross-sections
+// (d × d each) may fill 40 % of the hole, the fill a careful hand winding reaches on a ring.
+bool WindingFitsWindow(std::int32_t turns, double wireMm, double innerDiameterMm);
+
+// The texts the unknown-core page takes for a stack of n cores of one AL: n × AL (nH/N²), Da,
+// Di and n × H (mm), written so that the page reads back exactly what the finder computed with.
+struct StackTexts {
+    std::string al;
+    std::string outerDiameter;
+    std::string innerDiameter;
+    std::string height;
+};
+StackTexts DescribeStack(const CoreDimensions& mm, double alNanohenries, int stack,
+                         std::string_view decimalSeparator);
+
+// What a search needs of the catalogs, worked out once: every size × material with the AL the
+// main window shows and the core as the opened row will calculate it (for each stack), and each
+// material's impedance data. The finder window keeps one; a search over it is quick.
+class CoreFinderIndex {
+public:
+    CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibrary& materials);
+
+    // The core as the window that opens a row calculates it: a single catalog core with the main
+    // window's AL as shown and its dimensions as the winding takes them; a stack through the
+    // unknown-core page's texts.
+    struct CoreAsCalculated {
+        double alNanohenries = 0.0; // of the whole stack
+        double outerMm = 0.0;
+        double innerMm = 0.0;
+        double heightMm = 0.0;
+    };
+    struct Pair {
+        int family = 0;
+        int size = 0;
+        int material = 0;
+        double shownAl = 0.0;
+        int choice = -1; // the material's impedance data (MaterialChoices), -1 for none
+        std::array<CoreAsCalculated, kMaxFinderStack> stacks{};
+    };
+
+    const CoreCatalog& catalog() const { return catalog_; }
+    const MaterialLibrary& materials() const { return materials_; }
+    const std::vector<Pair>& pairs() const { return pairs_; } // in catalog order
+    const std::vector<MaterialChoice>& choices() const { return choices_; }
+
+private:
+    const CoreCatalog& catalog_;
+    const MaterialLibrary& materials_;
+    std::vector<Pair> pairs_;
+    std::vector<MaterialChoice> choices_;
+};
+
+FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
+                       const std::vector<CalibratedCore>& calibrated = {});
+
+} // namespace torvik
