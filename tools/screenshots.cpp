@@ -1,6 +1,7 @@
 // Writes a picture of the main window per interface language, on the ferrite FT tab after a
-// turns calculation (10 µH on FT50 in 43), and of the impedance window with an FT140-43 choke
-// (10 turns, 2 pF, marker at 21 MHz), to the folder given as the first argument. The pictures
+// turns calculation (10 µH on FT50 in 43), of the impedance window with an FT140-43 choke
+// (10 turns, 2 pF, marker at 21 MHz) and of the core finder (22 µH at 7 MHz, 30 V, 0.8 mm wire in
+// one layer), to the folder given as the first argument. The pictures
 // in docs/screenshots come from this tool:
 //   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots
 // With "all" as second argument it also writes every other tab, for reviewing the layouts (run
@@ -13,10 +14,12 @@
 #include "session/Session.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
+#include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -76,6 +79,25 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::printf("%s\n", qPrintable(impedanceFile));
+
+        // The core finder: 22 µH at 7 MHz, 30 V, 0.8 mm wire in one layer.
+        window.findChild<QAction*>(QStringLiteral("mnuToolsFinder"))->trigger();
+        auto* finder = window.findChild<torvik::FinderWindow*>(QStringLiteral("frmFinder"));
+        const auto finderField = [finder](const char* name) {
+            return finder->findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        finderField("txtFL")->setText(QStringLiteral("22"));
+        finderField("txtFFreq")->setText(QStringLiteral("7"));
+        finderField("txtFVolt")->setText(QStringLiteral("30"));
+        finderField("txtFWire")->setText(QStringLiteral("0.8"));
+        finder->search();
+        QApplication::processEvents();
+        const QString finderFile = folder + QStringLiteral("/finder-window-%1.png").arg(key);
+        if (!finder->grab().save(finderFile)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(finderFile));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(finderFile));
         if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("all")) {
             for (int tab = 2; tab <= window.tabCount(); ++tab) {
                 window.selectTab(tab);

@@ -5,6 +5,7 @@
 #include "dialogs/Help.h"
 #include "dialogs/Logo.h"
 #include "dialogs/Printing.h"
+#include "formulas/CoreFinder.h"
 #include "frames/ApplicationFrame.h"
 #include "frames/InductanceFrame.h"
 #include "frames/TurnsFrame.h"
@@ -17,6 +18,7 @@
 #include "text/VersionInfo.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
+#include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
@@ -129,6 +131,9 @@ void MainWindow::buildMenus() {
     QAction* impedance =
         NamedAction(tools, "mnuToolsImpedance", QStringLiteral("&Impedanz und Gleichstrom"), 10002);
     connect(impedance, &QAction::triggered, this, [this] { openImpedance(std::nullopt); });
+    QAction* finder = NamedAction(tools, "mnuToolsFinder", QStringLiteral("&Kernsuche"), 10102);
+    finder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(finder, &QAction::triggered, this, &MainWindow::openFinder);
     for (const auto& other : others) {
         QAction* entry =
             NamedAction(tools, other.name, QString::fromUtf8(other.caption), other.tag);
@@ -478,6 +483,45 @@ void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
         impedance_->takeOver(*core);
     }
     BringForward(impedance_);
+}
+
+void MainWindow::openFinder() {
+    if (finder_.isNull()) {
+        finder_ = new FinderWindow(session_, this);
+        connect(finder_, &FinderWindow::openRequested, this, &MainWindow::openFinderRow);
+    }
+    BringForward(finder_);
+}
+
+void MainWindow::openFinderRow(const FinderRow& row, FinderKind kind, const QString& inductance,
+                               int unitIndex) {
+    const CoreFamily& family = session_.catalog().families()[static_cast<std::size_t>(row.family)];
+    if (row.stack == 1 && !row.calibrated) {
+        // The core on its own tab, as the user would pick it.
+        selectTab(row.family + 1);
+        CatalogPage* page = catalogPage(row.family + 1);
+        page->sizeList()->setCurrentIndex(row.size);
+        page->materialList()->setCurrentIndex(row.material);
+    } else {
+        // A stack, or the user's own AL: the unknown-core page with the stack's AL and size.
+        selectTab(static_cast<int>(catalogPages_.size()) + 1);
+        const StackTexts texts = DescribeStack(family.dimensions(row.size), row.alNanohenries,
+                                               row.stack, session_.decimalSeparator());
+        unknownCore_->takeOver(
+            QString::fromStdString(texts.al), QString::fromStdString(texts.outerDiameter),
+            QString::fromStdString(texts.innerDiameter), QString::fromStdString(texts.height));
+    }
+    if (kind == FinderKind::Inductor) {
+        // An inductor: the wanted inductance, calculated as the turns frame does.
+        turns_->inductanceField()->setText(inductance);
+        turns_->unitList()->setCurrentIndex(unitIndex);
+        turns_->calculateButton()->click();
+    } else {
+        // A choke: its turns, and the inductance they give.
+        inductance_->turnsField()->setText(QString::number(row.turns));
+        inductance_->calculateButton()->click();
+    }
+    BringForward(this);
 }
 
 void MainWindow::openAbout() {

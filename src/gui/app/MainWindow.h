@@ -26,7 +26,10 @@ class AboutBox;
 class AlToolWindow;
 class AirCoilPage;
 class ApplicationFrame;
+class FinderWindow;
 class ImpedanceWindow;
+struct FinderRow;
+enum class FinderKind;
 struct CoreHandOver;
 class CatalogPage;
 class InductanceFrame;
@@ -59,6 +62,10 @@ public:
     QLabel* hintLine() const { return hint_; }
 
     WindingCalculations* calculations() const { return calculations_; }
+    // A row of the core finder: its core on its tab (a stack or a calibrated core on the
+    // unknown-core page), with the wanted inductance (or a choke's turns) calculated.
+    void openFinderRow(const FinderRow& row, FinderKind kind, const QString& inductance,
+                       int unitIndex);
     // The print button: a picture of the window with only the shown tab's caption.
     void printPicture();
     // A language menu entry: sets the key, checks the entry and translates every window.
@@ -83,6 +90,7 @@ private:
     void openTool(QPointer<AlToolWindow>& window, int kind);
     // The impedance window, with the core of a page when one is handed over.
     void openImpedance(const std::optional<CoreHandOver>& core);
+    void openFinder();
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();
@@ -114,6 +122,7 @@ private:
     QPointer<QWidget> copper_;
     QPointer<QWidget> conversion_;
     QPointer<ImpedanceWindow> impedance_;
+    QPointer<FinderWindow> finder_;
 };
 
 } // namespace torvik

@@ -1,5 +1,7 @@
 #include "tools/CalibrationStore.h"
 
+#include "formulas/MaterialChoices.h"
+
 #include <QSettings>
 #include <QUrl>
 
@@ -19,6 +21,35 @@ QString Group(const CalibrationKey& key) {
 }
 
 } // namespace
+
+QString CalibrationMaterialName(const MaterialChoice& material) {
+    return QString::fromStdString(material.ironPowder() ? "iron-powder " + material.name
+                                                        : material.maker + " " + material.name);
+}
+
+std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations() {
+    std::vector<std::pair<CalibrationKey, StoredCalibration>> all;
+    QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
+    const auto decode = [](const QString& part) {
+        return QUrl::fromPercentEncoding(part.toLatin1());
+    };
+    settings.beginGroup(QStringLiteral("Calibration"));
+    for (const QString& family : settings.childGroups()) {
+        settings.beginGroup(family);
+        for (const QString& size : settings.childGroups()) {
+            settings.beginGroup(size);
+            for (const QString& material : settings.childGroups()) {
+                const CalibrationKey key{decode(family), decode(size), decode(material)};
+                if (const auto stored = LoadCalibration(key)) {
+                    all.emplace_back(key, *stored);
+                }
+            }
+            settings.endGroup();
+        }
+        settings.endGroup();
+    }
+    return all;
+}
 
 std::optional<StoredCalibration> LoadCalibration(const CalibrationKey& key) {
     const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));

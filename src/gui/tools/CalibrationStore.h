@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace torvik {
 
@@ -21,7 +23,14 @@ struct CalibrationKey {
     QString material;
 };
 
+struct MaterialChoice;
+
+// The material part of a key: "Fair-Rite 43", or "iron-powder 26" for a mix.
+QString CalibrationMaterialName(const MaterialChoice& material);
+
 std::optional<StoredCalibration> LoadCalibration(const CalibrationKey& key);
+// Every calibration stored, in the settings' order.
+std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations();
 void StoreCalibration(const CalibrationKey& key, const StoredCalibration& calibration);
 void ResetCalibration(const CalibrationKey& key);
 

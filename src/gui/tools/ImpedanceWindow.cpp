@@ -533,10 +533,8 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
     if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
     const QString materialName =
-        QString::fromStdString(material.ironPowder() ? "iron-powder " + material.name
-                                                     : material.maker + " " + material.name);
+        CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]);
     if (const CoreFamily* family = chosenFamily()) {
         return CalibrationKey{QString::fromStdString(family->key()), size_->currentText(),
                               materialName};

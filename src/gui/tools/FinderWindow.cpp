@@ -1,0 +1,508 @@
+#include "tools/FinderWindow.h"
+
+#include "catalog/MaterialData.h"
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+#include "numbers/UnitLists.h"
+#include "numbers/WireGauge.h"
+#include "session/Session.h"
+#include "text/MessageStyle.h"
+#include "text/StringTable.h"
+#include "tools/CalibrationStore.h"
+#include "tools/FinderModel.h"
+#include "widgets/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace torvik {
+
+namespace {
+
+// String-table rows of the window's own texts.
+constexpr int kTitle = 10101;
+constexpr int kFirstHeader = 10130;
+constexpr int kFirstRejection = 10150; // + FinderRejection
+constexpr int kNoData = 10160;
+constexpr int kCalibrated = 10161;
+constexpr int kCount = 10162;
+constexpr int kFirstProblem = 10170; // + FinderProblem
+constexpr int kRanking = 10181;
+constexpr int kCsvTitle = 10182;
+constexpr int kNotWritten = 10071;
+// A pause after the last keystroke before the search runs.
+constexpr int kPauseMs = 150;
+
+QLabel* Caption(QWidget* parent, const char* name, const char* german, int tag, QWidget* buddy) {
+    QLabel* label = NamedLabel(parent, name, QString::fromUtf8(german), tag);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A CSV cell: quoted when it holds a separator, a quote or a line break.
+QString CsvCell(QString text) {
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+        text.contains(QLatin1Char('\n'))) {
+        text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
+
+} // namespace
+
+FinderWindow::FinderWindow(Session& session, QWidget* parent)
+    : ToolWindow(session, "frmFinder", kTitle, QStringLiteral(" Kernsuche"), parent)
+    , index_(std::make_unique<CoreFinderIndex>(session.catalog(), BuiltInMaterials()))
+    , model_(new FinderModel(session.catalog(), this))
+    , sorted_(new QSortFilterProxyModel(this))
+    , pause_(new QTimer(this)) {
+    pause_->setSingleShot(true);
+    pause_->setInterval(kPauseMs);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(FinderModel::SortRole);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("tblFinder"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(-1, Qt::AscendingOrder); // the ranking's own order until a click
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setMinimumSize(640, 320);
+
+    message_ = NamedLabel(this, "lblFMessage");
+    message_->setWordWrap(true);
+    count_ = NamedLabel(this, "lblFCount");
+    ranking_ = NamedLabel(this, "lblFRanking");
+    ranking_->setWordWrap(true);
+    copy_ = NamedButton(this, "cmdFCopy", QStringLiteral("&Kopieren"), 10120);
+    exportCsv_ = NamedButton(this, "cmdFExportCsv", QStringLiteral("CSV &exportieren"), 10050);
+    close_ = NamedButton(this, "cmdFClose", QStringLiteral("&Beenden"), 999);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildRequirement());
+    left->addWidget(buildSearch());
+    left->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(exportCsv_);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(message_);
+    right->addWidget(table_, 1);
+    right->addWidget(count_);
+    right->addWidget(ranking_);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+
+    connectSignals();
+    refreshTexts();
+    kindChosen();
+    resize(sizeHint().expandedTo(QSize(1180, 680)));
+    finishLoading();
+}
+
+FinderWindow::~FinderWindow() = default;
+
+QGroupBox* FinderWindow::buildRequirement() {
+    auto* box = new QGroupBox(QStringLiteral("Anforderung"), this);
+    box->setObjectName(QStringLiteral("fraFRequirement"));
+    SetTag(box, 10122);
+    inductor_ = new QRadioButton(QStringLiteral("Spule"), box);
+    inductor_->setObjectName(QStringLiteral("optFInductor"));
+    SetTag(inductor_, 10103);
+    inductor_->setChecked(true);
+    choke_ = new QRadioButton(QStringLiteral("Drossel"), box);
+    choke_->setObjectName(QStringLiteral("optFChoke"));
+    SetTag(choke_, 10104);
+
+    inductorFields_ = new QWidget(box);
+    inductance_ = NumericField(inductorFields_, "txtFL");
+    inductanceUnit_ =
+        ChoiceList(inductorFields_, "cboFLUnit",
+                   {QStringLiteral("nH"), QStringLiteral("µH"), QStringLiteral("mH")}, 1);
+    frequency_ = NumericField(inductorFields_, "txtFFreq");
+    voltage_ = NumericField(inductorFields_, "txtFVolt");
+    rise_ = NumericField(inductorFields_, "txtFRise");
+    rise_->setText(QStringLiteral("40"));
+    current_ = NumericField(inductorFields_, "txtFDc");
+    auto* inductor = new QGridLayout(inductorFields_);
+    inductor->setContentsMargins(0, 0, 0, 0);
+    const auto unit = [this](const char* text) {
+        return new QLabel(QString::fromUtf8(text), inductorFields_);
+    };
+    inductor->addWidget(Caption(inductorFields_, "lblFL", "Induktivität", 10105, inductance_), 0,
+                        0);
+    inductor->addWidget(inductance_, 0, 1);
+    inductor->addWidget(inductanceUnit_, 0, 2);
+    inductor->addWidget(Caption(inductorFields_, "lblFFreq", "Frequenz", 10106, frequency_), 1, 0);
+    inductor->addWidget(frequency_, 1, 1);
+    inductor->addWidget(unit("MHz"), 1, 2);
+    inductor->addWidget(Caption(inductorFields_, "lblFVolt", "Spannung (eff.)", 10107, voltage_), 2,
+                        0);
+    inductor->addWidget(voltage_, 2, 1);
+    inductor->addWidget(unit("V"), 2, 2);
+    inductor->addWidget(Caption(inductorFields_, "lblFRise", "max. Erwärmung", 10108, rise_), 3, 0);
+    inductor->addWidget(rise_, 3, 1);
+    inductor->addWidget(unit("°C"), 3, 2);
+    inductor->addWidget(Caption(inductorFields_, "lblFDc", "Gleichstrom", 10109, current_), 4, 0);
+    inductor->addWidget(current_, 4, 1);
+    inductor->addWidget(unit("A"), 4, 2);
+
+    chokeFields_ = new QWidget(box);
+    minImpedance_ = NumericField(chokeFields_, "txtFZmin");
+    bandLow_ = NumericField(chokeFields_, "txtFBandLow");
+    bandHigh_ = NumericField(chokeFields_, "txtFBandHigh");
+    maxTurns_ = NumericField(chokeFields_, "txtFMaxTurns");
+    maxTurns_->setText(QStringLiteral("20"));
+    auto* choke = new QGridLayout(chokeFields_);
+    choke->setContentsMargins(0, 0, 0, 0);
+    const auto chokeUnit = [this](const char* text) {
+        return new QLabel(QString::fromUtf8(text), chokeFields_);
+    };
+    choke->addWidget(Caption(chokeFields_, "lblFZmin", "mindestens |Z|", 10110, minImpedance_), 0,
+                     0);
+    choke->addWidget(minImpedance_, 0, 1);
+    choke->addWidget(chokeUnit("Ω"), 0, 2);
+    choke->addWidget(Caption(chokeFields_, "lblFBandLow", "Band von", 10111, bandLow_), 1, 0);
+    choke->addWidget(bandLow_, 1, 1);
+    choke->addWidget(chokeUnit("MHz"), 1, 2);
+    choke->addWidget(Caption(chokeFields_, "lblFBandHigh", "bis", 10112, bandHigh_), 2, 0);
+    choke->addWidget(bandHigh_, 2, 1);
+    choke->addWidget(chokeUnit("MHz"), 2, 2);
+    choke->addWidget(Caption(chokeFields_, "lblFMaxTurns", "max. Windungen", 10113, maxTurns_), 3,
+                     0);
+    choke->addWidget(maxTurns_, 3, 1);
+
+    wire_ = NumericField(box, "txtFWire");
+    wireUnit_ = NamedLabel(box, "lblFWireUnit", QStringLiteral("mm"));
+    singleLayer_ = new QCheckBox(QStringLiteral("einlagig"), box);
+    singleLayer_->setObjectName(QStringLiteral("chkFSingleLayer"));
+    SetTag(singleLayer_, 10115);
+    singleLayer_->setChecked(true);
+
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(inductor_);
+    kinds->addWidget(choke_);
+    kinds->addStretch();
+    auto* wire = new QGridLayout;
+    wire->addWidget(Caption(box, "lblFWire", "Drahtdurchmesser", 10114, wire_), 0, 0);
+    wire->addWidget(wire_, 0, 1);
+    wire->addWidget(wireUnit_, 0, 2);
+    wire->addWidget(singleLayer_, 1, 0, 1, 3);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(kinds);
+    layout->addWidget(inductorFields_);
+    layout->addWidget(chokeFields_);
+    layout->addLayout(wire);
+    return box;
+}
+
+QGroupBox* FinderWindow::buildSearch() {
+    auto* box = new QGroupBox(QStringLiteral("Suche"), this);
+    box->setObjectName(QStringLiteral("fraFSearch"));
+    SetTag(box, 10123);
+    auto* layout = new QGridLayout(box);
+    int row = 0;
+    layout->addWidget(NamedLabel(box, "lblFFamilies", QStringLiteral("Familien"), 10116), row++, 0,
+                      1, 2);
+    const auto& families = session_.catalog().families();
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        auto* check = new QCheckBox(box);
+        check->setObjectName(QStringLiteral("chkFFamily%1").arg(i));
+        check->setChecked(true);
+        families_.push_back(check);
+        layout->addWidget(check, row++, 0, 1, 2);
+    }
+    calibrated_ = new QCheckBox(QStringLiteral("eigene kalibrierte Kerne"), box);
+    calibrated_->setObjectName(QStringLiteral("chkFCalibrated"));
+    SetTag(calibrated_, 10117);
+    calibrated_->setChecked(true);
+    layout->addWidget(calibrated_, row++, 0, 1, 2);
+    stack_ = new QSpinBox(box);
+    stack_->setObjectName(QStringLiteral("spnFStack"));
+    stack_->setRange(1, kMaxFinderStack);
+    layout->addWidget(Caption(box, "lblFStack", "max. Kerne gestapelt", 10118, stack_), row, 0);
+    layout->addWidget(stack_, row++, 1);
+    showRejected_ = new QCheckBox(QStringLiteral("verworfene zeigen"), box);
+    showRejected_->setObjectName(QStringLiteral("chkFShowRejected"));
+    SetTag(showRejected_, 10119);
+    layout->addWidget(showRejected_, row++, 0, 1, 2);
+    return box;
+}
+
+void FinderWindow::connectSignals() {
+    const auto later = [this] { pause_->start(); };
+    for (QLineEdit* field : {inductance_, frequency_, voltage_, rise_, current_, minImpedance_,
+                             bandLow_, bandHigh_, maxTurns_, wire_}) {
+        connect(field, &QLineEdit::textChanged, this, later);
+    }
+    for (QCheckBox* check : families_) {
+        connect(check, &QCheckBox::toggled, this, later);
+    }
+    for (QCheckBox* check : {singleLayer_, calibrated_, showRejected_}) {
+        connect(check, &QCheckBox::toggled, this, later);
+    }
+    connect(inductanceUnit_, &QComboBox::currentIndexChanged, this, later);
+    connect(stack_, &QSpinBox::valueChanged, this, later);
+    connect(inductor_, &QRadioButton::toggled, this, &FinderWindow::kindChosen);
+    connect(pause_, &QTimer::timeout, this, &FinderWindow::search);
+    connect(table_, &QTableView::activated, this,
+            [this](const QModelIndex& index) { openRow(index.row()); });
+    connect(copy_, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(tableText()); });
+    connect(exportCsv_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, text(kCsvTitle), QString(),
+                                                          QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty()) {
+            exportCsv(path);
+        }
+    });
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FinderWindow::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        refreshTexts();
+        search();
+    }
+}
+
+QString FinderWindow::text(int tag) const {
+    const auto translated = TranslatedCaption(tag, session_.state().language());
+    const auto german = LoadString(tag);
+    return DisplayText(translated ? *translated : german.value_or(std::string_view()));
+}
+
+void FinderWindow::refreshTexts() {
+    FinderModel::Texts texts;
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        texts.headers << text(kFirstHeader + column);
+    }
+    for (int rejection = 0; rejection <= static_cast<int>(FinderRejection::ImpedanceNotReached);
+         ++rejection) {
+        texts.rejections << (rejection == 0 ? QString() : text(kFirstRejection + rejection));
+    }
+    texts.noData = text(kNoData);
+    texts.calibrated = text(kCalibrated);
+    const Language language = session_.state().language();
+    const auto& families = session_.catalog().families();
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        const FamilyTraits& traits = families[i].traits();
+        const auto caption = TranslatedCaption(traits.tabTag, language);
+        const QString name =
+            (caption ? DisplayText(*caption) : QString::fromStdString(traits.tabCaption))
+                .remove(QLatin1Char('&'));
+        texts.families << name;
+        families_[i]->setText(name);
+    }
+    model_->setTexts(texts);
+    ranking_->setText(text(kRanking));
+}
+
+void FinderWindow::kindChosen() {
+    const bool inductor = inductor_->isChecked();
+    inductorFields_->setVisible(inductor);
+    chokeFields_->setVisible(!inductor);
+    search();
+}
+
+FinderRequirement FinderWindow::requirement() const {
+    FinderRequirement r;
+    r.kind = inductor_->isChecked() ? FinderKind::Inductor : FinderKind::Choke;
+    const auto value = [](const QLineEdit* field) { return FieldNumber(field); };
+    r.inductanceH =
+        value(inductance_).value_or(0.0) * InductanceListFactor(inductanceUnit_->currentIndex());
+    r.frequencyMHz = value(frequency_).value_or(0.0);
+    r.voltage = value(voltage_);
+    r.maxRiseC = value(rise_).value_or(40.0);
+    r.dcCurrentA = value(current_);
+    r.minImpedanceOhm = value(minImpedance_).value_or(0.0);
+    r.bandLowMHz = value(bandLow_).value_or(0.0);
+    r.bandHighMHz = value(bandHigh_).value_or(0.0);
+    const double turns = value(maxTurns_).value_or(0.0);
+    r.maxTurns = std::isfinite(turns) && turns >= 1.0 ? static_cast<int>(std::min(turns, 1e6)) : 0;
+    const QString wire = wire_->text().trimmed();
+    if (!wire.isEmpty()) {
+        if (session_.state().imperialUnits) {
+            // In imperial mode the wire is a gauge: "22" is AWG 22.
+            const auto diameter = DiameterFromAwg(wire.toStdString());
+            r.wireMm = diameter ? diameter.value() : 0.0;
+        } else {
+            r.wireMm = value(wire_);
+        }
+    }
+    r.singleLayer = singleLayer_->isChecked();
+    for (const QCheckBox* check : families_) {
+        r.families.push_back(check->isChecked());
+    }
+    r.maxStack = stack_->value();
+    r.showRejected = showRejected_->isChecked();
+    return r;
+}
+
+std::vector<CalibratedCore> FinderWindow::calibratedCores() const {
+    std::vector<CalibratedCore> cores;
+    if (!calibrated_->isChecked()) {
+        return cores;
+    }
+    const auto& families = session_.catalog().families();
+    for (const auto& [key, stored] : AllCalibrations()) {
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            const CoreFamily& family = families[f];
+            if (QString::fromStdString(family.key()) != key.family) {
+                continue;
+            }
+            for (int s = 0; s < family.sizeCount(); ++s) {
+                if (QString::fromStdString(family.size(s).name) != key.size) {
+                    continue;
+                }
+                for (int m = 0; m < family.materialCount(); ++m) {
+                    const int choice = ChoiceForCatalogMaterial(index_->choices(), family,
+                                                                family.material(m).name);
+                    if (choice >= 0 &&
+                        CalibrationMaterialName(index_->choices()[std::size_t(choice)]) ==
+                            key.material) {
+                        cores.push_back({static_cast<int>(f), s, m, stored.alNanohenries});
+                    }
+                }
+            }
+        }
+    }
+    return cores;
+}
+
+void FinderWindow::search() {
+    pause_->stop();
+    const FinderRequirement r = requirement();
+    result_ = FindCores(*index_, r, calibratedCores());
+    model_->setRows(result_.rows, r.kind, session_.state().imperialUnits,
+                    session_.state().language(), session_.decimalSeparator());
+    wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")
+                                                      : QStringLiteral("mm"));
+
+    const bool inductor = r.kind == FinderKind::Inductor;
+    for (const int column :
+         {FinderModel::FluxRatio, FinderModel::Loss, FinderModel::TemperatureRise}) {
+        table_->setColumnHidden(column, !inductor);
+    }
+    table_->setColumnHidden(FinderModel::InductanceAtDc, !inductor || !r.dcCurrentA);
+    table_->setColumnHidden(FinderModel::ImpedanceLow, inductor);
+    table_->setColumnHidden(FinderModel::ImpedanceHigh, inductor);
+    table_->setColumnHidden(FinderModel::Reason, !r.showRejected);
+
+    if (result_.problem != FinderProblem::None) {
+        // A field not yet filled in is a prompt, not a mistake.
+        const bool prompt = (result_.problem == FinderProblem::NoInductance &&
+                             inductance_->text().trimmed().isEmpty()) ||
+                            (result_.problem == FinderProblem::NoImpedance &&
+                             minImpedance_->text().trimmed().isEmpty());
+        message_->setStyleSheet(prompt ? QString() : QStringLiteral("color: #b00000;"));
+        message_->setText(text(kFirstProblem + static_cast<int>(result_.problem)));
+        count_->clear();
+        return;
+    }
+    message_->clear();
+    const auto passing =
+        std::count_if(result_.rows.begin(), result_.rows.end(),
+                      [](const FinderRow& row) { return row.rejection == FinderRejection::None; });
+    count_->setText(text(kCount).arg(passing).arg(result_.candidates));
+}
+
+const FinderRow& FinderWindow::rowAt(int tableRow) const {
+    return model_->row(sorted_->mapToSource(sorted_->index(tableRow, 0)).row());
+}
+
+QStringList FinderWindow::rowTexts(int tableRow) const {
+    return model_->rowTexts(sorted_->mapToSource(sorted_->index(tableRow, 0)).row());
+}
+
+QString FinderWindow::tableText() const {
+    QStringList lines;
+    QStringList headers;
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        if (!table_->isColumnHidden(column)) {
+            headers << model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+    }
+    lines << headers.join(QLatin1Char('\t'));
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        const QStringList texts = rowTexts(row);
+        QStringList shown;
+        for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+            if (!table_->isColumnHidden(column)) {
+                shown << texts.at(column);
+            }
+        }
+        lines << shown.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool FinderWindow::exportCsv(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream out(&file);
+        for (const QString& line : tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QStringList cells;
+            for (const QString& cell : line.split(QLatin1Char('\t'))) {
+                cells << CsvCell(cell);
+            }
+            out << cells.join(QLatin1Char(',')) << '\n';
+        }
+        out.flush();
+        if (out.status() == QTextStream::Ok && file.commit()) {
+            return true;
+        }
+    }
+    ShowMessage(session_, text(kNotWritten).arg(path), MessageStyle::Exclamation, windowTitle());
+    return false;
+}
+
+void FinderWindow::openRow(int tableRow) {
+    if (tableRow < 0 || tableRow >= sorted_->rowCount()) {
+        return;
+    }
+    const FinderRow& row = rowAt(tableRow);
+    if (row.rejection == FinderRejection::NotMade || row.turns <= 0) {
+        return; // nothing to show for a core that is not made
+    }
+    emit openRequested(row, inductor_->isChecked() ? FinderKind::Inductor : FinderKind::Choke,
+                       inductance_->text(), inductanceUnit_->currentIndex());
+}
+
+} // namespace torvik

@@ -1,0 +1,105 @@
+// frmFinder, the core finder: the requirement of an inductor or a choke, which families to
+// search and how many cores may be stacked; the cores that meet it, ranked, in tblFinder. The
+// search runs shortly after each change; a row opens its core in the main window.
+#pragma once
+
+#include "formulas/CoreFinder.h"
+#include "tools/ToolWindow.h"
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTableView;
+class QTimer;
+
+namespace torvik {
+
+class FinderModel;
+
+class FinderWindow : public ToolWindow {
+    Q_OBJECT
+
+public:
+    explicit FinderWindow(Session& session, QWidget* parent = nullptr);
+    ~FinderWindow() override;
+
+    // Reads the fields and searches now (the fields' changes call it after a short pause).
+    void search();
+    const FinderResult& result() const { return result_; }
+    FinderModel* model() const { return model_; }
+    QTableView* table() const { return table_; }
+    // The row of the model behind a row of the (sorted) table.
+    const FinderRow& rowAt(int tableRow) const;
+    // The texts a row of the table shows, column by column (hidden columns included).
+    QStringList rowTexts(int tableRow) const;
+    // The table as tab-separated text, headers first, in the order shown.
+    QString tableText() const;
+    bool exportCsv(const QString& path);
+    // Opens the core of a table row in the main window.
+    void openRow(int tableRow);
+
+signals:
+    // A row to open: its core, and for an inductor the wanted inductance as typed with its unit's
+    // index (a choke's row carries its turns).
+    void openRequested(const FinderRow& row, FinderKind kind, const QString& inductance,
+                       int unitIndex);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QGroupBox* buildRequirement();
+    QGroupBox* buildSearch();
+    void connectSignals();
+    void refreshTexts();
+    QString text(int tag) const;
+    void kindChosen();
+    FinderRequirement requirement() const;
+    std::vector<CalibratedCore> calibratedCores() const;
+
+    std::unique_ptr<CoreFinderIndex> index_;
+    FinderResult result_;
+    FinderModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTimer* pause_;
+
+    QRadioButton* inductor_ = nullptr;
+    QRadioButton* choke_ = nullptr;
+    QWidget* inductorFields_ = nullptr;
+    QWidget* chokeFields_ = nullptr;
+    QLineEdit* inductance_ = nullptr;
+    QComboBox* inductanceUnit_ = nullptr;
+    QLineEdit* frequency_ = nullptr;
+    QLineEdit* voltage_ = nullptr;
+    QLineEdit* rise_ = nullptr;
+    QLineEdit* current_ = nullptr;
+    QLineEdit* minImpedance_ = nullptr;
+    QLineEdit* bandLow_ = nullptr;
+    QLineEdit* bandHigh_ = nullptr;
+    QLineEdit* maxTurns_ = nullptr;
+    QLineEdit* wire_ = nullptr;
+    QLabel* wireUnit_ = nullptr;
+    QCheckBox* singleLayer_ = nullptr;
+    std::vector<QCheckBox*> families_;
+    QCheckBox* calibrated_ = nullptr;
+    QSpinBox* stack_ = nullptr;
+    QCheckBox* showRejected_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* ranking_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* exportCsv_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace torvik

@@ -1,0 +1,243 @@
+// The core finder window: opening it, rows that open their core in the main window with the
+// same winding, chokes, bad input, rejected rows, sorting, copy and export, languages and units.
+#include "tools/FinderWindow.h"
+
+#include "dialogs/MessageBox.h"
+#include "frames/TurnsFrame.h"
+#include "tools/FinderModel.h"
+
+#include "support/GuiFixture.h"
+#include "support/QuietOffscreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace torvik;
+
+class TestFinderWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
+    void cleanup() {
+        SetMessageBoxHook({});
+        fixture_.reset();
+    }
+
+    void menuAndShortcutOpenOneWindow();
+    void inductorRowsOpenWithTheSameWinding();
+    void chokeRowsOpenWithTheirTurns();
+    void badInputGivesAMessageAndNoRows_data();
+    void badInputGivesAMessageAndNoRows();
+    void rejectedRowsAreGreyedWithTheirReason();
+    void sortingCopyAndExport();
+    void languagesAndImperialUnits();
+
+private:
+    test::MainWindowFixture& f() { return *fixture_; }
+    FinderWindow* open() {
+        f().action("mnuToolsFinder")->trigger();
+        return f().find<FinderWindow>("frmFinder");
+    }
+    static void type(FinderWindow* window, const char* name, const QString& text) {
+        auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(name));
+        if (field == nullptr) {
+            qFatal("no field %s", name);
+        }
+        field->setText(text);
+    }
+    // 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer.
+    FinderWindow* openInductorSearch() {
+        FinderWindow* window = open();
+        type(window, "txtFL", QStringLiteral("22"));
+        type(window, "txtFFreq", QStringLiteral("7"));
+        type(window, "txtFVolt", QStringLiteral("30"));
+        type(window, "txtFWire", QStringLiteral("0.8"));
+        window->search();
+        return window;
+    }
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+};
+
+void TestFinderWindow::menuAndShortcutOpenOneWindow() {
+    QAction* entry = f().action("mnuToolsFinder");
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    entry->trigger();
+    entry->trigger();
+    QCOMPARE(f().window->findChildren<FinderWindow*>().size(), 1);
+    FinderWindow* window = f().find<FinderWindow>("frmFinder");
+    QVERIFY(window->isVisible());
+    // Nothing typed yet: a prompt, and no rows.
+    QCOMPARE(window->model()->rowCount(), 0);
+    QCOMPARE(f().window->findChild<QLabel*>(QStringLiteral("lblFMessage"))->text().isEmpty(),
+             false);
+}
+
+void TestFinderWindow::inductorRowsOpenWithTheSameWinding() {
+    FinderWindow* window = openInductorSearch();
+    window->findChild<QSpinBox*>(QStringLiteral("spnFStack"))->setValue(2);
+    window->search();
+    const int rows = window->model()->rowCount();
+    QVERIFY(rows > 50);
+    // A sample of the list, the top rows and every seventeenth after, stacks among them.
+    bool sawStack = false;
+    for (int row = 0; row < rows; row += row < 8 ? 1 : 17) {
+        const FinderRow finderRow = window->rowAt(row);
+        const QStringList shown = window->rowTexts(row);
+        window->openRow(row);
+        const QString name = shown.mid(0, 4).join(QLatin1Char(' '));
+        QCOMPARE(f().text("Label44"), shown.at(FinderModel::Turns));
+        QCOMPARE(f().text("Label46") + QStringLiteral(" cm"), shown.at(FinderModel::WireLength));
+        QCOMPARE(f().text("Label49") + QStringLiteral(" mm"), shown.at(FinderModel::MaxWire));
+        const int expectedTab = finderRow.stack == 1 ? finderRow.family + 1
+                                                     : int(f().window->catalogPages().size()) + 1;
+        QVERIFY2(f().window->activeTab() == expectedTab, qPrintable(name));
+        sawStack = sawStack || finderRow.stack > 1;
+    }
+    QVERIFY(sawStack);
+}
+
+void TestFinderWindow::chokeRowsOpenWithTheirTurns() {
+    FinderWindow* window = open();
+    window->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
+    type(window, "txtFZmin", QStringLiteral("1000"));
+    type(window, "txtFBandLow", QStringLiteral("3.5"));
+    type(window, "txtFBandHigh", QStringLiteral("30"));
+    window->search();
+    QVERIFY(window->model()->rowCount() > 5);
+    QTableView* table = window->table();
+    QVERIFY(!table->isColumnHidden(FinderModel::ImpedanceLow));
+    QVERIFY(table->isColumnHidden(FinderModel::TemperatureRise));
+    const FinderRow top = window->rowAt(0);
+    window->openRow(0);
+    QCOMPARE(f().find<QLineEdit>("Text9")->text(), QString::number(top.turns));
+}
+
+void TestFinderWindow::badInputGivesAMessageAndNoRows_data() {
+    QTest::addColumn<bool>("choke");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero inductance") << false << "txtFL"
+                                     << "0";
+    QTest::newRow("empty inductance") << false << "txtFL"
+                                      << "";
+    QTest::newRow("negative current") << false << "txtFDc"
+                                      << "-2";
+    QTest::newRow("temperature limit of zero") << false << "txtFRise"
+                                               << "0";
+    QTest::newRow("a voltage beyond any number")
+        << false << "txtFVolt" << QString(400, QLatin1Char('9'));
+    QTest::newRow("band low above high") << true << "txtFBandLow"
+                                         << "50";
+    QTest::newRow("no turns allowed") << true << "txtFMaxTurns"
+                                      << "0";
+}
+
+void TestFinderWindow::badInputGivesAMessageAndNoRows() {
+    QFETCH(bool, choke);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    FinderWindow* window = openInductorSearch();
+    if (choke) {
+        window->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
+        type(window, "txtFZmin", QStringLiteral("1000"));
+        type(window, "txtFBandLow", QStringLiteral("3.5"));
+        type(window, "txtFBandHigh", QStringLiteral("30"));
+        window->search();
+    }
+    QVERIFY(window->model()->rowCount() > 0);
+    type(window, field.toUtf8().constData(), text);
+    window->search();
+    QCOMPARE(window->model()->rowCount(), 0);
+    QVERIFY(!f().window->findChild<QLabel*>(QStringLiteral("lblFMessage"))->text().isEmpty());
+    // The search runs by itself after a pause, too: edits never leave a stale list.
+    type(window, field.toUtf8().constData(), QString());
+    QTRY_VERIFY(window->result().problem != FinderProblem::None || window->model()->rowCount() > 0);
+}
+
+void TestFinderWindow::rejectedRowsAreGreyedWithTheirReason() {
+    FinderWindow* window = openInductorSearch();
+    const int passing = window->model()->rowCount();
+    window->findChild<QCheckBox*>(QStringLiteral("chkFShowRejected"))->setChecked(true);
+    window->search();
+    FinderModel* model = window->model();
+    QVERIFY(model->rowCount() > passing);
+    int greyed = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex reason = model->index(row, FinderModel::Reason);
+        const bool rejected = model->row(row).rejection != FinderRejection::None;
+        QCOMPARE(!model->data(reason, Qt::DisplayRole).toString().isEmpty(), rejected);
+        greyed += model->data(reason, Qt::ForegroundRole).isValid() ? 1 : 0;
+    }
+    QCOMPARE(greyed, model->rowCount() - passing);
+    // A rejected row for a core that is not made opens nothing.
+    const int tabBefore = f().window->activeTab();
+    for (int row = 0; row < window->table()->model()->rowCount(); ++row) {
+        if (window->rowAt(row).rejection == FinderRejection::NotMade) {
+            window->openRow(row);
+            break;
+        }
+    }
+    QCOMPARE(f().window->activeTab(), tabBefore);
+}
+
+void TestFinderWindow::sortingCopyAndExport() {
+    FinderWindow* window = openInductorSearch();
+    // The ranking first; a click on "Turns" puts the fewest turns on top.
+    QVERIFY(window->rowAt(0).score >= window->rowAt(1).score);
+    window->table()->sortByColumn(FinderModel::Turns, Qt::AscendingOrder);
+    int fewest = window->rowAt(0).turns;
+    for (const FinderRow& row : window->model()->rows()) {
+        QVERIFY(row.turns >= fewest);
+    }
+    window->findChild<QPushButton*>(QStringLiteral("cmdFCopy"))->click();
+    const QStringList lines =
+        QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), window->model()->rowCount() + 1);
+    QVERIFY(lines.at(1).split(QLatin1Char('\t')).contains(QString::number(fewest)));
+
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("cores.csv"));
+    QVERIFY(window->exportCsv(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(file.readAll()).count(QLatin1Char('\n')),
+             window->model()->rowCount() + 1);
+    bool said = false;
+    SetMessageBoxHook([&said](MessageBox&) { said = true; });
+    QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("missing/cores.csv"))));
+    QVERIFY(said);
+}
+
+void TestFinderWindow::languagesAndImperialUnits() {
+    FinderWindow* window = openInductorSearch();
+    f().window->chooseLanguage(Language::French);
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Recherche de noyau"));
+    QCOMPARE(
+        window->model()->headerData(FinderModel::Turns, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Spires"));
+    QVERIFY(f().window->findChild<QLabel*>(QStringLiteral("lblFRanking"))
+                ->text()
+                .startsWith(QStringLiteral("Note :")));
+    // Imperial units: the wire is a gauge, and the table shows gauges like the turns frame.
+    f().window->chooseImperialUnits(true);
+    type(window, "txtFWire", QStringLiteral("20"));
+    window->search();
+    QVERIFY(window->model()->rowCount() > 0);
+    QVERIFY(window->rowTexts(0).at(FinderModel::MaxWire).endsWith(QStringLiteral("AWG")));
+    window->openRow(0);
+    QCOMPARE(f().text("Label49") + QStringLiteral(" AWG"),
+             window->rowTexts(0).at(FinderModel::MaxWire));
+}
+
+QTEST_MAIN(TestFinderWindow)
+#include "tst_finderwindow.moc"
