@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cstdio>
 
@@ -134,6 +135,14 @@ int main(int argc, char* argv[]) {
             field("txtZDc")->setText(QStringLiteral("2"));
             QApplication::processEvents();
             impedance->grab().save(folder + QStringLiteral("/impedance-powder-%1.png").arg(key));
+            // The core finder for a choke: at least 1 kΩ from 3.5 to 30 MHz.
+            finder->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
+            finderField("txtFZmin")->setText(QStringLiteral("1000"));
+            finderField("txtFBandLow")->setText(QStringLiteral("3.5"));
+            finderField("txtFBandHigh")->setText(QStringLiteral("30"));
+            finder->search();
+            QApplication::processEvents();
+            finder->grab().save(folder + QStringLiteral("/finder-choke-%1.png").arg(key));
             torvik::AboutBox about(session);
             about.show();
             QApplication::processEvents();

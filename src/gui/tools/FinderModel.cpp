@@ -186,7 +186,7 @@ QVariant FinderModel::data(const QModelIndex& index, int role) const {
     case SortRole:
         return sortKey(row, index.column());
     case Qt::TextAlignmentRole:
-        return index.column() >= Stack && index.column() <= Score
+        return index.column() >= Stack && index.column() < Reason
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:

@@ -23,6 +23,7 @@ public:
         Size,
         Material,
         Stack,
+        Score,
         Turns,
         WireLength,
         MaxWire,
@@ -32,7 +33,6 @@ public:
         InductanceAtDc,
         ImpedanceLow,
         ImpedanceHigh,
-        Score,
         Reason,
         ColumnCount
     };

@@ -95,7 +95,7 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->setMinimumSize(640, 320);
 
     message_ = NamedLabel(this, "lblFMessage");
@@ -131,7 +131,7 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     connectSignals();
     refreshTexts();
     kindChosen();
-    resize(sizeHint().expandedTo(QSize(1180, 680)));
+    resize(sizeHint().expandedTo(QSize(1280, 680)));
     finishLoading();
 }
 

@@ -6,6 +6,8 @@
 #include "formulas/CoreFinder.h"
 #include "tools/ToolWindow.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
