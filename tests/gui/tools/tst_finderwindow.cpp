@@ -4,6 +4,8 @@
 
 #include "dialogs/MessageBox.h"
 #include "frames/TurnsFrame.h"
+#include "pages/UnknownCorePage.h"
+#include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"
 
 #include "support/GuiFixture.h"
@@ -41,6 +43,7 @@ private slots:
     void rejectedRowsAreGreyedWithTheirReason();
     void sortingCopyAndExport();
     void languagesAndImperialUnits();
+    void calibratedCoresAndTheEnterKey();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -237,6 +240,40 @@ void TestFinderWindow::languagesAndImperialUnits() {
     window->openRow(0);
     QCOMPARE(f().text("Label49") + QStringLiteral(" AWG"),
              window->rowTexts(0).at(FinderModel::MaxWire));
+}
+
+void TestFinderWindow::calibratedCoresAndTheEnterKey() {
+    // The user measured an FT50-43 at 500 nH/N²: the finder offers it beside the catalog's 440.
+    StoreCalibration(
+        {QStringLiteral("ferrite-ft"), QStringLiteral("FT50"), QStringLiteral("Fair-Rite 43")},
+        {500.0, QDate(2026, 12, 1)});
+    FinderWindow* window = open();
+    // 43 is for resonant circuits up to 1 MHz.
+    type(window, "txtFL", QStringLiteral("10"));
+    type(window, "txtFFreq", QStringLiteral("0.5"));
+    window->search();
+    int own = -1;
+    for (int row = 0; row < window->table()->model()->rowCount(); ++row) {
+        if (window->rowAt(row).calibrated) {
+            own = row;
+        }
+    }
+    QVERIFY(own >= 0);
+    QCOMPARE(window->rowAt(own).alNanohenries, 500.0);
+    QVERIFY(window->rowTexts(own).at(FinderModel::Material).contains(QStringLiteral("kalibriert")));
+    // Enter on the row opens it: a calibrated core goes to the unknown-core page with its AL.
+    window->table()->setCurrentIndex(window->table()->model()->index(own, 0));
+    QTest::keyClick(window->table(), Qt::Key_Return);
+    QCOMPARE(f().window->activeTab(), int(f().window->catalogPages().size()) + 1);
+    QCOMPARE(f().window->unknownCorePage()->alField()->text(), QStringLiteral("500.0"));
+    QCOMPARE(f().text("Label44"), window->rowTexts(own).at(FinderModel::Turns));
+
+    // Without "my calibrated cores" the row is gone.
+    window->findChild<QCheckBox*>(QStringLiteral("chkFCalibrated"))->setChecked(false);
+    window->search();
+    for (const FinderRow& row : window->model()->rows()) {
+        QVERIFY(!row.calibrated);
+    }
 }
 
 QTEST_MAIN(TestFinderWindow)
