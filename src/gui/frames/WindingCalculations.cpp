@@ -13,7 +13,6 @@
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "session/Session.h"
-#include "text/StringTable.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -158,11 +157,8 @@ QString WindingCalculations::turnsRangeTip(double wantedH) const {
     if (tolerance <= 0.0 || !range) {
         return {};
     }
-    const Language language = session_.state().language();
-    const auto row = TranslatedCaption(kTurnsRangeTip, language);
-    const auto german = LoadString(kTurnsRangeTip);
     const std::string separator = session_.decimalSeparator();
-    return DisplayText(row ? *row : german.value_or(std::string_view()))
+    return CaptionText(kTurnsRangeTip, session_.state().language())
         .arg(QString::fromStdString(FormatNumber(tolerance, "0.#", separator)))
         .arg(std::round(range.value().fewest), 0, 'f', 0)
         .arg(std::round(range.value().most), 0, 'f', 0);

@@ -117,6 +117,11 @@ QString DisplayText(std::string_view text) {
     return display;
 }
 
+QString CaptionText(int tag, Language language) {
+    const auto translated = TranslatedCaption(tag, language);
+    return DisplayText(translated ? *translated : LoadString(tag).value_or(std::string_view()));
+}
+
 QString ToolTipFromRow(std::string_view row) {
     const QString text = DisplayText(row);
     const auto bar = text.indexOf(QStringLiteral(" | "));

@@ -29,6 +29,9 @@ void TranslateWindow(QWidget* window, Language language);
 // A string-table row for display: "\r\n" becomes a plain line break.
 QString DisplayText(std::string_view text);
 
+// A text the program composes from a caption row: the row in the language, else the German one.
+QString CaptionText(int tag, Language language);
+
 // A tool tip from a row "title | body": the title in bold above the body.
 QString ToolTipFromRow(std::string_view row);
 

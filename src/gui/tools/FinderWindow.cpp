@@ -303,9 +303,7 @@ void FinderWindow::changeEvent(QEvent* event) {
 }
 
 QString FinderWindow::text(int tag) const {
-    const auto translated = TranslatedCaption(tag, session_.state().language());
-    const auto german = LoadString(tag);
-    return DisplayText(translated ? *translated : german.value_or(std::string_view()));
+    return CaptionText(tag, session_.state().language());
 }
 
 void FinderWindow::refreshTexts() {

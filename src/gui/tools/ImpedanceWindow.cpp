@@ -386,9 +386,7 @@ void ImpedanceWindow::changeEvent(QEvent* event) {
 }
 
 QString ImpedanceWindow::text(int tag) const {
-    const auto translated = TranslatedCaption(tag, session_.state().language());
-    const auto german = LoadString(tag);
-    return DisplayText(translated ? *translated : german.value_or(std::string_view()));
+    return CaptionText(tag, session_.state().language());
 }
 
 QString ImpedanceWindow::number(double value, int digits) const {

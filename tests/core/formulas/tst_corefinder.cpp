@@ -69,6 +69,27 @@ FinderRequirement AllFamilies(FinderKind kind) {
     return r;
 }
 
+// 22 µH at 7 MHz with 30 V across it in 0.8 mm wire, one layer, at most 40 °C warmer.
+FinderRequirement ExampleInductor() {
+    FinderRequirement r = AllFamilies(FinderKind::Inductor);
+    r.inductanceH = 22e-6;
+    r.frequencyMHz = 7.0;
+    r.voltage = 30.0;
+    r.wireMm = 0.8;
+    r.singleLayer = true;
+    return r;
+}
+
+// At least 1 kΩ from 3.5 to 30 MHz, at most 20 turns.
+FinderRequirement ExampleChoke() {
+    FinderRequirement r = AllFamilies(FinderKind::Choke);
+    r.minImpedanceOhm = 1000.0;
+    r.bandLowMHz = 3.5;
+    r.bandHighMHz = 30.0;
+    r.maxTurns = 20;
+    return r;
+}
+
 QString Name(const CoreCatalog& catalog, const FinderRow& row) {
     const CoreFamily& family = catalog.families()[static_cast<std::size_t>(row.family)];
     return QString::fromStdString(family.size(row.size).name + "-" +
@@ -189,13 +210,7 @@ void TestCoreFinder::stacksAndCalibratedCores() {
 }
 
 void TestCoreFinder::inductorsOverEveryCatalog() {
-    // 22 µH at 7 MHz with 30 V across it in 0.8 mm wire, one layer, at most 40 °C warmer.
-    FinderRequirement r = AllFamilies(FinderKind::Inductor);
-    r.inductanceH = 22e-6;
-    r.frequencyMHz = 7.0;
-    r.voltage = 30.0;
-    r.wireMm = 0.8;
-    r.singleLayer = true;
+    const FinderRequirement r = ExampleInductor();
     const FinderResult result = FindCores(CatalogIndex(), r);
     QVERIFY(result.rows.size() > 10);
     QVERIFY(result.candidates > 1000);
@@ -222,12 +237,7 @@ void TestCoreFinder::inductorsOverEveryCatalog() {
 }
 
 void TestCoreFinder::chokesOnFerriteData() {
-    // At least 1 kΩ from 3.5 to 30 MHz, at most 20 turns.
-    FinderRequirement r = AllFamilies(FinderKind::Choke);
-    r.minImpedanceOhm = 1000.0;
-    r.bandLowMHz = 3.5;
-    r.bandHighMHz = 30.0;
-    r.maxTurns = 20;
+    FinderRequirement r = ExampleChoke();
     r.showRejected = true;
     const FinderResult result = FindCores(CatalogIndex(), r);
     int passing = 0;
@@ -338,17 +348,8 @@ void TestCoreFinder::windowFill() {
 
 void TestCoreFinder::searchSpeed() {
     // The window searches as the user types: every catalog, stacks up to four, both kinds.
-    FinderRequirement inductor = AllFamilies(FinderKind::Inductor);
-    inductor.inductanceH = 22e-6;
-    inductor.frequencyMHz = 7.0;
-    inductor.voltage = 30.0;
-    inductor.wireMm = 0.8;
-    inductor.singleLayer = true;
-    FinderRequirement choke = AllFamilies(FinderKind::Choke);
-    choke.minImpedanceOhm = 1000.0;
-    choke.bandLowMHz = 3.5;
-    choke.bandHighMHz = 30.0;
-    choke.maxTurns = 20;
+    const FinderRequirement inductor = ExampleInductor();
+    const FinderRequirement choke = ExampleChoke();
     QBENCHMARK {
         QVERIFY(!FindCores(CatalogIndex(), inductor).rows.empty());
         QVERIFY(!FindCores(CatalogIndex(), choke).rows.empty());
