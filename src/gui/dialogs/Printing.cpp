@@ -6,9 +6,11 @@
 #include "text/StringTable.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -69,11 +71,53 @@ bool PrinterReady(Session& session) {
     return ShowMessage(session, question, MessageStyle::StopWithCancel, title) == kResultOk;
 }
 
-void SetVisible(const std::vector<QWidget*>& widgets, bool visible) {
-    for (QWidget* widget : widgets) {
-        widget->setVisible(visible);
+void SetVisible(const std::vector<QPointer<QWidget>>& widgets, bool visible) {
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (widget) {
+            widget->setVisible(visible);
+        }
     }
 }
+
+std::vector<QPointer<QWidget>> Guarded(const std::vector<QWidget*>& widgets) {
+    return {widgets.begin(), widgets.end()};
+}
+
+// Keeps a window open while it is being printed. Printing asks questions and lets the event loop
+// run, and a close (its Exit button pressed quickly, the close box, Esc) would delete a window
+// that the printing still paints and puts back. The close is held back and carried out once the
+// job is over.
+class CloseDeferral : public QObject {
+public:
+    explicit CloseDeferral(QWidget* window)
+        : window_(window) {
+        window->installEventFilter(this);
+    }
+    ~CloseDeferral() override {
+        if (window_) {
+            window_->removeEventFilter(this);
+            if (closeRequested_) {
+                QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+            }
+        }
+    }
+    CloseDeferral(const CloseDeferral&) = delete;
+    CloseDeferral& operator=(const CloseDeferral&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Close) {
+            closeRequested_ = true;
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool closeRequested_ = false;
+};
 
 } // namespace
 
@@ -101,33 +145,40 @@ static bool PrintWithRetries(Session& session, QWidget* area, const QString& err
 }
 
 void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
+    const CloseDeferral deferral(setup.window);
+    const QPointer<QWidget> window(setup.window);
+    const QPointer<QLabel> heading(setup.heading);
+    const auto buttons = Guarded(setup.hiddenButtons);
     if (!PrinterReady(session)) {
         return;
     }
-    const QString keptHeading = setup.heading != nullptr ? setup.heading->text() : QString();
-    if (setup.heading != nullptr) {
-        setup.heading->setText(Composed(session, Phrase::PrintHeading) +
-                               setup.window->windowTitle());
+    const QString keptHeading = heading ? heading->text() : QString();
+    if (heading) {
+        heading->setText(Composed(session, Phrase::PrintHeading) + window->windowTitle());
         if (setup.headingShownOnlyWhilePrinting) {
-            setup.heading->show();
+            heading->show();
         }
     }
-    SetVisible(setup.hiddenButtons, false);
+    SetVisible(buttons, false);
     QApplication::processEvents();
 
-    PrintWithRetries(session, setup.window, QString(), QStringLiteral("\n ERROR "));
+    if (window) {
+        PrintWithRetries(session, window, QString(), QStringLiteral("\n ERROR "));
+    }
 
     QApplication::processEvents();
-    SetVisible(setup.hiddenButtons, true);
-    if (setup.heading != nullptr) {
-        setup.heading->setText(setup.headingTextKept ? keptHeading : QString());
+    SetVisible(buttons, true);
+    if (heading) {
+        heading->setText(setup.headingTextKept ? keptHeading : QString());
         if (setup.headingShownOnlyWhilePrinting) {
-            setup.heading->hide();
+            heading->hide();
         }
     }
 }
 
 void PrintMainWindow(Session& session, const MainPrintSetup& setup) {
+    const CloseDeferral deferral(setup.window);
+    const auto buttons = Guarded(setup.hiddenButtons);
     if (!PrinterReady(session)) {
         return;
     }
@@ -135,14 +186,14 @@ void PrintMainWindow(Session& session, const MainPrintSetup& setup) {
     if (setup.prepare) {
         setup.prepare();
     }
-    SetVisible(setup.hiddenButtons, false);
+    SetVisible(buttons, false);
     QApplication::processEvents();
 
     const QString errorTitle = Composed(session, Phrase::PrinterErrorTitle);
     PrintWithRetries(session, setup.printedArea, errorTitle, QString());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SetVisible(setup.hiddenButtons, true);
+    SetVisible(buttons, true);
     if (setup.restore) {
         setup.restore();
     }

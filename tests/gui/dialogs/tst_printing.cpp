@@ -9,6 +9,7 @@
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -85,6 +86,8 @@ private slots:
     void failingPrinterCanBeRetriedOrGivenUp();
     void unknownCoreResultsSurvivePrinting();
     void toolWindowPrintsWithItsHeading();
+    void closingAToolWindowWhilePrintingWaitsForTheJob_data();
+    void closingAToolWindowWhilePrintingWaitsForTheJob();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -182,6 +185,49 @@ void TestPrinting::toolWindowPrintsWithItsHeading() {
     QVERIFY(headingShown);
     QVERIFY(!heading->isVisible());
     QVERIFY(tool->findChild<QPushButton*>(QStringLiteral("Command3"))->isVisible());
+}
+
+void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob_data() {
+    QTest::addColumn<int>("when");
+    QTest::newRow("Exit pressed right after answering the question") << 0;
+    QTest::newRow("close box while the page is printed") << 1;
+    QTest::newRow("close box while the printer error is shown") << 2;
+}
+
+void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob() {
+    // The window used to be deleted while the printing still painted it and put it back.
+    QFETCH(int, when);
+    f().action("mnuToolsAlImpedanz")->trigger();
+    QPointer<AlToolWindow> tool = f().find<AlToolWindow>("frmALZ");
+    auto* exit = tool->findChild<QPushButton*>(QStringLiteral("Command2"));
+    int boxes = 0;
+    SetMessageBoxHook([&](MessageBox& box) {
+        ++boxes;
+        if (when == 0 && boxes == 1) {
+            QMetaObject::invokeMethod(exit, &QPushButton::click, Qt::QueuedConnection);
+        }
+        if (when == 2 && boxes == 2) {
+            tool->close();
+            QVERIFY(tool != nullptr && tool->isVisible());
+        }
+        // Print, and give up after a printer error.
+        (boxes == 1 ? box.okButton() : box.cancelButton())->click();
+    });
+    if (when == 1) {
+        printer_->atPrintTime = [&] {
+            tool->close();
+            QVERIFY(tool != nullptr && tool->isVisible());
+        };
+    }
+    if (when == 2) {
+        printer_->failures = 1;
+    }
+    tool->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    SetMessageBoxHook({});
+    QCOMPARE(printer_->pages, when == 2 ? 0 : 1);
+    // The close asked for during the job is carried out once it is over.
+    QTRY_VERIFY(tool.isNull());
+    QVERIFY(f().window->isVisible());
 }
 
 QTEST_MAIN(TestPrinting)
