@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -23,36 +24,67 @@ QString Composed(const Session& session, Phrase phrase) {
     return DisplayText(ComposedText(phrase, session.state().language()));
 }
 
-// The system's default printer, the picture scaled to the page's printable area.
+// The printer the user picked when there was no default, for the rest of the session.
+QString& ChosenPrinter() {
+    static QString name;
+    return name;
+}
+
+// The system's default printer; where there is none but there are printers, the one the user
+// picks in the print dialog.
 class SystemPrinter : public PrintTarget {
 public:
     explicit SystemPrinter(const Session& session)
         : session_(session) {}
 
-    std::optional<QString> printPage(const QImage& picture) override {
+    PrintOutcome printPage(const PrintPage& page) override {
+        QPrinter printer(QPrinter::HighResolution);
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            return Composed(session_, Phrase::NoPrinter);
+        if (!info.isNull()) {
+            printer.setPrinterName(info.printerName());
+        } else if (!ChosenPrinter().isEmpty() &&
+                   QPrinterInfo::availablePrinterNames().contains(ChosenPrinter())) {
+            printer.setPrinterName(ChosenPrinter());
+        } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            return PrintOutcome::Failed(Composed(session_, Phrase::NoPrinter));
+        } else {
+            QPrintDialog dialog(&printer);
+            if (dialog.exec() != QDialog::Accepted) {
+                return PrintOutcome::Cancelled();
+            }
+            ChosenPrinter() = printer.printerName();
         }
-        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setDocName(page.jobName);
         QPainter painter;
         if (!painter.begin(&printer)) {
-            return Composed(session_, Phrase::PrinterRefuses);
+            return PrintOutcome::Failed(Composed(session_, Phrase::PrinterRefuses));
         }
-        const QRect page = painter.viewport();
-        QSize size = picture.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(picture.rect());
-        painter.drawImage(0, 0, picture);
-        painter.end();
-        return std::nullopt;
+        const double dpi = printer.resolution();
+        const QRectF area(QPointF(0.0, 0.0), painter.viewport().size());
+        const QRectF target = PlaceOnPage(
+            QSizeF(page.sizeInches.width() * dpi, page.sizeInches.height() * dpi), area);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, page.picture);
+        // A queue that refuses the job shows only here, when the job is handed over.
+        if (!painter.end() || printer.printerState() == QPrinter::Error ||
+            printer.printerState() == QPrinter::Aborted) {
+            return PrintOutcome::Failed(Composed(session_, Phrase::PrinterRefuses));
+        }
+        name_ = printer.printerName();
+        return PrintOutcome::Printed();
     }
 
-    QString deviceName() const override { return QPrinterInfo::defaultPrinter().printerName(); }
+    QString deviceName() const override {
+        if (!name_.isEmpty()) {
+            return name_;
+        }
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        return info.isNull() ? ChosenPrinter() : info.printerName();
+    }
 
 private:
     const Session& session_;
+    QString name_;
 };
 
 PrintTarget*& OverriddenTarget() {
@@ -60,9 +92,24 @@ PrintTarget*& OverriddenTarget() {
     return target;
 }
 
-// The picture of the window's content, at the pixel density it is shown with.
-QImage Picture(QWidget* area) {
-    return area->grab().toImage();
+// The page of a window's content: its picture at the pixel density it is shown with, without
+// the text cursor or focus frame, and the size it has on the screen.
+PrintPage PageOf(QWidget* area) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool inside = focused && (focused == area || area->isAncestorOf(focused));
+    if (inside) {
+        focused->clearFocus();
+    }
+    PrintPage page;
+    page.picture = area->grab().toImage();
+    const double dpiX = area->logicalDpiX() > 0 ? area->logicalDpiX() : 96.0;
+    const double dpiY = area->logicalDpiY() > 0 ? area->logicalDpiY() : 96.0;
+    page.sizeInches = QSizeF(area->width() / dpiX, area->height() / dpiY);
+    page.jobName = QStringLiteral("Torvik – ") + area->window()->windowTitle().trimmed();
+    if (inside && focused) {
+        focused->setFocus();
+    }
+    return page;
 }
 
 bool PrinterReady(Session& session) {
@@ -125,19 +172,29 @@ void SetPrintTarget(PrintTarget* target) {
     OverriddenTarget() = target;
 }
 
+QRectF PlaceOnPage(const QSizeF& naturalSize, const QRectF& printableArea) {
+    QSizeF size = naturalSize;
+    if (size.width() > printableArea.width() || size.height() > printableArea.height()) {
+        size.scale(printableArea.size(), Qt::KeepAspectRatio);
+    }
+    QRectF placed(QPointF(0.0, 0.0), size);
+    placed.moveCenter(printableArea.center());
+    return placed;
+}
+
 // Prints until it works or the user gives up; true when the page was printed.
 static bool PrintWithRetries(Session& session, QWidget* area, const QString& errorTitle,
                              const QString& errorSuffix) {
     SystemPrinter system(session);
     PrintTarget& target = OverriddenTarget() != nullptr ? *OverriddenTarget() : system;
     for (;;) {
-        const auto error = target.printPage(Picture(area));
-        if (!error) {
-            return true;
+        const PrintOutcome outcome = target.printPage(PageOf(area));
+        if (outcome.kind != PrintOutcome::Kind::Failed) {
+            return outcome.kind == PrintOutcome::Kind::Printed;
         }
         QApplication::restoreOverrideCursor();
         const QString title = errorTitle.isNull() ? QString() : errorTitle + target.deviceName();
-        if (ShowMessage(session, *error + errorSuffix, MessageStyle::ExclamationWithCancel,
+        if (ShowMessage(session, outcome.error + errorSuffix, MessageStyle::ExclamationWithCancel,
                         title) != kResultOk) {
             return false;
         }

@@ -1,14 +1,18 @@
-// Printing a picture of a window on the default printer, one page per press of a print button.
+// Printing a picture of a window on the default printer, one page per press of a print button,
+// at the size the window has on the screen.
 // Before the picture is taken the window is tidied for paper (buttons hidden, a heading shown or
 // the other tabs' captions blanked) and afterwards it is put back exactly as it was.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -18,15 +22,35 @@ namespace torvik {
 
 class Session;
 
-// Where the picture goes. The program prints on the system's default printer; tests hand in
-// their own target.
+// One page: the window's picture, the size it has on the screen, and the job's name.
+struct PrintPage {
+    QImage picture;    // in the screen's device pixels
+    QSizeF sizeInches; // as large as the screen shows it: logical pixels over logical DPI
+    QString jobName;   // "Torvik – <window title>"
+};
+
+struct PrintOutcome {
+    enum class Kind { Printed, Failed, Cancelled };
+    Kind kind = Kind::Printed;
+    QString error; // what went wrong, for Failed
+
+    static PrintOutcome Printed() { return {}; }
+    static PrintOutcome Failed(QString error) { return {Kind::Failed, std::move(error)}; }
+    static PrintOutcome Cancelled() { return {Kind::Cancelled, {}}; }
+};
+
+// Where the page goes. The program prints on the system's default printer (or, where there are
+// printers but no default, on the one the user picks once); tests hand in their own target.
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
-    // Prints one page; the text of the error when that fails.
-    virtual std::optional<QString> printPage(const QImage& picture) = 0;
+    virtual PrintOutcome printPage(const PrintPage& page) = 0;
     virtual QString deviceName() const = 0;
 };
+
+// Where a picture of naturalSize lands in the printable area (both in the printer's pixels): at
+// its natural size, scaled down only when it does not fit, never enlarged, centred.
+QRectF PlaceOnPage(const QSizeF& naturalSize, const QRectF& printableArea);
 
 // Replaces the system printer (nullptr restores it).
 void SetPrintTarget(PrintTarget* target);

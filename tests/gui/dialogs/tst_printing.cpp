@@ -6,6 +6,7 @@
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -25,20 +26,22 @@ public:
     std::function<void()> atPrintTime;
     int failures = 0;
     int pages = 0;
+    PrintPage last;
 
-    std::optional<QString> printPage(const QImage& picture) override {
-        if (picture.isNull()) {
-            return QStringLiteral("empty picture");
+    PrintOutcome printPage(const PrintPage& page) override {
+        if (page.picture.isNull()) {
+            return PrintOutcome::Failed(QStringLiteral("empty picture"));
         }
+        last = page;
         if (atPrintTime) {
             atPrintTime();
         }
         if (failures > 0) {
             --failures;
-            return QStringLiteral("Printer offline");
+            return PrintOutcome::Failed(QStringLiteral("Printer offline"));
         }
         ++pages;
-        return std::nullopt;
+        return PrintOutcome::Printed();
     }
     QString deviceName() const override { return QStringLiteral("TestJet"); }
 };
@@ -86,6 +89,9 @@ private slots:
     void failingPrinterCanBeRetriedOrGivenUp();
     void unknownCoreResultsSurvivePrinting();
     void toolWindowPrintsWithItsHeading();
+    void pageIsTheWindowAtItsScreenSizeWithoutFocus();
+    void placementOnThePage_data();
+    void placementOnThePage();
     void closingAToolWindowWhilePrintingWaitsForTheJob_data();
     void closingAToolWindowWhilePrintingWaitsForTheJob();
 
@@ -185,6 +191,48 @@ void TestPrinting::toolWindowPrintsWithItsHeading() {
     QVERIFY(headingShown);
     QVERIFY(!heading->isVisible());
     QVERIFY(tool->findChild<QPushButton*>(QStringLiteral("Command3"))->isVisible());
+}
+
+void TestPrinting::pageIsTheWindowAtItsScreenSizeWithoutFocus() {
+    Answers answers{true};
+    f().action("mnuToolsAlImpedanz")->trigger();
+    auto* tool = f().find<AlToolWindow>("frmALZ");
+    auto* field = tool->findChild<QLineEdit*>(QStringLiteral("txtµi"));
+    tool->activateWindow();
+    field->setFocus();
+    bool focusedWhilePrinting = true;
+    QSize sizeWhilePrinting; // tidied for paper: without buttons, with its heading
+    printer_->atPrintTime = [&] {
+        focusedWhilePrinting = field->hasFocus();
+        sizeWhilePrinting = tool->size();
+    };
+    tool->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(printer_->pages, 1);
+    // No text cursor on paper: the field had no focus while its picture was taken.
+    QVERIFY(!focusedWhilePrinting);
+    QCOMPARE(printer_->last.jobName, QStringLiteral("Torvik – AL aus Permeabilität ermitteln"));
+    TORVIK_COMPARE_NEAR(printer_->last.sizeInches.width(),
+                        sizeWhilePrinting.width() / double(tool->logicalDpiX()), 1e-9);
+    TORVIK_COMPARE_NEAR(printer_->last.sizeInches.height(),
+                        sizeWhilePrinting.height() / double(tool->logicalDpiY()), 1e-9);
+}
+
+void TestPrinting::placementOnThePage_data() {
+    QTest::addColumn<QSizeF>("natural");
+    QTest::addColumn<QRectF>("placed");
+    // A page with a printable area of 1000 × 1400 pixels starting at (50, 60).
+    QTest::newRow("small: natural size, centred") << QSizeF(400, 200) << QRectF(350, 660, 400, 200);
+    QTest::newRow("too wide: scaled down to the width")
+        << QSizeF(2000, 500) << QRectF(50, 635, 1000, 250);
+    QTest::newRow("too tall: scaled down to the height")
+        << QSizeF(700, 2800) << QRectF(375, 60, 350, 1400);
+    QTest::newRow("exactly the area") << QSizeF(1000, 1400) << QRectF(50, 60, 1000, 1400);
+}
+
+void TestPrinting::placementOnThePage() {
+    QFETCH(QSizeF, natural);
+    QFETCH(QRectF, placed);
+    QCOMPARE(PlaceOnPage(natural, QRectF(50, 60, 1000, 1400)), placed);
 }
 
 void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob_data() {
