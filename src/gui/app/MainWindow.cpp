@@ -291,6 +291,10 @@ void MainWindow::connectSignals() {
     }
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
+    // Ctrl+Q quits from any of the program's windows, as Exit does.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,

@@ -87,6 +87,14 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     finishLoading();
 }
 
+void AlToolWindow::escapePressed() {
+    if (kind_ == Kind::FromTestWinding) {
+        hide();
+    } else {
+        close();
+    }
+}
+
 QString AlToolWindow::alText() const {
     return al_->text();
 }

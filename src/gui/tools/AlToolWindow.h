@@ -32,6 +32,10 @@ public:
 
     void calculate();
 
+protected:
+    // frmAL keeps its values for the unknown-core page: Esc hides it, like its Exit button.
+    void escapePressed() override;
+
 private:
     Kind kind_;
     CoreFormFrame* form_;

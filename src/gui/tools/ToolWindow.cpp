@@ -5,6 +5,8 @@
 #include "numbers/Checked.h"
 #include "session/Session.h"
 
+#include <QKeyEvent>
+
 namespace torvik {
 
 ToolWindow::ToolWindow(Session& session, const char* name, int captionTag, const QString& caption,
@@ -15,6 +17,18 @@ ToolWindow::ToolWindow(Session& session, const char* name, int captionTag, const
     SetTag(this, captionTag);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::escapePressed() {
+    close();
 }
 
 void ToolWindow::finishLoading() {

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace torvik {
 
 class Session;
@@ -18,6 +20,10 @@ public:
                QWidget* parent);
 
 protected:
+    // Esc closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+    virtual void escapePressed();
+
     // Registers the window and translates it unless the interface is German; call at the end of
     // the derived constructor, once every control exists.
     void finishLoading();

@@ -25,6 +25,7 @@ bool NumericKeyFilter::Passes(const QKeyEvent& event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
+    case Qt::Key_Escape: // types nothing; the window closes on it
         return true;
     default:
         break;

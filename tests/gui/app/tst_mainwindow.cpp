@@ -74,6 +74,7 @@ private slots:
     void turnsRunRefreshesTheOtherFrames();
     void airCoilPage();
     void airCoilPageInImperialUnits();
+    void ctrlQQuitsFromAToolWindow();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -598,6 +599,16 @@ void TestMainWindow::airCoilPageInImperialUnits() {
     f().action("mnuMaßeinheitMeter")->trigger();
     QVERIFY(f().find("Text4")->isVisible());
     QVERIFY(!f().find("ComboLeiter")->isVisible());
+}
+
+void TestMainWindow::ctrlQQuitsFromAToolWindow() {
+    f().action("mnuToolsSchwingkreis")->trigger();
+    QWidget* tool = f().find("frmSchwingkreis");
+    QApplication::setActiveWindow(tool);
+    tool->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+    // Through the window system, as a real key press, with a number field focused.
+    QTest::keyClick(tool->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!f().window->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

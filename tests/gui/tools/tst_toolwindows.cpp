@@ -3,6 +3,7 @@
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace torvik;
@@ -20,6 +21,8 @@ private slots:
     void unitConversion();
     void temperatureFieldsTakeTurns();
     void toolWindowsOpenOnceAndTranslate();
+    void escClosesAToolWindowAndCtrlQQuits_data();
+    void escClosesAToolWindowAndCtrlQQuits();
 
 private:
     QWidget* open(const char* entry, const char* name) {
@@ -160,6 +163,51 @@ void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
     QCOMPARE(text(copper, "Label8"), QStringLiteral("Resistance"));
     f().window->chooseLanguage(Language::Italian);
     QCOMPARE(copper->windowTitle(), QStringLiteral(" Resistenza di filo di rame"));
+}
+
+void TestToolWindows::escClosesAToolWindowAndCtrlQQuits_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("kept"); // frmAL is only hidden, so that its values stay
+    QTest::newRow("resonant circuit") << "mnuToolsSchwingkreis"
+                                      << "frmSchwingkreis"
+                                      << "Text1" << false;
+    QTest::newRow("copper resistance") << "mnuToolsR_Cu"
+                                       << "frmRCu"
+                                       << "" << false;
+    QTest::newRow("AL from a test winding") << "mnuToolsAlPerm"
+                                            << "frmAL"
+                                            << "txtWdg" << true;
+    QTest::newRow("AL from permeability") << "mnuToolsAlImpedanz"
+                                          << "frmALZ"
+                                          << "txtµi" << false;
+    QTest::newRow("impedance") << "mnuToolsImpedance"
+                               << "frmImpedance"
+                               << "txtZTurns" << false;
+    QTest::newRow("core finder") << "mnuToolsFinder"
+                                 << "frmFinder"
+                                 << "txtFL" << false;
+}
+
+void TestToolWindows::escClosesAToolWindowAndCtrlQQuits() {
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(bool, kept);
+    QPointer<QWidget> window = open(entry.toUtf8().constData(), name.toUtf8().constData());
+    // Esc in a number field, or on the window itself.
+    QWidget* target =
+        field.isEmpty() ? window.data() : this->field(window, field.toUtf8().constData());
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, Qt::Key_Escape);
+    if (kept) {
+        QVERIFY(window != nullptr);
+        QVERIFY(!window->isVisible());
+    } else {
+        QTRY_VERIFY(window.isNull());
+    }
+    QVERIFY(f().window->isVisible());
 }
 
 QTEST_MAIN(TestToolWindows)
