@@ -26,6 +26,8 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
         2);
     calculate_ = NamedButton(this, "CommandAnwendung2", QStringLiteral("=>"));
     voltage_ = NumericField(this, "Text8");
+    PressOnEnter(frequency_, calculate_);
+    PressOnEnter(voltage_, calculate_);
     frequencyCaption_ = NamedLabel(this, "Label68", QStringLiteral("Frequenz"), 34);
     frequencyCaption_->setBuddy(frequency_);
     voltageCaption_ = NamedLabel(this, "Label69", QStringLiteral("Spannung"), 280);

@@ -179,6 +179,9 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
 }
 
 void AirCoilPage::connectSignals() {
+    PressOnEnter(turnsButton_->parentWidget(), turnsButton_);
+    PressOnEnter(inductanceButton_->parentWidget(), inductanceButton_);
+    PressOnEnter(straightButton_->parentWidget(), straightButton_);
     connect(turnsButton_, &QPushButton::clicked, this, &AirCoilPage::calculateTurns);
     connect(inductanceButton_, &QPushButton::clicked, this, &AirCoilPage::calculateInductance);
     connect(straightButton_, &QPushButton::clicked, this, &AirCoilPage::calculateStraightWire);

@@ -75,6 +75,7 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(calculate, &QPushButton::clicked, this, &AlToolWindow::calculate);
+    PressOnEnter(this, calculate);
     // frmAL's own button only hides it, so that its values stay; the close box unloads it.
     if (testWinding) {
         connect(close, &QPushButton::clicked, this, &QWidget::hide);

@@ -83,6 +83,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(calculate, &QPushButton::clicked, this, &CopperResistanceWindow::calculate);
+    PressOnEnter(this, calculate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(print, &QPushButton::clicked, this, [this, print, close] {
         PrintToolWindow(session_, {this, message_, false, false, {print, close}});

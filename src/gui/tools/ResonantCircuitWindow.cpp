@@ -67,6 +67,7 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(calculate, &QPushButton::clicked, this, &ResonantCircuitWindow::calculate);
+    PressOnEnter(this, calculate);
     connect(reset, &QPushButton::clicked, this, [this] {
         frequency_->clear();
         inductance_->clear();

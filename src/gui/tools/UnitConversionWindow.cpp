@@ -121,6 +121,8 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
     layout->addWidget(imperialResult_, 1, 3);
     layout->addWidget(imperialResultUnit_, 1, 4);
 
+    PressOnEnter(imperial_, toMetric);
+    PressOnEnter(metric_, toImperial);
     connect(toMetric, &QPushButton::clicked, this, &UnitConversionWindow::convertToMetric);
     connect(toImperial, &QPushButton::clicked, this, &UnitConversionWindow::convertToImperial);
     connect(imperialUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -178,6 +180,7 @@ QWidget* UnitConversionWindow::buildTemperatureFrame() {
 
     new TypingEmpties(fahrenheit_, celsius_);
     new TypingEmpties(celsius_, fahrenheit_);
+    PressOnEnter(frame, convert);
     connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::convertTemperature);
     return frame;
 }

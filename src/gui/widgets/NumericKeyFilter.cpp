@@ -26,6 +26,8 @@ bool NumericKeyFilter::Passes(const QKeyEvent& event) {
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
     case Qt::Key_Escape: // types nothing; the window closes on it
+    case Qt::Key_Return: // types nothing; the frame's "=>" is pressed
+    case Qt::Key_Enter:
         return true;
     default:
         break;

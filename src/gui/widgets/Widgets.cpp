@@ -6,9 +6,11 @@
 #include "widgets/ListKeyFilter.h"
 #include "widgets/NumericKeyFilter.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,13 +31,28 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease) {
+        if (event->type() == QEvent::KeyRelease && !IsCommandKey(*static_cast<QKeyEvent*>(event))) {
             action_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Keys that run a command instead of editing: Enter calculates, Esc closes, Tab moves on.
+    // Their release must not empty the results that Enter has just written.
+    static bool IsCommandKey(const QKeyEvent& event) {
+        switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     std::function<void()> action_;
 };
 
@@ -112,6 +129,16 @@ std::optional<double> FieldNumber(const QLineEdit* field) {
     }
     const auto value = ParseInput(text.toStdString());
     return value ? value.value() : std::numeric_limits<double>::quiet_NaN();
+}
+
+void PressOnEnter(QLineEdit* field, QAbstractButton* button) {
+    QObject::connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+}
+
+void PressOnEnter(QWidget* container, QAbstractButton* button) {
+    for (QLineEdit* field : container->findChildren<QLineEdit*>()) {
+        PressOnEnter(field, button);
+    }
 }
 
 } // namespace torvik

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,11 @@ QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& item
 QStringList GaugeList();
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
+
+// Enter in any text field inside container presses button, the "=>" of its frame or window.
+void PressOnEnter(QWidget* container, QAbstractButton* button);
+// Enter in one field presses button (where a frame has more than one "=>").
+void PressOnEnter(QLineEdit* field, QAbstractButton* button);
 
 // Runs action whenever a key is released in the widget, whatever the key: editing an input
 // empties the results it feeds, so that no result stands beside changed input.

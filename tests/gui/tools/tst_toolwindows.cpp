@@ -21,6 +21,7 @@ private slots:
     void unitConversion();
     void temperatureFieldsTakeTurns();
     void toolWindowsOpenOnceAndTranslate();
+    void enterPressesTheFramesCalculateButton();
     void escClosesAToolWindowAndCtrlQQuits_data();
     void escClosesAToolWindowAndCtrlQQuits();
 
@@ -163,6 +164,26 @@ void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
     QCOMPARE(text(copper, "Label8"), QStringLiteral("Resistance"));
     f().window->chooseLanguage(Language::Italian);
     QCOMPARE(copper->windowTitle(), QStringLiteral(" Resistenza di filo di rame"));
+}
+
+void TestToolWindows::enterPressesTheFramesCalculateButton() {
+    // The main window's turns frame.
+    f().window->selectTab(1);
+    f().find<QLineEdit>("Text6")->setText(QStringLiteral("10"));
+    QTest::keyClick(f().find<QLineEdit>("Text6"), Qt::Key_Return);
+    QCOMPARE(f().text("Label44"), QStringLiteral("5"));
+    // A tool window: the resonant circuit works out f from L and C.
+    QWidget* resonance = open("mnuToolsSchwingkreis", "frmSchwingkreis");
+    field(resonance, "Text2")->setText(QStringLiteral("1"));
+    field(resonance, "Text3")->setText(QStringLiteral("1"));
+    QTest::keyClick(field(resonance, "Text3"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!field(resonance, "Text1")->text().isEmpty());
+    // Two "=>" in one frame: Enter takes the one after the field.
+    QWidget* conversion = open("mnuToolsInchMeter", "frmUmrechnung");
+    field(conversion, "Text2")->setText(QStringLiteral("254"));
+    QTest::keyClick(field(conversion, "Text2"), Qt::Key_Return);
+    QCOMPARE(text(conversion, "Label1"), QString());
+    QVERIFY(!text(conversion, "Label3").isEmpty());
 }
 
 void TestToolWindows::escClosesAToolWindowAndCtrlQQuits_data() {

@@ -27,7 +27,7 @@ private slots:
     void numericTyping();
     void numericEditingKeys_data();
     void numericEditingKeys();
-    void numericEnterDoesNothing();
+    void numericEnterTypesNothingAndReportsReturn();
     void numericTabMovesFocus();
 
     void listKeys_data();
@@ -115,13 +115,14 @@ void TestKeyFilters::numericEditingKeys() {
     QCOMPARE(field_->text(), shown);
 }
 
-void TestKeyFilters::numericEnterDoesNothing() {
+void TestKeyFilters::numericEnterTypesNothingAndReportsReturn() {
+    // Enter presses the frame's "=>" through returnPressed; it never types into the field.
     field_->setFocus();
     QTest::keyClicks(field_, "10");
     QSignalSpy returnPressed(field_, &QLineEdit::returnPressed);
     QTest::keyClick(field_, Qt::Key_Return);
     QTest::keyClick(field_, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(returnPressed.count(), 0);
+    QCOMPARE(returnPressed.count(), 2);
     QCOMPARE(field_->text(), QStringLiteral("10"));
 }
 
