@@ -15,7 +15,10 @@ constexpr auto kKey = "Settings/Sprache";
 std::string ReadStoredLanguage() {
     const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const QString key = settings.value(QLatin1String(kKey)).toString();
-    if (settings.status() != QSettings::NoError || key.isEmpty()) {
+    // A key of no language the program speaks (an older version's, or edited by hand) would give
+    // German captions beside English messages: it counts as German, and German is stored on exit.
+    if (settings.status() != QSettings::NoError ||
+        LanguageFromKey(key.toStdString()) == Language::Unlisted) {
         return std::string(kGerman);
     }
     return key.toStdString();

@@ -8,7 +8,8 @@
 
 namespace torvik {
 
-// The stored language key, or "deutsch" when none is stored or it cannot be read.
+// The stored language key; "deutsch" when none is stored, it cannot be read, or it is none of the
+// four languages.
 std::string ReadStoredLanguage();
 
 // Stores the language key; a store that cannot be written is ignored.

@@ -2,6 +2,7 @@
 // tab, and what closing the main window saves and closes.
 #include "app/StartUp.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"
@@ -75,8 +76,13 @@ void TestStartUp::storedLanguage() {
     QVERIFY(window->isVisible());
     QVERIFY(!SplashShowing());
     QCOMPARE(session.state().activeTab, 1);
-    QCOMPARE(session.state().languageKey,
-             stored.isEmpty() ? std::string("deutsch") : stored.toStdString());
+    const bool known = LanguageFromKey(stored.toStdString()) != Language::Unlisted;
+    QCOMPARE(session.state().languageKey, known ? stored.toStdString() : std::string("deutsch"));
+    // Messages speak the language of the windows, and an unknown key is rewritten on exit.
+    QCOMPARE(ErrorTitle(session.state().language()),
+             ErrorTitle(known ? LanguageFromKey(stored.toStdString()) : Language::German));
+    window->close();
+    QCOMPARE(settings.stored(), known ? stored : QStringLiteral("deutsch"));
     auto* tabs = window->findChild<QTabBar*>(QStringLiteral("tbsOptions"));
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabText(0), firstTab);
