@@ -25,6 +25,7 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
         {QStringLiteral("Hz"), QStringLiteral("KHz"), QStringLiteral("MHz"), QStringLiteral("GHz")},
         2);
     calculate_ = NamedButton(this, "CommandAnwendung2", QStringLiteral("=>"));
+    SetToolTipTag(calculate_, 10203);
     voltage_ = NumericField(this, "Text8");
     PressOnEnter(frequency_, calculate_);
     PressOnEnter(voltage_, calculate_);

@@ -17,6 +17,7 @@ InductanceFrame::InductanceFrame(QWidget* parent)
 
     turns_ = NumericField(this, "Text9");
     calculate_ = NamedButton(this, "CommandL1", QStringLiteral("=>"));
+    SetToolTipTag(calculate_, 10202);
     PressOnEnter(turns_, calculate_);
     inductance_ = ResultLabel(this, "Label52");
     inductanceUnit_ = NamedLabel(this, "LabelFerrit1", QStringLiteral("µH"));

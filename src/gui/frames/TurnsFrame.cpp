@@ -25,6 +25,7 @@ TurnsFrame::TurnsFrame(QWidget* parent)
         this, "ComboL",
         {QStringLiteral("nH"), QStringLiteral("µH"), QStringLiteral("mH"), QStringLiteral("H")}, 1);
     calculate_ = NamedButton(this, "CommandWdg0", QStringLiteral("=>"));
+    SetToolTipTag(calculate_, 10201);
     PressOnEnter(inductance_, calculate_);
     turns_ = ResultLabel(this, "Label44");
     wireLength_ = ResultLabel(this, "Label46");

@@ -74,6 +74,7 @@ QWidget* AirCoilPage::buildTurnsFrame() {
     turnsDiameter_ = NumericField(frame, "txtLuftD");
     turnsLength_ = NumericField(frame, "txtLuftLänge");
     turnsButton_ = NamedButton(frame, "Command_Wdg_Luft", QStringLiteral("=>"));
+    SetToolTipTag(turnsButton_, 10204);
     turns_ = ResultLabel(frame, "Label5");
     wireLength_ = ResultLabel(frame, "Label7");
     wireLengthUnit_ = NamedLabel(frame, "Label12", QStringLiteral("cm"));
@@ -112,6 +113,7 @@ QWidget* AirCoilPage::buildInductanceFrame() {
     coilDiameter_ = NumericField(frame, "Text2");
     coilLength_ = NumericField(frame, "Text3");
     inductanceButton_ = NamedButton(frame, "Command_L_Luft", QStringLiteral("=>"));
+    SetToolTipTag(inductanceButton_, 10205);
     inductance_ = ResultLabel(frame, "Label20");
     inductanceResultUnit_ = NamedLabel(frame, "Label21", QStringLiteral("µH"));
     coilDiameterUnit_ = NamedLabel(frame, "Label16", QStringLiteral("mm"));
@@ -149,6 +151,7 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
     skinEffect->addButton(withoutSkinEffect_);
     skinEffect->addButton(withSkinEffect_);
     straightButton_ = NamedButton(frame, "Command_Ldr_Luft", QStringLiteral("=>"));
+    SetToolTipTag(straightButton_, 10206);
     straightInductance_ = ResultLabel(frame, "Label26");
     straightUnit_ = NamedLabel(frame, "Label28", QStringLiteral("nH"));
     wireDiameterUnit_ = NamedLabel(frame, "Label23", QStringLiteral("mm"));

@@ -1,6 +1,7 @@
 #include "tools/AlToolWindow.h"
 
 #include "dialogs/Printing.h"
+#include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "tools/CoreFormFrame.h"
 #include "widgets/Widgets.h"
@@ -44,6 +45,7 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     inputs->setColumnStretch(4, 1);
 
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
+    SetToolTipTag(calculate, 10207);
     al_ = ResultLabel(this, "lbAL");
     auto* results = new QGridLayout;
     results->addWidget(new QLabel(QStringLiteral("AL ="), this), 0, 0);

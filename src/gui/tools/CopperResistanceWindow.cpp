@@ -2,6 +2,7 @@
 
 #include "dialogs/Printing.h"
 #include "formulas/CopperResistance.h"
+#include "i18n/LanguagePass.h"
 #include "numbers/WireGauge.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
@@ -61,6 +62,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     layout->addWidget(temperature_, 2, 2);
     layout->addWidget(NamedLabel(this, "Label5", QStringLiteral("°C")), 2, 3);
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
+    SetToolTipTag(calculate, 10209);
     layout->addWidget(calculate, 0, 4, 3, 1);
     layout->addWidget(NamedLabel(this, "Label8", QStringLiteral("Widerstand"), 245), 3, 0, 1, 2);
     layout->addWidget(resistance_, 3, 2);

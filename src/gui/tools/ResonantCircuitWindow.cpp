@@ -2,6 +2,7 @@
 
 #include "dialogs/Printing.h"
 #include "formulas/ResonantCircuit.h"
+#include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 
@@ -47,6 +48,7 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
         fields->addWidget(entry.unit, row++, 2);
     }
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
+    SetToolTipTag(calculate, 10208);
     fields->addWidget(calculate, 0, 3, 3, 1);
 
     auto* hint = NamedLabel(this, "Label_Text",

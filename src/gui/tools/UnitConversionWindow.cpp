@@ -108,6 +108,8 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
     imperialResultUnit_ = NamedLabel(frame, "Label4", QStringLiteral("in"));
     auto* toMetric = NamedButton(frame, "Command1", QStringLiteral("=>"));
     auto* toImperial = NamedButton(frame, "Command2", QStringLiteral("=>"));
+    SetToolTipTag(toMetric, 10210);
+    SetToolTipTag(toImperial, 10211);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(imperial_, 0, 0);
@@ -145,6 +147,7 @@ QWidget* UnitConversionWindow::buildGaugeFrame() {
                        FormatNumber(0.257657, "###0.0#####", session_.decimalSeparator()) + " in"));
     gaugeMillimetres_ = ResultLabel(frame, "Label9");
     auto* convert = NamedButton(frame, "Command3", QStringLiteral("=>"));
+    SetToolTipTag(convert, 10212);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(NamedLabel(frame, "Label5", QStringLiteral("#")), 0, 0);
@@ -169,6 +172,7 @@ QWidget* UnitConversionWindow::buildTemperatureFrame() {
     fahrenheit_ = NumericField(frame, "Text3");
     celsius_ = NumericField(frame, "Text4");
     auto* convert = NamedButton(frame, "Command4", QStringLiteral("<=>"));
+    SetToolTipTag(convert, 10213);
 
     auto* layout = new QHBoxLayout(frame);
     layout->addWidget(fahrenheit_);

@@ -22,6 +22,7 @@ private slots:
     void temperatureFieldsTakeTurns();
     void toolWindowsOpenOnceAndTranslate();
     void enterPressesTheFramesCalculateButton();
+    void everyCalculateButtonSaysWhatItCalculates();
     void escClosesAToolWindowAndCtrlQQuits_data();
     void escClosesAToolWindowAndCtrlQQuits();
 
@@ -184,6 +185,29 @@ void TestToolWindows::enterPressesTheFramesCalculateButton() {
     QTest::keyClick(field(conversion, "Text2"), Qt::Key_Return);
     QCOMPARE(text(conversion, "Label1"), QString());
     QVERIFY(!text(conversion, "Label3").isEmpty());
+}
+
+void TestToolWindows::everyCalculateButtonSaysWhatItCalculates() {
+    for (const char* entry : {"mnuToolsSchwingkreis", "mnuToolsR_Cu", "mnuToolsInchMeter",
+                              "mnuToolsAlPerm", "mnuToolsAlImpedanz"}) {
+        f().action(entry)->trigger();
+    }
+    for (const Language language : kLanguages) {
+        f().window->chooseLanguage(language);
+        for (QWidget* window : f().session.loadedWindows()) {
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->text() == QLatin1String("=>") ||
+                    button->text() == QLatin1String("<=>")) {
+                    QVERIFY2(
+                        !button->toolTip().isEmpty(),
+                        qPrintable(window->objectName() + QLatin1Char('/') + button->objectName()));
+                }
+            }
+        }
+    }
+    f().window->chooseLanguage(Language::English);
+    QCOMPARE(f().find<QPushButton>("CommandWdg0")->toolTip(),
+             QStringLiteral("Calculate turns and wire"));
 }
 
 void TestToolWindows::escClosesAToolWindowAndCtrlQQuits_data() {
