@@ -26,11 +26,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The pictures show the windows at their own sizes, not where a user's settings left them.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

@@ -23,6 +23,7 @@
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 #include "widgets/Widgets.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
         page->sizeChosen();
     }
     selectTab(session_.state().activeTab);
+    RestoreGeometry(this);
 }
 
 MainWindow::~MainWindow() {
@@ -547,6 +549,7 @@ void MainWindow::activate() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    StoreGeometry(this);
     StoreLanguage(session_.state().languageKey);
     // Every other window goes too, the most recently opened first.
     auto windows = session_.loadedWindows();

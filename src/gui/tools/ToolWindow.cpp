@@ -4,6 +4,7 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/Checked.h"
 #include "session/Session.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QKeyEvent>
 
@@ -31,7 +32,13 @@ void ToolWindow::escapePressed() {
     close();
 }
 
+void ToolWindow::hideEvent(QHideEvent* event) {
+    StoreGeometry(this);
+    QWidget::hideEvent(event);
+}
+
 void ToolWindow::finishLoading() {
+    RestoreGeometry(this);
     session_.registerWindow(this);
     if (session_.state().language() != Language::German) {
         session_.ApplyLanguage();

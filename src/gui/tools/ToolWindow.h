@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QHideEvent;
 class QKeyEvent;
 
 namespace torvik {
@@ -22,6 +23,8 @@ public:
 protected:
     // Esc closes the window, as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
+    // Size and position are kept for the next opening, also for a window that only hides.
+    void hideEvent(QHideEvent* event) override;
     virtual void escapePressed();
 
     // Registers the window and translates it unless the interface is German; call at the end of

@@ -133,16 +133,19 @@ void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
     auto* about = window->findChild<AboutBox*>(QStringLiteral("frmAbout"));
     QVERIFY(about != nullptr && about->isVisible());
 
+    window->resize(window->width() + 111, window->height() + 55);
+    window->move(70, 35);
     window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QVERIFY(!window->isVisible());
     QCOMPARE(settings.stored(), QStringLiteral("englisch"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window->findChild<AboutBox*>(QStringLiteral("frmAbout")) == nullptr);
 
-    // The next start uses it.
+    // The next start uses it, and opens where the window was.
     Session next;
     const auto again = RunStartUp(next, Quick());
     QCOMPARE(next.state().languageKey, std::string("englisch"));
+    QCOMPARE(again->geometry(), window->geometry());
 }
 
 QTEST_MAIN(TestStartUp)

@@ -3,8 +3,10 @@
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace torvik;
 
@@ -23,6 +25,7 @@ private slots:
     void toolWindowsOpenOnceAndTranslate();
     void enterPressesTheFramesCalculateButton();
     void everyCalculateButtonSaysWhatItCalculates();
+    void windowsOpenWhereTheyWereClosed();
     void escClosesAToolWindowAndCtrlQQuits_data();
     void escClosesAToolWindowAndCtrlQQuits();
 
@@ -208,6 +211,25 @@ void TestToolWindows::everyCalculateButtonSaysWhatItCalculates() {
     f().window->chooseLanguage(Language::English);
     QCOMPARE(f().find<QPushButton>("CommandWdg0")->toolTip(),
              QStringLiteral("Calculate turns and wire"));
+}
+
+void TestToolWindows::windowsOpenWhereTheyWereClosed() {
+    QPointer<QWidget> window = open("mnuToolsImpedance", "frmImpedance");
+    window->resize(1333, 777);
+    window->move(60, 40);
+    const QRect where = window->geometry();
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    window = open("mnuToolsImpedance", "frmImpedance");
+    QCOMPARE(window->geometry(), where);
+
+    // A place on a screen that is gone: back onto the primary screen.
+    window->move(-50000, -50000);
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    window = open("mnuToolsImpedance", "frmImpedance");
+    QVERIFY(
+        QGuiApplication::primaryScreen()->availableGeometry().intersects(window->frameGeometry()));
 }
 
 void TestToolWindows::escClosesAToolWindowAndCtrlQQuits_data() {
