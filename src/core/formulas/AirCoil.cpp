@@ -95,6 +95,11 @@ std::optional<ValueAndUnit> DescribeStraightWire(double wireDiameterMm, double w
     if (!nanohenry) {
         return std::nullopt;
     }
+    // The formula holds for a wire much longer than thick; about as thick as long it turns
+    // negative, and no inductance is shown rather than a wrong one.
+    if (nanohenry.value() < 0.0) {
+        return ValueAndUnit{std::string(kNotComputable), "nH"};
+    }
     return ScaleByThousands(nanohenry.value(), "pH", "nH", "µH", decimalSeparator);
 }
 

@@ -64,7 +64,8 @@ Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view
     } else if (t > 250.0F) {
         texts.message = "t > 250 °C";
     }
-    if (!(diameterMm > 0.0F) || !texts.message.empty()) {
+    // A negative length (pasted, not typed) has no resistance.
+    if (!(diameterMm > 0.0F) || lengthM < 0.0F || !texts.message.empty()) {
         texts.resistance = "xxx";
         return texts;
     }

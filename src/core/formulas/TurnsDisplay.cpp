@@ -22,7 +22,11 @@ TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits, Lang
         texts.wireLength = length.value;
         texts.wireLengthUnit = length.unit;
     } else {
-        texts.maxWireDiameter = FormatNumber(result.maxWireDiameterMm, "###0.0#", decimalSeparator);
+        // A hole too small for any wire gives a negative diameter: no wire fits.
+        texts.maxWireDiameter =
+            result.maxWireDiameterMm >= 0.0F
+                ? FormatNumber(result.maxWireDiameterMm, "###0.0#", decimalSeparator)
+                : std::string(kNotComputable);
         texts.wireLength = FormatNumber(result.wireLengthCm, "##0.0#", decimalSeparator);
     }
     if (result.turns > 0) {

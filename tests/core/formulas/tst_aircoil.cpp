@@ -111,7 +111,8 @@ void TestAirCoil::straightWire_data() {
     QTest::newRow("1 x 10000 mm, direct current") << 1.0 << 10000.0 << true << false << "19.693 µH";
     QTest::newRow("1 x 10000 mm, skin effect") << 1.0 << 10000.0 << false << false << "19.193 µH";
     QTest::newRow("both empty") << 0.0 << 0.0 << true << false << "0.0 pH";
-    QTest::newRow("shorter than thick") << 10.0 << 1.0 << true << false << "-333.258 pH";
+    // The formula turns negative for a wire about as thick as long: no inductance is shown.
+    QTest::newRow("shorter than thick") << 10.0 << 1.0 << true << false << "XXX nH";
     // clang-format on
 }
 

@@ -99,6 +99,7 @@ void TestToolCalculations::copper_data() {
     QTest::newRow("-200 °C accepted") << "10" << "0.5" << "-200" << false << "XXX-check" << "";
     QTest::newRow("-200.5 °C refused") << "10" << "0.5" << "-200.5" << false << "xxx" << "t < -200 °C";
     QTest::newRow("250.5 °C refused") << "10" << "0.5" << "250.5" << false << "xxx" << "t > 250 °C";
+    QTest::newRow("negative length (pasted)") << "-10" << "0.5" << "20" << false << "xxx" << "";
     QTest::newRow("empty length") << "" << "0.5" << "20" << false << "0.0 µ" << "";
     QTest::newRow("no diameter") << "10" << "" << "20" << false << "xxx" << "";
     QTest::newRow("empty temperature is 0 °C") << "10" << "0.5" << "" << false << "823.5313 m" << "";

@@ -1,5 +1,6 @@
 // Turns, wire length and largest single-layer wire for a wanted inductance.
 #include "formulas/TurnsAndWire.h"
+#include "formulas/TurnsDisplay.h"
 #include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
@@ -32,6 +33,7 @@ private slots:
     void wireLengthIsWholeCentimetres_data();
     void wireLengthIsWholeCentimetres();
     void zeroInductanceGivesNoWinding();
+    void holeTooSmallForAnyWireShowsXXX();
     void faults_data();
     void faults();
     void catalogDimensionsRoundedToThreeDecimals_data();
@@ -115,6 +117,22 @@ void TestTurnsAndWire::zeroInductanceGivesNoWinding() {
     const auto oneTurn = CalculateWinding(Core(1e-15, 440, 12.7, 7.15, 4.8));
     QCOMPARE(oneTurn.value().turns, 1);
     TORVIK_COMPARE_NEAR(oneTurn.value().maxWireDiameterMm, 7.14, 1e-5);
+}
+
+void TestTurnsAndWire::holeTooSmallForAnyWireShowsXXX() {
+    // 100 turns through a 0.1 mm hole: 0.1 · sin(π/100) / (1 + sin(π/100)) − 0.01/100 mm is
+    // 0.0029 mm, but through 0.002 mm it is −0.00004 mm: no wire, not a negative one.
+    const auto fits = CalculateWinding(Core(100e-6, 10, 12.7, 0.1, 4.8));
+    QVERIFY(fits.ok());
+    QCOMPARE(DescribeWinding(fits.value(), false, Language::German, ".").maxWireDiameter,
+             std::string("0.0"));
+    const auto none = CalculateWinding(Core(100e-6, 10, 12.7, 0.002, 4.8));
+    QVERIFY(none.ok());
+    QVERIFY(none.value().maxWireDiameterMm < 0.0F);
+    QCOMPARE(DescribeWinding(none.value(), false, Language::German, ".").maxWireDiameter,
+             std::string("XXX"));
+    QCOMPARE(DescribeWinding(none.value(), true, Language::German, ".").maxWireDiameter,
+             std::string("xxx"));
 }
 
 void TestTurnsAndWire::faults_data() {
