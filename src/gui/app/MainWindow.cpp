@@ -423,6 +423,10 @@ void MainWindow::chooseImperialUnits(bool imperialUnits) {
     airCoils_->setUnitCaptions(imperialUnits);
     if (CatalogPage* page = catalogPage(state.activeTab)) {
         page->sizeChosen();
+    } else if (KindOfTab(state.activeTab, static_cast<int>(catalogPages_.size())) ==
+               TabKind::UnknownCore) {
+        // The results stand in the old unit: work them out again in the new one.
+        calculations_->rerunAfterSelection();
     }
 }
 

@@ -75,6 +75,7 @@ private slots:
     void airCoilPage();
     void airCoilPageInImperialUnits();
     void ctrlQQuitsFromAToolWindow();
+    void unitSwitchOnTheUnknownCorePageRecomputes();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -599,6 +600,25 @@ void TestMainWindow::airCoilPageInImperialUnits() {
     f().action("mnuMaßeinheitMeter")->trigger();
     QVERIFY(f().find("Text4")->isVisible());
     QVERIFY(!f().find("ComboLeiter")->isVisible());
+}
+
+void TestMainWindow::unitSwitchOnTheUnknownCorePageRecomputes() {
+    f().window->selectTab(6);
+    f().find<QLineEdit>("txtALunb")->setText(QStringLiteral("20"));
+    f().find<QLineEdit>("txtDaUnb")->setText(QStringLiteral("12.7"));
+    f().find<QLineEdit>("txtDiUnb")->setText(QStringLiteral("7.7"));
+    f().find<QLineEdit>("txtHunb")->setText(QStringLiteral("4.83"));
+    f().type("Text6", "10");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label47"), QStringLiteral("cm"));
+    const QString metric = f().text("Label46");
+    f().window->chooseImperialUnits(true);
+    // Not the centimetres under an imperial caption: the length in feet (34 cm = 1.1 ft).
+    QCOMPARE(f().text("Label47"), QStringLiteral("ft"));
+    QVERIFY(f().text("Label46") != metric);
+    const QString imperial = f().text("Label46");
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(f().text("Label46"), imperial);
 }
 
 void TestMainWindow::ctrlQQuitsFromAToolWindow() {
