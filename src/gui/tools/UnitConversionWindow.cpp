@@ -3,6 +3,7 @@
 #include "dialogs/Printing.h"
 #include "formulas/UnitConversion.h"
 #include "i18n/LanguagePass.h"
+#include "numbers/KeyRules.h"
 #include "numbers/NumberText.h"
 #include "numbers/WireGauge.h"
 #include "session/Session.h"
@@ -54,8 +55,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) {
+            // Only a character the field takes makes it the input: a refused one (a blank, a
+            // letter) types nothing and leaves the other field alone.
             const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty() && text.front().isPrint()) {
+            if (text.size() == 1 && text.front().isPrint() &&
+                NumericCharacterPasses(text.front().unicode())) {
                 emptied_->clear();
             }
         }

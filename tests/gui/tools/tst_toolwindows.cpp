@@ -135,8 +135,12 @@ void TestToolWindows::temperatureFieldsTakeTurns() {
     QTest::keyClicks(fahrenheit, QStringLiteral("100"));
     click(window, "Command4");
     QCOMPARE(celsius->text(), QStringLiteral("37.8"));
-    // Typing into the Celsius field makes it the input; Backspace alone does not.
+    // Typing into the Celsius field makes it the input; Backspace alone does not, nor does a
+    // character the field refuses (a blank used to empty the other field).
     QTest::keyClick(celsius, Qt::Key_Backspace);
+    QCOMPARE(fahrenheit->text(), QStringLiteral("100"));
+    QTest::keyClick(celsius, Qt::Key_Space);
+    QTest::keyClick(celsius, Qt::Key_A);
     QCOMPARE(fahrenheit->text(), QStringLiteral("100"));
     celsius->clear();
     QTest::keyClicks(celsius, QStringLiteral("37"));
