@@ -4,8 +4,12 @@
 
 #include "support/QuietOffscreen.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,6 +32,8 @@ private slots:
     void numericEditingKeys_data();
     void numericEditingKeys();
     void numericEnterTypesNothingAndReportsReturn();
+    void numericPasteAndDropPassTheFilter_data();
+    void numericPasteAndDropPassTheFilter();
     void numericTabMovesFocus();
 
     void listKeys_data();
@@ -86,32 +92,74 @@ void TestKeyFilters::numericTyping() {
 void TestKeyFilters::numericEditingKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("shown"); // after the key, then typing "9", starting from "123|"
+    QTest::addColumn<bool>("selectAll"); // the whole "123" selected before the key
+    QTest::addColumn<QString>("shown");  // after the key, then typing "9", starting from "123|"
 
     // clang-format off
-    QTest::newRow("Backspace deletes") << int(Qt::Key_Backspace) << 0 << "129";
-    QTest::newRow("Left moves the cursor") << int(Qt::Key_Left) << 0 << "1293";
-    QTest::newRow("Home moves the cursor") << int(Qt::Key_Home) << 0 << "9123";
-    QTest::newRow("Ctrl+A selects nothing") << int(Qt::Key_A) << int(Qt::ControlModifier) << "1239";
-    QTest::newRow("Ctrl+Backspace deletes nothing") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "1239";
-    QTest::newRow("Ctrl+Z undoes nothing") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "1239";
-    QTest::newRow("Ctrl+X cuts nothing") << int(Qt::Key_X) << int(Qt::ControlModifier) << "1239";
-    QTest::newRow("Escape types nothing") << int(Qt::Key_Escape) << 0 << "1239";
+    QTest::newRow("Backspace deletes") << int(Qt::Key_Backspace) << 0 << false << "129";
+    QTest::newRow("Left moves the cursor") << int(Qt::Key_Left) << 0 << false << "1293";
+    QTest::newRow("Home moves the cursor") << int(Qt::Key_Home) << 0 << false << "9123";
+    QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << int(Qt::ControlModifier) << false << "9";
+    QTest::newRow("Ctrl+Backspace deletes the word") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << false << "9";
+    QTest::newRow("Ctrl+Z undoes the typing") << int(Qt::Key_Z) << int(Qt::ControlModifier) << false << "9";
+    QTest::newRow("Ctrl+X cuts the selection") << int(Qt::Key_X) << int(Qt::ControlModifier) << true << "9";
+    QTest::newRow("Ctrl+C copies and leaves it") << int(Qt::Key_C) << int(Qt::ControlModifier) << true << "9";
+    QTest::newRow("Escape types nothing") << int(Qt::Key_Escape) << 0 << false << "1239";
     // clang-format on
 }
 
 void TestKeyFilters::numericEditingKeys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, selectAll);
     QFETCH(QString, shown);
     field_->setFocus();
     QTest::keyClicks(field_, "123");
-    if (key == Qt::Key_Z || key == Qt::Key_X) {
-        field_->selectAll(); // give Cut and Undo something to work on
-        field_->end(false);
+    if (selectAll) {
+        field_->selectAll();
     }
     QTest::keyClick(field_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTest::keyClick(field_, Qt::Key_9);
+    QCOMPARE(field_->text(), shown);
+}
+
+void TestKeyFilters::numericPasteAndDropPassTheFilter_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown"); // pasted after "1"
+    QTest::newRow("a number") << "2,5"
+                              << "12,5";
+    QTest::newRow("refused characters dropped") << "-2e3 abc"
+                                                << "123";
+    QTest::newRow("nothing left: nothing pasted") << "abc -"
+                                                  << "1";
+    QTest::newRow("line breaks dropped") << "4\n5"
+                                         << "145";
+}
+
+void TestKeyFilters::numericPasteAndDropPassTheFilter() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    clipboard.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    QGuiApplication::clipboard()->setText(clipboard);
+    // Ctrl+V.
+    field_->setFocus();
+    QTest::keyClicks(field_, "1");
+    QTest::keyClick(field_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field_->text(), shown);
+    // The context menu's Paste.
+    field_->setText(QStringLiteral("1"));
+    emit field_->customContextMenuRequested(QPoint(1, 1));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = field_->findChild<QMenu*>()) != nullptr);
+    QAction* paste = NumericKeyFilter::PasteAction(menu);
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(field_->text(), shown);
+    // A drop at the end of the field.
+    field_->setText(QStringLiteral("1"));
+    const QPoint end(field_->width() - 2, field_->height() / 2);
+    QCOMPARE(NumericKeyFilter::DropFiltered(field_, clipboard, end), shown != QStringLiteral("1"));
     QCOMPARE(field_->text(), shown);
 }
 
