@@ -105,7 +105,7 @@ void MainWindow::buildMenus() {
     QAction* alPerm =
         NamedAction(tools, "mnuToolsAlPerm", QStringLiteral("&AL und Permeabilität"), 273);
     QAction* alImpedanz =
-        NamedAction(tools, "mnuToolsAlImpedanz", QStringLiteral("&AL aus Permeabilität"), 270);
+        NamedAction(tools, "mnuToolsAlImpedanz", QStringLiteral("AL aus &Permeabilität"), 270);
     connect(alPerm, &QAction::triggered, this,
             [this] { openTool(alTool_, static_cast<int>(AlToolWindow::Kind::FromTestWinding)); });
     connect(alImpedanz, &QAction::triggered, this,

@@ -321,7 +321,7 @@ QGroupBox* ImpedanceWindow::buildCalibration() {
     calibrate_ = NamedButton(box, "cmdZCalibrate", QStringLiteral("&Kalibrieren"), 10044);
     resetCalibration_ =
         NamedButton(box, "cmdZCalReset", QStringLiteral("Kalibrierung &löschen"), 10045);
-    toUnknown_ = NamedButton(box, "cmdZToUnknown", QStringLiteral("An unbekannten &Kern"), 10046);
+    toUnknown_ = NamedButton(box, "cmdZToUnknown", QStringLiteral("An &unbekannten Kern"), 10046);
     auto* hint = NamedLabel(box, "lblZCalHint",
                             QStringLiteral("Die Probewicklung gleichmäßig um den ganzen Kern "
                                            "verteilen: wenige oder zusammengedrängte Windungen "

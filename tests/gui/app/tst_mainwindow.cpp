@@ -174,7 +174,7 @@ void TestMainWindow::tabsWrapWithControlTab() {
 
 void TestMainWindow::tabStripCaptionsAndToolTips() {
     auto* tabs = f().find<QTabBar>("tbsOptions");
-    const QStringList captions{"&Ferrit FT", "Eisen&pulver T",    "Ferro&xcube", "&SIFERRIT",
+    const QStringList captions{"&Ferrit FT", "Eisen&pulver T",    "Ferro&xcube", "S&IFERRIT",
                                "&WE Ferrit", "&unbekannte Kerne", "&Luftspulen"};
     const QStringList tips{"AMIDON", "AMIDON", "Ferroxcube (Phillips)", "EPCOS", "Würth Elektronik",
                            "",       ""};
