@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core
-    libqcustomplot-dev libqcustomplot2.1-qt6
+    libqcustomplot-dev libqcustomplot2.1-qt6 qt6-translations-l10n
     locales xvfb xauth
 )
 

@@ -2,6 +2,7 @@
 
 #include "catalog/CoreCatalog.h"
 #include "i18n/LanguagePass.h"
+#include "i18n/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,6 +38,7 @@ void Session::ApplyLanguage() {
     if (beforePass_) {
         beforePass_();
     }
+    UseQtTranslations(state_.language());
     for (QWidget* window : loadedWindows()) {
         TranslateWindow(window, state_.language());
         // Texts the tags cannot reach (list entries, plot labels) are rebuilt by the window

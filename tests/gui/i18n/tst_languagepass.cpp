@@ -3,6 +3,7 @@
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenu>
@@ -27,6 +28,7 @@ private slots:
     void siferritNoteKeepsItsOrderingCode();
     void weNoteKeepsItsOrderNumber();
     void availabilityNotesFollowTheLanguage();
+    void qtsOwnTextsFollowTheLanguage();
     void smallAlWithADecimalCommaCountsAsAvailable();
 
 private:
@@ -164,6 +166,20 @@ void TestLanguagePass::smallAlWithADecimalCommaCountsAsAvailable() {
     f().window->chooseLanguage(Language::English);
     QCOMPARE(f().text("LabelE81"), QString());
     QLocale::setDefault(QLocale::c());
+}
+
+void TestLanguagePass::qtsOwnTextsFollowTheLanguage() {
+    // The context menu of a text field and the standard dialogs speak the interface language
+    // (from the system's Qt translations, which the install script brings).
+    const auto paste = [] { return QCoreApplication::translate("QLineEdit", "&Paste"); };
+    for (const Language language : {Language::German, Language::French, Language::Italian}) {
+        f().window->chooseLanguage(language);
+        QVERIFY2(paste() != QStringLiteral("&Paste"), LanguageKey(language).data());
+    }
+    f().window->chooseLanguage(Language::English);
+    QCOMPARE(paste(), QStringLiteral("&Paste"));
+    f().window->chooseLanguage(Language::German);
+    QCOMPARE(paste(), QStringLiteral("Einf&ügen"));
 }
 
 QTEST_MAIN(TestLanguagePass)
