@@ -3,6 +3,7 @@
 #include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
 #include "dialogs/SplashWindow.h"
+#include "i18n/LanguagePass.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& o
 
     auto splash = std::make_unique<SplashWindow>();
     session.registerWindow(splash.get());
+    // The splash already speaks the stored language, so that a start never shows two.
+    TranslateWindow(splash.get(), LanguageFromKey(ReadStoredLanguage()));
     splash->show();
     splash->mainFrame()->setCursor(Qt::WaitCursor);
     const auto shownAt = options.now();

@@ -48,9 +48,11 @@ SplashWindow::SplashWindow(QWidget* parent)
     licence->setWordWrap(true);
 
     auto* thanks = AddLabel(frame, "Label1", QStringLiteral("Vielen Dank:"));
+    SetTag(thanks, 10220);
     auto* acknowledgement = AddLabel(
         frame, "lblWarning",
         QStringLiteral("DL-, OE- und HB9-Funkamateure für Messwerte, Hinweise und Geduld."));
+    SetTag(acknowledgement, 10221);
     acknowledgement->setWordWrap(true);
 
     auto* layout = new QGridLayout(frame);

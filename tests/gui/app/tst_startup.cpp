@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -41,6 +42,8 @@ private slots:
     void storedLanguage();
     void splashStaysStrictlyLongerThanTheMinimum();
     void splashShowsWhileTheMainWindowLoads();
+    void splashSpeaksTheStoredLanguage_data();
+    void splashSpeaksTheStoredLanguage();
     void closingSavesTheLanguageAndClosesEveryWindow();
 };
 
@@ -121,6 +124,40 @@ void TestStartUp::splashShowsWhileTheMainWindowLoads() {
     const auto window = RunStartUp(session, options);
     QVERIFY(splashWhileLoaded);
     QVERIFY(!SplashShowing());
+}
+
+void TestStartUp::splashSpeaksTheStoredLanguage_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("thanks");
+    QTest::newRow("nothing stored") << ""
+                                    << "Vielen Dank:";
+    QTest::newRow("English") << "englisch"
+                             << "Many thanks:";
+    QTest::newRow("French") << "franz"
+                            << "Merci à :";
+    QTest::newRow("Italian") << "ital"
+                             << "Grazie a:";
+}
+
+void TestStartUp::splashSpeaksTheStoredLanguage() {
+    QFETCH(QString, stored);
+    QFETCH(QString, thanks);
+    test::TemporarySettings settings;
+    if (!stored.isEmpty()) {
+        settings.store(stored);
+    }
+    QString shown;
+    StartUpOptions options = Quick();
+    options.loaded = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("VorBild") && window->isVisible()) {
+                shown = window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            }
+        }
+    };
+    Session session;
+    const auto window = RunStartUp(session, options);
+    QCOMPARE(shown, thanks);
 }
 
 void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
