@@ -75,6 +75,14 @@ QString FinderModel::text(const FinderRow& row, int column, std::size_t index) c
         return QString::fromStdString(FormatNumber(value, mask, separator_));
     };
     const bool passed = row.rejection == FinderRejection::None;
+    // The application check's figures of a wound inductor: "no data" where the family has none.
+    const auto inductorFigure = [&](const std::optional<double>& value, const char* mask,
+                                    const char* unit) {
+        if (kind_ != FinderKind::Inductor || row.turns <= 0) {
+            return QString();
+        }
+        return value ? number(*value, mask) + QString::fromUtf8(unit) : texts_.noData;
+    };
     switch (column) {
     case Family:
         return row.family < texts_.families.size() ? texts_.families.at(row.family)
@@ -94,21 +102,12 @@ QString FinderModel::text(const FinderRow& row, int column, std::size_t index) c
     case MaxWire:
         return windings_[index].maxWire;
     case FluxRatio:
-        return kind_ == FinderKind::Inductor && row.turns > 0
-                   ? (row.fluxRatio ? number(*row.fluxRatio * 100.0, "##0") + QStringLiteral(" %")
-                                    : texts_.noData)
-                   : QString();
+        return inductorFigure(row.fluxRatio ? std::optional(*row.fluxRatio * 100.0) : std::nullopt,
+                              "##0", " %");
     case Loss:
-        return kind_ == FinderKind::Inductor && row.turns > 0
-                   ? (row.totalLossW ? number(*row.totalLossW, "##0.00#") + QStringLiteral(" W")
-                                     : texts_.noData)
-                   : QString();
+        return inductorFigure(row.totalLossW, "##0.00#", " W");
     case TemperatureRise:
-        return kind_ == FinderKind::Inductor && row.turns > 0
-                   ? (row.temperatureRiseC
-                          ? number(*row.temperatureRiseC, "##0.0") + QStringLiteral(" °C")
-                          : texts_.noData)
-                   : QString();
+        return inductorFigure(row.temperatureRiseC, "##0.0", " °C");
     case InductanceAtDc:
         return row.inductanceAtDcUh
                    ? number(*row.inductanceAtDcUh, "###0.0#") + QStringLiteral(" µH")

@@ -582,12 +582,16 @@ double ImpedanceWindow::pathLengthCm() const {
         family != nullptr && size_->currentIndex() >= 0) {
         return family->size(size_->currentIndex()).path.lengthCm;
     }
-    const CoreDimensions mm{FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
-                            FieldNumber(height_).value_or(0.0)};
+    const CoreDimensions mm = dimensions();
     if (!CoreConstantPerMetre(mm, 1)) {
         return 0.0;
     }
     return DerivedMagneticPath(mm).lengthCm;
+}
+
+CoreDimensions ImpedanceWindow::dimensions() const {
+    return {FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
+            FieldNumber(height_).value_or(0.0)};
 }
 
 } // namespace torvik

@@ -86,6 +86,10 @@ private:
     std::optional<CalibrationKey> calibrationKey() const;
     std::optional<double> catalogAl() const;
     double pathLengthCm() const;
+    // The three dimension fields, 0 where one is blank.
+    CoreDimensions dimensions() const;
+    // "Material data from … to … MHz" for the cursor line when the mouse is off the plot.
+    QString dataRangeText(const MaterialModel& model) const;
     void showStudy();
     void clearResults();
     void showCursor(double frequencyHz);

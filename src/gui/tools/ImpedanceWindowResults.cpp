@@ -68,9 +68,8 @@ void ImpedanceWindow::recalculate() {
     }
     const MaterialModel model = material.model();
 
-    // The AL of the catalog and the calibration stand whether or not the turns are given.
+    // The tolerance and the calibration stand whether or not the turns are given.
     const auto al = catalogAl();
-    catalogAl_->setText(al ? number(*al * stack_->value(), 5) : QString());
     if (const CoreFamily* family = chosenFamily()) {
         const AlTolerance& tolerance = family->traits().alTolerance;
         tolerance_->setText(tolerance.percent > 0.0
@@ -85,10 +84,7 @@ void ImpedanceWindow::recalculate() {
         calibrationState_->setText(
             text(kCalibratedOn).arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
         calibratedAl_->setText(number(calibration_->alNanohenries, 5));
-        const auto c1 = CoreConstantPerMetre({FieldNumber(outer_).value_or(0.0),
-                                              FieldNumber(inner_).value_or(0.0),
-                                              FieldNumber(height_).value_or(0.0)},
-                                             1);
+        const auto c1 = CoreConstantPerMetre(dimensions(), 1);
         const auto mu = c1 ? EffectivePermeability(calibration_->alNanohenries, c1.value())
                            : Checked<double>(Fault::InvalidOperation);
         calibratedPermeability_->setText(mu ? number(mu.value(), 4) : QString());
@@ -100,16 +96,13 @@ void ImpedanceWindow::recalculate() {
 
     const auto turns = FieldNumber(turns_);
     if (!turns) {
-        // Nothing to work out yet; an empty field is no mistake.
-        const QString keep = materialNote_->text();
+        // Nothing to work out yet, an empty field being no mistake; the catalog's AL stands.
         clearResults();
         catalogAl_->setText(al ? number(*al * stack_->value(), 5) : QString());
-        materialNote_->setText(keep);
         return;
     }
     WindingStudyInputs inputs;
-    inputs.millimetres = {FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
-                          FieldNumber(height_).value_or(0.0)};
+    inputs.millimetres = dimensions();
     inputs.stack = stack_->value();
     inputs.turns = *turns;
     inputs.shuntCapacitancePf = FieldNumber(capacitance_);
@@ -191,20 +184,20 @@ void ImpedanceWindow::showStudy() {
     if (study_.sweep.empty()) {
         cursor_->clear();
     } else {
-        cursor_->setText(
-            text(kDataRange).arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4)));
+        cursor_->setText(dataRangeText(model));
     }
+}
+
+QString ImpedanceWindow::dataRangeText(const MaterialModel& model) const {
+    return text(kDataRange).arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
 }
 
 void ImpedanceWindow::showCursor(double frequencyHz) {
     const SweepPoint* point = frequencyHz > 0.0 ? plot_->nearest(frequencyHz) : nullptr;
     if (point == nullptr) {
         if (!study_.sweep.empty()) {
-            const MaterialModel model =
-                materials_[static_cast<std::size_t>(material_->currentIndex())].model();
-            cursor_->setText(
-                text(kDataRange)
-                    .arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4)));
+            cursor_->setText(dataRangeText(
+                materials_[static_cast<std::size_t>(material_->currentIndex())].model()));
         }
         return;
     }
@@ -227,9 +220,7 @@ void ImpedanceWindow::calibrate() {
     const auto key = calibrationKey();
     const auto turns = FieldNumber(calibrationTurns_);
     const auto measured = FieldNumber(calibrationInductance_);
-    const CoreDimensions mm{FieldNumber(outer_).value_or(0.0), FieldNumber(inner_).value_or(0.0),
-                            FieldNumber(height_).value_or(0.0)};
-    const auto c1 = CoreConstantPerMetre(mm, 1);
+    const auto c1 = CoreConstantPerMetre(dimensions(), 1);
     if (!key || !c1) {
         ShowMessage(session_, text(kCalibrationCore), MessageStyle::Exclamation,
                     text(kCalibrationTitle));
