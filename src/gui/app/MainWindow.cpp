@@ -5,6 +5,7 @@
 #include "dialogs/Help.h"
 #include "dialogs/Logo.h"
 #include "dialogs/Printing.h"
+#include "dialogs/WindowExport.h"
 #include "formulas/CoreFinder.h"
 #include "frames/ApplicationFrame.h"
 #include "frames/InductanceFrame.h"
@@ -81,8 +82,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setWindowIcon(QIcon(TorvikLogo(64, 1.0)));
     session_.registerWindow(this);
 
-    buildMenus();
     setCentralWidget(buildCentralWidget());
+    buildMenus();
     connectSignals();
     session_.setLanguagePassHooks([this] { rememberBeforeLanguagePass(); },
                                   [this] { restoreAfterLanguagePass(); });
@@ -100,6 +101,21 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Dat&ei"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    SetTag(file->menuAction(), 10230);
+    const DocumentActions document =
+        AddDocumentActions(session_, this, [this] { return centralWidget(); });
+    file->addActions({document.print, document.exportPdf, document.copy});
+    centralWidget()->addActions({document.print, document.exportPdf, document.copy});
+    centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    file->addSeparator();
+    // Ctrl+Q quits from any of the program's windows, as Exit does.
+    QAction* quit = NamedAction(file, "mnuQuit", QStringLiteral("&Beenden"), 10234);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     QAction* alPerm =
@@ -293,10 +309,6 @@ void MainWindow::connectSignals() {
     }
     OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
-    // Ctrl+Q quits from any of the program's windows, as Exit does.
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    quit->setContext(Qt::ApplicationShortcut);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,

@@ -1,6 +1,7 @@
 #include "tools/ToolWindow.h"
 
 #include "dialogs/MessageBox.h"
+#include "dialogs/WindowExport.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/Checked.h"
 #include "session/Session.h"
@@ -38,6 +39,9 @@ void ToolWindow::hideEvent(QHideEvent* event) {
 }
 
 void ToolWindow::finishLoading() {
+    // Print…, Export PDF… and Copy results: by their keys and from the window's context menu.
+    AddDocumentActions(session_, this, [this] { return this; });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     RestoreGeometry(this);
     session_.registerWindow(this);
     if (session_.state().language() != Language::German) {

@@ -1,0 +1,249 @@
+#include "dialogs/WindowExport.h"
+
+#include "dialogs/CloseDeferral.h"
+#include "dialogs/MessageBox.h"
+#include "i18n/LanguagePass.h"
+#include "session/Session.h"
+#include "text/StringTable.h"
+#include "widgets/ResultsText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace torvik {
+
+namespace {
+
+enum : int {
+    kPrintEntry = 10231,
+    kExportEntry = 10232,
+    kCopyEntry = 10233,
+    kExportTitle = 10235,
+    kNotWritten = 10071,
+};
+
+QString Text(const Session& session, int row) {
+    return CaptionText(row, session.state().language());
+}
+
+// The header's font: the window's own, at a size that reads well on paper.
+QFont HeaderFont(const QWidget* area) {
+    QFont font = area->font();
+    font.setPointSizeF(9.0);
+    return font;
+}
+
+// Clears the focus inside the area while it is drawn, so that neither a text cursor nor a focus
+// frame lands on paper, and gives it back afterwards.
+class FocusAway {
+public:
+    explicit FocusAway(QWidget* area) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && (focused == area || area->isAncestorOf(focused))) {
+            focused_ = focused;
+            focused->clearFocus();
+        }
+    }
+    ~FocusAway() {
+        if (focused_) {
+            focused_->setFocus();
+        }
+    }
+    FocusAway(const FocusAway&) = delete;
+    FocusAway& operator=(const FocusAway&) = delete;
+
+private:
+    QPointer<QWidget> focused_;
+};
+
+int ScreenDpi(const QWidget* area) {
+    return area->logicalDpiX() > 0 ? area->logicalDpiX() : 96;
+}
+
+// Landscape paper for a window wider than tall.
+QPageLayout::Orientation OrientationFor(const QWidget* area) {
+    return area->width() > area->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QString SuggestedFileName(const QString& header) {
+    QString name = header.section(QStringLiteral(" – "), 0, -2);
+    if (name.isEmpty()) {
+        name = header;
+    }
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name) {
+        if (forbidden.contains(c)) {
+            c = QLatin1Char('-');
+        }
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder)
+        .filePath(name.simplified() + QStringLiteral(".pdf"));
+}
+
+} // namespace
+
+QString DocumentHeader(const QWidget* window, const QDateTime& when) {
+    const QString title = window->windowTitle().simplified();
+    const QString program = QStringLiteral("Torvik");
+    const QString named =
+        title.startsWith(program) ? title : program + QStringLiteral(" – ") + title;
+    return named + QStringLiteral(" – ") + when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+void RenderDocument(QPainter& painter, QWidget* area, const QString& header) {
+    const QPaintDevice* device = painter.device();
+    const QRectF page(QPointF(0.0, 0.0), painter.viewport().size());
+
+    const QFont font = HeaderFont(area);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, device);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, header);
+    const double top = page.top() + metrics.height() * 1.8;
+
+    // The natural size: as many inches on paper as the window has on the screen.
+    double scale = static_cast<double>(device->logicalDpiX()) / ScreenDpi(area);
+    const QRectF room(page.left(), top, page.width(), page.bottom() - top);
+    const QSizeF natural(area->width() * scale, area->height() * scale);
+    if (natural.width() > room.width() || natural.height() > room.height()) {
+        scale *= std::min(room.width() / natural.width(), room.height() / natural.height());
+    }
+    const double left = room.left() + (room.width() - area->width() * scale) / 2.0;
+
+    const FocusAway focus(area);
+    painter.save();
+    painter.translate(left, top);
+    painter.scale(scale, scale);
+    area->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+bool ExportPdf(QWidget* area, const QString& header, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(header);
+        writer.setCreator(QStringLiteral("Torvik"));
+        // At the widgets' own resolution the text is laid out as on the screen: at a finer one
+        // its slightly different widths would clip captions that fit their labels exactly.
+        writer.setResolution(ScreenDpi(area));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), OrientationFor(area),
+                                         QMarginsF(15.0, 15.0, 15.0, 15.0),
+                                         QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            return false;
+        }
+        RenderDocument(painter, area, header);
+        if (!painter.end()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+QString ResultsDocument(const QWidget* area, const QString& header) {
+    QStringList lines{header};
+    lines += ResultsLines(area);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
+    const CloseDeferral deferral(window);
+    const QPointer<QWidget> guardedArea(area);
+    const QString header = DocumentHeader(window, QDateTime::currentDateTime());
+    // The screen's resolution, as for the PDF export: the text keeps the widths it has on screen.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(QStringLiteral("Torvik – ") + window->windowTitle().simplified());
+    printer.setPageOrientation(OrientationFor(area));
+    QPrintDialog dialog(&printer, window);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted || !guardedArea) {
+        return;
+    }
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        RenderDocument(painter, guardedArea, header);
+        printed = painter.end() && printer.printerState() != QPrinter::Error &&
+                  printer.printerState() != QPrinter::Aborted;
+    }
+    if (!printed) {
+        ShowMessage(session,
+                    DisplayText(ComposedText(Phrase::PrinterRefuses, session.state().language())),
+                    MessageStyle::Exclamation, window->windowTitle());
+    }
+}
+
+void ExportWithDialog(Session& session, QWidget* window, QWidget* area) {
+    const CloseDeferral deferral(window);
+    const QPointer<QWidget> guardedArea(area);
+    const QString header = DocumentHeader(window, QDateTime::currentDateTime());
+    QString path =
+        QFileDialog::getSaveFileName(window, Text(session, kExportTitle), SuggestedFileName(header),
+                                     QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty() || !guardedArea) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    if (!ExportPdf(guardedArea, header, path)) {
+        ShowMessage(session, Text(session, kNotWritten).arg(QDir::toNativeSeparators(path)),
+                    MessageStyle::Exclamation, window->windowTitle());
+    }
+}
+
+void CopyResults(const QWidget* window, const QWidget* area) {
+    QApplication::clipboard()->setText(
+        ResultsDocument(area, DocumentHeader(window, QDateTime::currentDateTime())));
+}
+
+DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentArea area) {
+    const auto make = [window](const char* name, int row, const QKeySequence& keys) {
+        auto* action = new QAction(CaptionText(row, Language::German), window);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        SetTag(action, row);
+        window->addAction(action);
+        return action;
+    };
+    DocumentActions actions;
+    actions.print = make("mnuPrint", kPrintEntry, QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.exportPdf =
+        make("mnuExportPdf", kExportEntry, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    actions.copy =
+        make("mnuCopyResults", kCopyEntry, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(actions.print, &QAction::triggered, window,
+                     [&session, window, area] { PrintWithDialog(session, window, area()); });
+    QObject::connect(actions.exportPdf, &QAction::triggered, window,
+                     [&session, window, area] { ExportWithDialog(session, window, area()); });
+    QObject::connect(actions.copy, &QAction::triggered, window,
+                     [window, area] { CopyResults(window, area()); });
+    return actions;
+}
+
+} // namespace torvik
