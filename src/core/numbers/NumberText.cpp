@@ -180,7 +180,7 @@ void Increment(std::string& digits) {
 
 std::string FormatWithPrecision(double value, int significantDigits, std::string_view mask,
                                 std::string_view decimalSeparator) {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestShown) {
         return std::string(kNotComputable);
     }
     const Mask parsed = ReadMask(mask);

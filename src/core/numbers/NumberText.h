@@ -32,17 +32,23 @@ Checked<double> ParseInput(std::string_view text);
 //
 // "An exact half" is judged on the value's own decimal precision, 15 significant digits for a
 // double and 7 for a float, so that 2.675 shows as 2.68 and a single-precision result rounds as
-// the decimal it stands for. A NaN or infinity (which no calculation hands in) gives "XXX".
+// the decimal it stands for. A NaN or infinity (which no calculation hands in) gives "XXX", and
+// so does a magnitude of kLargestShown or more.
 std::string FormatNumber(double value, std::string_view mask, std::string_view decimalSeparator);
 std::string FormatNumber(float value, std::string_view mask, std::string_view decimalSeparator);
 
 // A number with at most `digits` significant digits, for values that span many decades
 // (impedances, frequencies): 2627, 12.34, 0.05612, 0.01 (trailing zeros after the separator are
-// dropped). The integer part is never cut, so a large value shows more digits. "XXX" for a NaN or
-// infinity, like FormatNumber.
+// dropped). The integer part is never cut, so a large value shows more digits. "XXX" for a NaN,
+// an infinity or a magnitude of kLargestShown or more, like FormatNumber.
 std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator);
 
 // The display text of a number that could not be computed on the main window.
 inline constexpr std::string_view kNotComputable = "XXX";
+
+// From 10^15 on (in the unit shown) a double no longer holds the units digit, so the digits
+// before the separator would be partly invented: such a result, which only absurd input gives
+// (a 300-digit number typed into a field), shows "XXX" rather than a row of digits.
+inline constexpr double kLargestShown = 1e15;
 
 } // namespace torvik

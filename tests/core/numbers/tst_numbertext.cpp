@@ -145,7 +145,10 @@ void TestNumberText::formatNumber_data() {
     QTest::newRow("below half of last place") << 0.049 << "##0.0" << "0.0";
     QTest::newRow("nine decimals") << 1.23456789 << "####0.0########" << "1.23456789";
     QTest::newRow("six decimals trimmed") << 5.0 << "###0.0#####" << "5.0";
-    QTest::newRow("huge integer") << 1e20 << "##0" << "100000000000000000000";
+    QTest::newRow("largest shown") << 999999999999999.0 << "##0" << "999999999999999";
+    QTest::newRow("beyond the units digit") << 1e15 << "##0.0" << "XXX";
+    QTest::newRow("huge integer") << 1e20 << "##0" << "XXX";
+    QTest::newRow("huge negative") << -3e300 << "##0.0#" << "XXX";
     QTest::newRow("winding diameter") << 0.9224 << "###0.0#" << "0.92";
     QTest::newRow("AL") << 440.0 << "##0.0#" << "440.0";
     // clang-format on
@@ -209,6 +212,7 @@ void TestNumberText::formatSignificant_data() {
     QTest::newRow("tiny values stop at 15 decimals") << 1e-300 << 4 << "0";
     QTest::newRow("not a number") << std::nan("") << 4 << "XXX";
     QTest::newRow("infinity") << HUGE_VAL << 4 << "XXX";
+    QTest::newRow("beyond the units digit") << 2e17 << 4 << "XXX";
     // clang-format on
 }
 
