@@ -26,18 +26,21 @@ using namespace torvik;
 
 namespace {
 
-// The text of a PDF as pdftotext reads it; null when the tool is not there.
+// The text of a PDF as pdftotext reads it, in reading order; null when the tool is not there.
 QString PdfText(const QString& path) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) {
         return {};
     }
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(tool, {path, QStringLiteral("-")});
     if (!process.waitForFinished(20000) || process.exitCode() != 0) {
         return QStringLiteral("(pdftotext failed)");
     }
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // Compatibility form: the ligatures of the PDF's fonts ("ﬁ") read as their letters.
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .simplified();
 }
 
 } // namespace
@@ -59,6 +62,8 @@ private slots:
 
     void theHeaderNamesProgramWindowAndDate();
     void pdfKeepsTheTextOfTheWindow();
+    void everyWindowsPdfHoldsItsTexts_data();
+    void everyWindowsPdfHoldsItsTexts();
     void aFileThatCannotBeWrittenIsReportedAndLeavesNothing();
     void copyResultsGivesCoreInputsAndResultsLineByLine();
     void copyFollowsTheLanguage();
@@ -101,6 +106,64 @@ void TestWindowExport::pdfKeepsTheTextOfTheWindow() {
           QStringLiteral("Calculating by number of turns/Wire")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     }
+}
+
+void TestWindowExport::everyWindowsPdfHoldsItsTexts_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"frmAL", "frmALZ", "frmSchwingkreis", "frmRCu", "frmUmrechnung",
+                               "frmImpedance", "frmFinder"}) {
+        QTest::newRow(window) << QString() << QString::fromUtf8(window);
+    }
+    QTest::newRow("air coils") << QStringLiteral("7") << QString();
+}
+
+// Every caption and result that a label shows is text in the PDF (compared without blanks, so
+// that a caption broken over two lines still counts).
+void TestWindowExport::everyWindowsPdfHoldsItsTexts() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QWidget* area = f().window->centralWidget();
+    if (window.isEmpty()) {
+        f().window->selectTab(entry.toInt());
+    } else {
+        const char* entries[][2] = {{"frmAL", "mnuToolsAlPerm"},
+                                    {"frmALZ", "mnuToolsAlImpedanz"},
+                                    {"frmSchwingkreis", "mnuToolsSchwingkreis"},
+                                    {"frmRCu", "mnuToolsR_Cu"},
+                                    {"frmUmrechnung", "mnuToolsInchMeter"},
+                                    {"frmImpedance", "mnuToolsImpedance"},
+                                    {"frmFinder", "mnuToolsFinder"}};
+        for (const auto& [name, menuEntry] : entries) {
+            if (window == QLatin1String(name)) {
+                f().action(menuEntry)->trigger();
+            }
+        }
+        area = f().find<QWidget>(window.toUtf8().constData());
+    }
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("window.pdf"));
+    QVERIFY(ExportPdf(area, QStringLiteral("Torvik"), path));
+    const QString text = PdfText(path);
+    if (text.isNull()) {
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read");
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString pdf = QString(text).remove(blanks);
+    int labels = 0;
+    for (const QLabel* label : area->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(area) || label->text().isEmpty() ||
+            Qt::mightBeRichText(label->text())) {
+            continue;
+        }
+        ++labels;
+        const QString shown =
+            label->text().normalized(QString::NormalizationForm_KC).remove(blanks);
+        QVERIFY2(pdf.contains(shown),
+                 qPrintable(label->objectName() + QStringLiteral(": ") + shown));
+    }
+    QVERIFY(labels >= 3);
 }
 
 void TestWindowExport::aFileThatCannotBeWrittenIsReportedAndLeavesNothing() {
