@@ -118,6 +118,7 @@ void MainWindow::buildMenus() {
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    SetTag(tools->menuAction(), 10301);
     QAction* alPerm =
         NamedAction(tools, "mnuToolsAlPerm", QStringLiteral("&AL und Permeabilität"), 273);
     QAction* alImpedanz =
@@ -176,7 +177,7 @@ void MainWindow::buildMenus() {
         {"mnuSpracheDtsch", "Deutsch (&German)", 278},
         {"mnuSpracheEngl", "&English", 277},
         {"mnuSpracheFranz", "&Français", 281},
-        {"mnuSpracheItal", "&Italian", 0},
+        {"mnuSpracheItal", "&Italiano", 10302},
     };
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
         languageEntries_[i] = NamedAction(languages, entries[i].name,

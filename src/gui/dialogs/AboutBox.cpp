@@ -6,6 +6,7 @@
 #include "text/StringTable.h"
 #include "text/VersionInfo.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,9 @@
 namespace torvik {
 
 namespace {
+
+// The legal notice's row: the copyright line in the four languages.
+constexpr int kLegalNoticeRow = 10305;
 
 // The disclaimer's first line starts with a word such as "Attenzione: "; the other lines are
 // indented with blanks so that they line up under the text after it.
@@ -41,6 +45,8 @@ QString AboutBox::VersionText() {
 
 AboutBox::AboutBox(Session& session, QWidget* parent)
     : QDialog(parent)
+    , session_(session)
+    , description_(new QLabel(this))
     , disclaimer_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,15 +67,9 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
 
-    const QString freeware =
-        DisplayText(ComposedText(Phrase::AboutFreeware, session.state().language()));
-    auto* description = new QLabel(DisplayText(kLegalNotice) + QStringLiteral(", ") +
-                                       DisplayText(kCompany) + "\n\n" + freeware,
-                                   this);
-    description->setObjectName(QStringLiteral("lblDescription"));
-
+    description_->setObjectName(QStringLiteral("lblDescription"));
     disclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
-    disclaimer_->setText(Disclaimer(session.state().language(), disclaimer_->fontMetrics()));
+    composeTexts();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -80,7 +80,7 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     layout->addWidget(icon, 0, 0, 3, 1);
     layout->addWidget(title, 0, 1);
     layout->addWidget(version, 1, 1);
-    layout->addWidget(description, 2, 1);
+    layout->addWidget(description_, 2, 1);
     layout->addWidget(disclaimer_, 3, 0, 1, 2);
     layout->addWidget(ok, 4, 0, 1, 2, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -90,6 +90,21 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     session.ApplyLanguage();
     // The product keeps its name in every language.
     title->setText(DisplayText(kProductName));
+}
+
+void AboutBox::composeTexts() {
+    const Language language = session_.state().language();
+    description_->setText(CaptionText(kLegalNoticeRow, language) + QStringLiteral(", ") +
+                          DisplayText(kCompany) + QStringLiteral("\n\n") +
+                          DisplayText(ComposedText(Phrase::AboutFreeware, language)));
+    disclaimer_->setText(Disclaimer(language, disclaimer_->fontMetrics()));
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        composeTexts();
+    }
 }
 
 } // namespace torvik

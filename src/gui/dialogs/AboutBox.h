@@ -19,7 +19,16 @@ public:
     // "Version " and major.minor.revision, as the About box and the splash window show it.
     static QString VersionText();
 
+protected:
+    // A language switch puts the notice, the freeware line and the disclaimer into the new
+    // language, as the language pass does with the tagged captions.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void composeTexts();
+
+    Session& session_;
+    QLabel* description_;
     QLabel* disclaimer_;
 };
 

@@ -28,6 +28,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     , mainFrame_(new QFrame(this)) {
     setObjectName(QStringLiteral("VorBild"));
     setWindowTitle(QStringLiteral("Software für Funkamateure"));
+    SetTag(this, 356);
     auto* frame = static_cast<QFrame*>(mainFrame_);
     frame->setObjectName(QStringLiteral("fraMainFrame"));
     frame->setFrameShape(QFrame::Box);
@@ -58,9 +59,13 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* layout = new QGridLayout(frame);
     layout->addWidget(logo, 0, 0, 4, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
-    layout->addWidget(AddLabel(frame, "lblCompanyProduct", DisplayText(kFileDescription)), 1, 1);
+    auto* description = AddLabel(frame, "lblCompanyProduct", DisplayText(kFileDescription));
+    SetTag(description, 10306);
+    auto* platform = AddLabel(frame, "lblPlatform", DisplayText(kComments));
+    SetTag(platform, 10307);
+    layout->addWidget(description, 1, 1);
     layout->addWidget(AddLabel(frame, "lblVersion", AboutBox::VersionText()), 2, 1);
-    layout->addWidget(AddLabel(frame, "lblPlatform", DisplayText(kComments)), 3, 1);
+    layout->addWidget(platform, 3, 1);
     layout->addWidget(thanks, 4, 0, Qt::AlignTop);
     layout->addWidget(acknowledgement, 4, 1);
     layout->addWidget(licence, 5, 0, 1, 2);

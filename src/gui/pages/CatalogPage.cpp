@@ -64,7 +64,8 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     sizeCaption->setBuddy(sizeList_);
     layout->addWidget(sizeCaption, row, 0);
     layout->addWidget(sizeList_, row++, 1, 1, 3, Qt::AlignLeft);
-    auto* materialCaption = Caption(this, names, "MaterialCaption", QStringLiteral("Material"));
+    auto* materialCaption =
+        Caption(this, names, "MaterialCaption", QStringLiteral("Material"), 10300);
     materialCaption->setBuddy(materialList_);
     layout->addWidget(materialCaption, row, 0);
     layout->addWidget(materialList_, row++, 1, 1, 3, Qt::AlignLeft);

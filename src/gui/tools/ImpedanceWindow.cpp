@@ -171,9 +171,9 @@ QGroupBox* ImpedanceWindow::buildCore() {
     auto* grid = new QGridLayout(box);
     AddRow(grid, 0, NamedLabel(box, "lblZFamily", QStringLiteral("Familie"), 10006), family_);
     AddRow(grid, 1, NamedLabel(box, "lblZSize", QStringLiteral("Größe"), 10007), size_);
-    AddRow(grid, 2, NamedLabel(box, "lblZDa", QStringLiteral("Da =")), outer_,
+    AddRow(grid, 2, NamedLabel(box, "lblZDa", QStringLiteral("Da ="), 10303), outer_,
            QStringLiteral("mm"));
-    AddRow(grid, 3, NamedLabel(box, "lblZDi", QStringLiteral("Di =")), inner_,
+    AddRow(grid, 3, NamedLabel(box, "lblZDi", QStringLiteral("Di ="), 10304), inner_,
            QStringLiteral("mm"));
     AddRow(grid, 4, NamedLabel(box, "lblZH", QStringLiteral("h =")), height_, QStringLiteral("mm"));
     AddRow(grid, 5, NamedLabel(box, "lblZStack", QStringLiteral("Kerne gestapelt"), 10009), stack_);

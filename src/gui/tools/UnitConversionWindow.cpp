@@ -100,6 +100,7 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
 
 QWidget* UnitConversionWindow::buildLengthFrame() {
     auto* frame = Frame(this, "Frame1", " inch <-> meter ");
+    SetTag(frame, 10308);
     imperial_ = NumericField(frame, "Text1");
     imperialUnit_ = ChoiceList(
         frame, "Combo1", {QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("yd")}, 0);

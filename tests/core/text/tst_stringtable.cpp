@@ -28,6 +28,7 @@ private slots:
     void rows_data();
     void rows();
     void tableIsSortedAndUnique();
+    void everyRowInTheFourLanguages();
     void missingRowsKeepTheCaption();
     void languageKeys();
     void composedTextsInEveryLanguage();
@@ -60,16 +61,16 @@ void TestStringTable::rows_data() {
     QTest::newRow("English tab") << 1262 << "&Ferrite FT";
     QTest::newRow("Italian exit") << 4999 << "&Uscita";
     QTest::newRow("title and body kept as one") << 1901 << "Material | Using arrow keys or mouse wheel you can look for available materials.";
-    QTest::newRow("French leads row as it stands") << 3520 << "+ connexion | ne pas oublier les connexions!\"'Connection Longueur | ne pas oublier la longueur de connexion!";
-    QTest::newRow("row without a German row") << 1222 << "with skin effect";
-    QTest::newRow("French-only Type") << 3071 << "Type";
-    QTest::newRow("stray French row") << 5000 << "Dimensions depuis outils";
+    QTest::newRow("French leads row") << 3520 << "+ connexions | Ne pas oublier les connexions!";
+    QTest::newRow("English skin-effect row") << 1222 << "with skin effect";
+    QTest::newRow("German size caption 71") << 71 << "Typ";
+    QTest::newRow("French size caption 71") << 3071 << "Type";
+    QTest::newRow("the stray French row is gone") << 5000 << "<none>";
     QTest::newRow("window caption") << 351 << " Torvik 1.3.0";
-    QTest::newRow("Italian caption") << 4351 << " Torvik 1.3";
+    QTest::newRow("Italian caption") << 4351 << " Torvik 1.3.0";
     QTest::newRow("last row") << 4999 << "&Uscita";
-    QTest::newRow("no English row for English") << 1277 << "<none>";
-    QTest::newRow("no Italian row for the FT tab") << 4262 << "<none>";
-    QTest::newRow("no German row 71") << 71 << "<none>";
+    QTest::newRow("English row for English") << 1277 << "&English";
+    QTest::newRow("Italian row for the FT tab") << 4262 << "&Ferrite FT";
     QTest::newRow("nothing below 5") << 4 << "<none>";
     // clang-format on
 }
@@ -91,8 +92,33 @@ void TestStringTable::tableIsSortedAndUnique() {
     QVERIFY(LoadString(1256).has_value());
 }
 
+void TestStringTable::everyRowInTheFourLanguages() {
+    // A row without its text in a language would leave a caption in the language shown before
+    // (a fresh Italian start would show German captions): every German row has its English,
+    // French and Italian row, and no row stands outside the four languages' blocks.
+    QStringList faults;
+    for (const StringRow& row : StringTableRows()) {
+        const int german = row.number % 1000 + row.number / 10000 * 10000;
+        const int block = row.number % 10000 / 1000;
+        if (block != 0 && block != 1 && block != 3 && block != 4) {
+            faults << QStringLiteral("%1 lies outside the languages' blocks").arg(row.number);
+        } else if (block == 0) {
+            for (const Language language : kLanguages) {
+                if (!TranslatedCaption(row.number, language)) {
+                    faults << QStringLiteral("%1 has no %2 row")
+                                  .arg(row.number)
+                                  .arg(QLatin1String(LanguageKey(language).data()));
+                }
+            }
+        } else if (!LoadString(german)) {
+            faults << QStringLiteral("%1 has no German row %2").arg(row.number).arg(german);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
 void TestStringTable::missingRowsKeepTheCaption() {
-    QVERIFY(!TranslatedCaption(158, Language::French).has_value());
+    QVERIFY(!TranslatedCaption(9, Language::French).has_value()); // no row 9 in any language
     QCOMPARE(QString::fromUtf8(TranslatedCaption(158, Language::English)->data()),
              QStringLiteral("Length (wire)"));
     QCOMPARE(QString::fromUtf8(TranslatedCaption(158, LanguageFromKey("klingon"))->data()),
@@ -126,7 +152,7 @@ void TestStringTable::composedTextsInEveryLanguage() {
     QCOMPARE(text(Phrase::ErrorTitle, Language::Unlisted), QStringLiteral("Error "));
     QCOMPARE(text(Phrase::NotAvailable, Language::French),
              QStringLiteral("Ce type n'est pas disponible!"));
-    QCOMPARE(text(Phrase::HelpTitle, Language::Italian), QStringLiteral(" Help "));
+    QCOMPARE(text(Phrase::HelpTitle, Language::Italian), QStringLiteral(" Aiuto "));
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)

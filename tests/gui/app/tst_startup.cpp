@@ -58,7 +58,7 @@ void TestStartUp::storedLanguage_data() {
     QTest::newRow("German") << "deutsch" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "&Ferrite FT" << "&Exit";
     QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "Ferrite FT" << "&Sortie";
-    QTest::newRow("Italian keeps the German tab") << "ital" << "mnuSpracheItal" << "&Ferrit FT" << "&Uscita";
+    QTest::newRow("Italian") << "ital" << "mnuSpracheItal" << "&Ferrite FT" << "&Uscita";
     QTest::newRow("unknown key is German") << "klingon" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     // clang-format on
 }

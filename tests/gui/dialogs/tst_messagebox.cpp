@@ -159,7 +159,7 @@ void TestMessageBox::cancelFollowsTheLanguage() {
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
-             QStringLiteral("&annuler"));
+             QStringLiteral("&Annuler"));
     f.window->chooseLanguage(Language::German);
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)

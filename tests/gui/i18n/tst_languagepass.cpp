@@ -1,5 +1,7 @@
-// The language pass over the main window: captions, menus and tabs by their tags, the rows that
-// are missing in a language, and the notes that survive a switch.
+// The language pass over the main window: captions, menus and tabs by their tags, a caption
+// whose row is missing, and the notes that survive a switch.
+#include "i18n/LanguagePass.h"
+
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"
 
@@ -22,8 +24,9 @@ private slots:
 
     void captionsFollowTheLanguage_data();
     void captionsFollowTheLanguage();
-    void missingRowsKeepTheCaptionOfTheLanguageBefore_data();
-    void missingRowsKeepTheCaptionOfTheLanguageBefore();
+    void captionsOweNothingToTheLanguageBefore_data();
+    void captionsOweNothingToTheLanguageBefore();
+    void aCaptionWithoutARowKeepsItsText();
     void languageMenuCheckMarks();
     void siferritNoteKeepsItsOrderingCode();
     void weNoteKeepsItsOrderNumber();
@@ -45,8 +48,8 @@ void TestLanguagePass::captionsFollowTheLanguage_data() {
     QTest::addColumn<QString>("languageMenu");
     // clang-format off
     QTest::newRow("English") << "englisch" << " Torvik 1.3.0" << "Calculating by number of turns/Wire" << "&Exit" << "&Language (Sprache)";
-    QTest::newRow("French") << "franz" << " Torvik 1.3" << "Calcul par nombre de tuurns/fils" << "&Sortie" << "Langue (&Language)";
-    QTest::newRow("Italian") << "ital" << " Torvik 1.3" << "Calcolare il numero delle tuurns/filo" << "&Uscita" << "Lingua (&Language)";
+    QTest::newRow("French") << "franz" << " Torvik 1.3.0" << "Calcul du nombre de spires/fil" << "&Sortie" << "Langue (&Language)";
+    QTest::newRow("Italian") << "ital" << " Torvik 1.3.0" << "Calcolo del numero di spire/filo" << "&Uscita" << "Lingua (&Language)";
     QTest::newRow("German") << "deutsch" << " Torvik 1.3.0" << "Windungszahl/Draht berechnen" << "&Beenden" << "&Sprache (&Language)";
     // clang-format on
 }
@@ -64,30 +67,32 @@ void TestLanguagePass::captionsFollowTheLanguage() {
     QCOMPARE(f().find<QMenu>("mnuSprache")->title(), languageMenu);
 }
 
-void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore_data() {
+void TestLanguagePass::captionsOweNothingToTheLanguageBefore_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("tab1");
     QTest::addColumn<QString>("wireLength");
+    // The FT tab and the wire-length label (tag 158) once lacked their Italian and French rows
+    // and kept the caption of the language before.
     QTest::newRow("German to Italian") << "deutsch"
                                        << "ital"
-                                       << "&Ferrit FT"
-                                       << "Drahtlänge";
+                                       << "&Ferrite FT"
+                                       << "Lunghezza (filo)";
     QTest::newRow("English to Italian") << "englisch"
                                         << "ital"
                                         << "&Ferrite FT"
-                                        << "Length (wire)";
+                                        << "Lunghezza (filo)";
     QTest::newRow("English to French") << "englisch"
                                        << "franz"
                                        << "Ferrite FT"
-                                       << "Length (wire)";
+                                       << "Longueur (fil)";
     QTest::newRow("Italian to French") << "ital"
                                        << "franz"
                                        << "Ferrite FT"
-                                       << "Drahtlänge";
+                                       << "Longueur (fil)";
 }
 
-void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore() {
+void TestLanguagePass::captionsOweNothingToTheLanguageBefore() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, tab1);
@@ -95,7 +100,16 @@ void TestLanguagePass::missingRowsKeepTheCaptionOfTheLanguageBefore() {
     f().window->chooseLanguage(LanguageFromKey(first.toStdString()));
     f().window->chooseLanguage(LanguageFromKey(second.toStdString()));
     QCOMPARE(tab(0), tab1);
-    QCOMPARE(f().text("Label45"), wireLength); // tag 158: no French or Italian row
+    QCOMPARE(f().text("Label45"), wireLength);
+}
+
+void TestLanguagePass::aCaptionWithoutARowKeepsItsText() {
+    // The pass leaves a caption alone when its tag has no row in the language (row 9 has none).
+    auto* label = new QLabel(QStringLiteral("Kennwort"), f().window.get());
+    SetTag(label, 9);
+    f().window->chooseLanguage(Language::French);
+    QCOMPARE(label->text(), QStringLiteral("Kennwort"));
+    QCOMPARE(f().find<QPushButton>("cmdOK")->text(), QStringLiteral("&Sortie"));
 }
 
 void TestLanguagePass::languageMenuCheckMarks() {

@@ -107,9 +107,9 @@ void TestAlToolWindows::toolWindowsFollowTheLanguage() {
     QCOMPARE(al->windowTitle(), QStringLiteral(" Determine AL and µi"));
     QCOMPARE(al->findChild<QLabel*>(QStringLiteral("Label17"))->text(), QStringLiteral("Coating"));
     f().window->chooseLanguage(Language::French);
-    QCOMPARE(al->windowTitle(), QStringLiteral(" Détermination de l'AL et l'µi"));
+    QCOMPARE(al->windowTitle(), QStringLiteral(" Détermination de AL et µi"));
     AlToolWindow* alz = open("mnuToolsAlImpedanz", "frmALZ");
-    QCOMPARE(alz->windowTitle(), QStringLiteral(" AL déterminer à partir de la Perméabilité"));
+    QCOMPARE(alz->windowTitle(), QStringLiteral(" Déterminer AL à partir de la perméabilité"));
 }
 
 QTEST_MAIN(TestAlToolWindows)
