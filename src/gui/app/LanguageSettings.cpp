@@ -10,9 +10,17 @@ namespace {
 
 constexpr auto kKey = "Settings/Sprache";
 
+std::string& ThisRunsLanguage() {
+    static std::string key;
+    return key;
+}
+
 } // namespace
 
 std::string ReadStoredLanguage() {
+    if (!ThisRunsLanguage().empty()) {
+        return ThisRunsLanguage();
+    }
     const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const QString key = settings.value(QLatin1String(kKey)).toString();
     // A key of no language the program speaks (an older version's, or edited by hand) would give
@@ -25,11 +33,18 @@ std::string ReadStoredLanguage() {
 }
 
 void StoreLanguage(std::string_view languageKey) {
+    if (!ThisRunsLanguage().empty() && languageKey == ThisRunsLanguage()) {
+        return;
+    }
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     settings.setValue(
         QLatin1String(kKey),
         QString::fromUtf8(languageKey.data(), static_cast<qsizetype>(languageKey.size())));
     settings.sync();
+}
+
+void UseLanguageForThisRun(std::string_view languageKey) {
+    ThisRunsLanguage() = std::string(languageKey);
 }
 
 } // namespace torvik

@@ -15,4 +15,9 @@ std::string ReadStoredLanguage();
 // Stores the language key; a store that cannot be written is ignored.
 void StoreLanguage(std::string_view languageKey);
 
+// A language chosen on the command line: ReadStoredLanguage gives it for this run, and storing
+// it is skipped, so that the stored choice stays as it was (another language picked from the
+// menu is stored as usual). An empty key ends the override.
+void UseLanguageForThisRun(std::string_view languageKey);
+
 } // namespace torvik

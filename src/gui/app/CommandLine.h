@@ -1,0 +1,27 @@
+// What the program is told on its command line: --help and --version answer on the terminal
+// without opening a window; --language chooses the interface language for this run only (the
+// stored choice stays as it is unless the user picks another one from the menu). Anything else
+// is refused with a message on standard error and exit code 2.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace torvik {
+
+struct CommandLine {
+    // Set when the program ends at once: --help, --version or a refused command line.
+    std::optional<int> exitCode;
+    QString standardOutput;
+    QString standardError;
+    // The language key for this run ("deutsch", "englisch", "franz", "ital"), empty for the stored.
+    std::string languageKey;
+};
+
+// The arguments as the program got them, its own name first.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+} // namespace torvik
