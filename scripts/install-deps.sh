@@ -8,7 +8,10 @@ packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core
     libqcustomplot-dev libqcustomplot2.1-qt6 qt6-translations-l10n
+    libcups2-dev
     locales xvfb xauth
+    # The printing test's own CUPS server, its PDF printer, and pdfimages to measure the page.
+    cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "dialogs/Printing.h"
 
+#include "dialogs/CloseDeferral.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/PrinterQueue.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
@@ -16,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace torvik {
 
 namespace {
@@ -30,6 +34,25 @@ QString& ChosenPrinter() {
     return name;
 }
 
+// Turns the page on its side when the picture is shrunk less that way: the main window is wider
+// than the paper is when upright, and keeps its size across it. Upright when it fits either way.
+void TurnForPicture(QPrinter& printer, const QSizeF& sizeInches) {
+    if (sizeInches.isEmpty()) {
+        return;
+    }
+    const auto shrink = [&sizeInches](QPageLayout layout, QPageLayout::Orientation orientation) {
+        layout.setOrientation(orientation);
+        const QSizeF area = layout.paintRect(QPageLayout::Inch).size();
+        return std::min(
+            {1.0, area.width() / sizeInches.width(), area.height() / sizeInches.height()});
+    };
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageOrientation(shrink(layout, QPageLayout::Landscape) >
+                                       shrink(layout, QPageLayout::Portrait)
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+}
+
 // The system's default printer; where there is none but there are printers, the one the user
 // picks in the print dialog.
 class SystemPrinter : public PrintTarget {
@@ -42,12 +65,15 @@ public:
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (!info.isNull()) {
             printer.setPrinterName(info.printerName());
+            TurnForPicture(printer, page.sizeInches);
         } else if (!ChosenPrinter().isEmpty() &&
                    QPrinterInfo::availablePrinterNames().contains(ChosenPrinter())) {
             printer.setPrinterName(ChosenPrinter());
+            TurnForPicture(printer, page.sizeInches);
         } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
             return PrintOutcome::Failed(Composed(session_, Phrase::NoPrinter));
         } else {
+            TurnForPicture(printer, page.sizeInches); // a suggestion the user may change
             QPrintDialog dialog(&printer);
             if (dialog.exec() != QDialog::Accepted) {
                 return PrintOutcome::Cancelled();
@@ -66,12 +92,9 @@ public:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, page.picture);
         // A queue that refuses the job shows only here, when the job is handed over.
-        if (!painter.end() || printer.printerState() == QPrinter::Error ||
-            printer.printerState() == QPrinter::Aborted) {
-            return PrintOutcome::Failed(Composed(session_, Phrase::PrinterRefuses));
-        }
+        PrintOutcome outcome = FinishPrintJob(painter, printer, session_);
         name_ = printer.printerName();
-        return PrintOutcome::Printed();
+        return outcome;
     }
 
     QString deviceName() const override {
@@ -130,42 +153,6 @@ std::vector<QPointer<QWidget>> Guarded(const std::vector<QWidget*>& widgets) {
     return {widgets.begin(), widgets.end()};
 }
 
-// Keeps a window open while it is being printed. Printing asks questions and lets the event loop
-// run, and a close (its Exit button pressed quickly, the close box, Esc) would delete a window
-// that the printing still paints and puts back. The close is held back and carried out once the
-// job is over.
-class CloseDeferral : public QObject {
-public:
-    explicit CloseDeferral(QWidget* window)
-        : window_(window) {
-        window->installEventFilter(this);
-    }
-    ~CloseDeferral() override {
-        if (window_) {
-            window_->removeEventFilter(this);
-            if (closeRequested_) {
-                QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
-            }
-        }
-    }
-    CloseDeferral(const CloseDeferral&) = delete;
-    CloseDeferral& operator=(const CloseDeferral&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Close) {
-            closeRequested_ = true;
-            event->ignore();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QWidget> window_;
-    bool closeRequested_ = false;
-};
-
 } // namespace
 
 void SetPrintTarget(PrintTarget* target) {
@@ -182,13 +169,20 @@ QRectF PlaceOnPage(const QSizeF& naturalSize, const QRectF& printableArea) {
     return placed;
 }
 
-// Prints until it works or the user gives up; true when the page was printed.
+// Prints until it works or the user gives up; true when the page was printed (or waits in the
+// queue of a paused printer, which the user is told).
 static bool PrintWithRetries(Session& session, QWidget* area, const QString& errorTitle,
                              const QString& errorSuffix) {
     SystemPrinter system(session);
     PrintTarget& target = OverriddenTarget() != nullptr ? *OverriddenTarget() : system;
     for (;;) {
         const PrintOutcome outcome = target.printPage(PageOf(area));
+        if (outcome.kind == PrintOutcome::Kind::Held) {
+            QApplication::restoreOverrideCursor();
+            ShowMessage(session, outcome.notice, MessageStyle::Information,
+                        Composed(session, Phrase::PrinterTitle) + target.deviceName());
+            return true;
+        }
         if (outcome.kind != PrintOutcome::Kind::Failed) {
             return outcome.kind == PrintOutcome::Kind::Printed;
         }

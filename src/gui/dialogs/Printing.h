@@ -1,5 +1,6 @@
 // Printing a picture of a window on the default printer, one page per press of a print button,
-// at the size the window has on the screen.
+// at the size the window has on the screen (on a page turned on its side where the window is too
+// wide for it upright).
 // Before the picture is taken the window is tidied for paper (buttons hidden, a heading shown or
 // the other tabs' captions blanked) and afterwards it is put back exactly as it was.
 #pragma once
@@ -29,14 +30,18 @@ struct PrintPage {
     QString jobName;   // "Torvik – <window title>"
 };
 
+// What became of a page. Held: the printer took the job but cannot print it yet (it is paused),
+// so the page waits in its queue; the user is told, and nothing is retried.
 struct PrintOutcome {
-    enum class Kind { Printed, Failed, Cancelled };
+    enum class Kind { Printed, Held, Failed, Cancelled };
     Kind kind = Kind::Printed;
-    QString error; // what went wrong, for Failed
+    QString error;  // what went wrong, for Failed
+    QString notice; // why the page waits, for Held
 
     static PrintOutcome Printed() { return {}; }
-    static PrintOutcome Failed(QString error) { return {Kind::Failed, std::move(error)}; }
-    static PrintOutcome Cancelled() { return {Kind::Cancelled, {}}; }
+    static PrintOutcome Held(QString notice) { return {Kind::Held, {}, std::move(notice)}; }
+    static PrintOutcome Failed(QString error) { return {Kind::Failed, std::move(error), {}}; }
+    static PrintOutcome Cancelled() { return {Kind::Cancelled, {}, {}}; }
 };
 
 // Where the page goes. The program prints on the system's default printer (or, where there are

@@ -2,6 +2,7 @@
 
 #include "dialogs/CloseDeferral.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/PrinterQueue.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
@@ -184,16 +185,16 @@ void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
         return;
     }
     QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
+    PrintOutcome outcome = PrintOutcome::Failed(
+        DisplayText(ComposedText(Phrase::PrinterRefuses, session.state().language())));
+    if (painter.begin(&printer)) {
         RenderDocument(painter, guardedArea, header);
-        printed = painter.end() && printer.printerState() != QPrinter::Error &&
-                  printer.printerState() != QPrinter::Aborted;
+        outcome = FinishPrintJob(painter, printer, session);
     }
-    if (!printed) {
-        ShowMessage(session,
-                    DisplayText(ComposedText(Phrase::PrinterRefuses, session.state().language())),
-                    MessageStyle::Exclamation, window->windowTitle());
+    if (outcome.kind == PrintOutcome::Kind::Failed) {
+        ShowMessage(session, outcome.error, MessageStyle::Exclamation, window->windowTitle());
+    } else if (outcome.kind == PrintOutcome::Kind::Held) {
+        ShowMessage(session, outcome.notice, MessageStyle::Information, window->windowTitle());
     }
 }
 
