@@ -8,10 +8,12 @@ packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core
     libqcustomplot-dev libqcustomplot2.1-qt6 qt6-translations-l10n
-    libcups2-dev
+    libcups2-dev qt6-svg-dev
     locales xvfb xauth
     # The printing test's own CUPS server, its PDF printer, and pdfimages to measure the page.
     cups printer-driver-cups-pdf poppler-utils
+    # The Debian package and its checks: dpkg-shlibdeps, lintian and the desktop validators.
+    dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the formatting and builds and runs every test suite,
-# once in the dev build and once under the address and undefined-behaviour sanitizers.
+# once in the dev build and once under the address and undefined-behaviour sanitizers; last it
+# builds the Debian package from the release build and checks it as installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,10 @@ for preset in dev asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== package =="
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+rm -f build/release/torvik_*.deb
+(cd build/release && cpack -G DEB)
+scripts/check-package.sh build/release/torvik_*.deb

@@ -81,6 +81,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine line;
     if (parser.isSet(help)) {
         line.exitCode = 0;
+        line.help = true;
         // The usage line names the program as it was called (Qt writes a placeholder when no
         // application object exists yet).
         const QString text = parser.helpText();

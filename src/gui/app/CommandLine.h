@@ -16,6 +16,7 @@ struct CommandLine {
     // Set when the program ends at once: --help, --version or a refused command line.
     std::optional<int> exitCode;
     QString standardOutput;
+    bool help = false; // --help: the caller adds where the manuals are
     QString standardError;
     // The language key for this run ("deutsch", "englisch", "franz", "ital"), empty for the stored.
     std::string languageKey;

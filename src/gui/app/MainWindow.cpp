@@ -79,7 +79,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frmOptions"));
     SetTag(this, 351);
     setWindowTitle(QStringLiteral(" Torvik ") + DisplayText(kVersion));
-    setWindowIcon(QIcon(TorvikLogo(64, 1.0)));
+    setWindowIcon(TorvikIcon());
     session_.registerWindow(this);
 
     setCentralWidget(buildCentralWidget());

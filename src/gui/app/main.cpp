@@ -3,12 +3,34 @@
 #include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
+#include "dialogs/Help.h"
+#include "dialogs/Logo.h"
 #include "session/Session.h"
+#include "text/HelpFiles.h"
 #include "text/VersionInfo.h"
 
 #include <QApplication>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstdio>
+
+namespace {
+
+QString ManualsLine() {
+    const QString manual =
+        QString::fromUtf8(torvik::HelpFileName(torvik::Language::English).data());
+    for (const QString& folder : torvik::HelpFolders()) {
+        if (QFileInfo(QDir(folder).filePath(manual)).isFile()) {
+            return QStringLiteral("\nManuals (PDF): %1\n").arg(QDir::toNativeSeparators(folder));
+        }
+    }
+    return QStringLiteral("\nManuals (PDF): not found in %1\n")
+        .arg(QDir::toNativeSeparators(torvik::HelpFolders().join(QStringLiteral(", "))));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Read before the application object exists: --help and --version need no display.
@@ -18,7 +40,14 @@ int main(int argc, char* argv[]) {
     }
     const torvik::CommandLine line = torvik::ReadCommandLine(arguments);
     if (line.exitCode) {
-        std::fputs(line.standardOutput.toLocal8Bit().constData(), stdout);
+        QString output = line.standardOutput;
+        if (line.help) {
+            // Where F1 finds the manuals; a plain application object (no display) knows the
+            // program's folder.
+            const QCoreApplication core(argc, argv);
+            output += ManualsLine();
+        }
+        std::fputs(output.toLocal8Bit().constData(), stdout);
         std::fputs(line.standardError.toLocal8Bit().constData(), stderr);
         return *line.exitCode;
     }
@@ -29,6 +58,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Torvik"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(torvik::kVersion.data(), torvik::kVersion.size()));
+    // The desktop entry the window belongs to, and the icon of every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("torvik"));
+    QApplication::setWindowIcon(torvik::TorvikIcon());
 
     torvik::Session session;
     const auto window = torvik::RunStartUp(session);

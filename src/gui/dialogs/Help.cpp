@@ -70,16 +70,26 @@ void SetHelpPlatform(HelpPlatform* platform) {
     OverriddenPlatform() = platform;
 }
 
-QString HelpFolder() {
-    return QCoreApplication::applicationDirPath();
+QStringList HelpFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(),
+            QDir::cleanPath(program.filePath(QStringLiteral("../share/doc/torvik")))};
 }
 
 void OpenHelp(Session& session) {
     SystemHelp system;
     HelpPlatform& platform = OverriddenPlatform() != nullptr ? *OverriddenPlatform() : system;
     const Language language = session.state().language();
-    const QString document = QDir::toNativeSeparators(
-        HelpFolder() + QLatin1Char('/') + QString::fromUtf8(HelpFileName(language).data()));
+    // The first folder that holds the manual; when none does, the message names the last path
+    // tried, where an installed manual belongs.
+    QString document;
+    for (const QString& folder : HelpFolders()) {
+        document = QDir::toNativeSeparators(folder + QLatin1Char('/') +
+                                            QString::fromUtf8(HelpFileName(language).data()));
+        if (platform.fileExists(document)) {
+            break;
+        }
+    }
     if (!platform.fileExists(document)) {
         Show(session, HelpFileMissing(language, document.toStdString()));
         return;

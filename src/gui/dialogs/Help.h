@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace torvik {
 
@@ -20,8 +21,9 @@ public:
 // Replaces the system (nullptr restores it).
 void SetHelpPlatform(HelpPlatform* platform);
 
-// The folder the manuals lie in: the program's own.
-QString HelpFolder();
+// The folders the manuals are looked for in, in this order: the program's own (a build tree, or
+// a program unpacked anywhere), then ../share/doc/torvik beside it (an installed program).
+QStringList HelpFolders();
 
 void OpenHelp(Session& session);
 

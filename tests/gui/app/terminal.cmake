@@ -10,7 +10,7 @@ endif()
 
 execute_process(COMMAND ${no_display} ${PROGRAM} --help
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-if(NOT code EQUAL 0 OR NOT out MATCHES "--language <language>")
+if(NOT code EQUAL 0 OR NOT out MATCHES "--language <language>" OR NOT out MATCHES "Manuals \\(PDF\\): ")
     message(FATAL_ERROR "--help: exit ${code}, output '${out}', errors '${err}'")
 endif()
 

@@ -43,8 +43,9 @@ struct Shown {
     ~Shown() { SetMessageBoxHook({}); }
 };
 
-QString Manual(const char* file) {
-    return QDir::toNativeSeparators(HelpFolder() + "/" + file);
+// A manual beside the program, or (installed) in the second folder.
+QString Manual(const char* file, qsizetype folder = 0) {
+    return QDir::toNativeSeparators(HelpFolders().at(folder) + "/" + file);
 }
 
 } // namespace
@@ -69,6 +70,7 @@ private slots:
 
     void manualOfTheLanguage_data();
     void manualOfTheLanguage();
+    void installedManual();
     void missingManual();
     void missingViewer();
 
@@ -102,6 +104,19 @@ void TestHelp::manualOfTheLanguage() {
     QCOMPARE(fixture_->action("mnuHelpHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+void TestHelp::installedManual() {
+    QCOMPARE(HelpFolders().size(), 2);
+    QVERIFY(HelpFolders().last().endsWith(QStringLiteral("/share/doc/torvik")));
+    QVERIFY(!HelpFolders().last().contains(QStringLiteral("..")));
+    Shown shown;
+    help_->existing.removeAll(Manual("torvik13_d.pdf"));
+    help_->existing << Manual("torvik13_d.pdf", 1);
+    fixture_->action("mnuHelpHilfe")->trigger();
+    QCOMPARE(shown.count, 0);
+    QCOMPARE(help_->launched, QStringList{help_->viewer + "|" + Manual("torvik13_d.pdf", 1)});
+}
+
+// Found nowhere: the message names the installed place, the last one looked at.
 void TestHelp::missingManual() {
     Shown shown;
     help_->existing.removeAll(Manual("torvik13_d.pdf"));
@@ -110,7 +125,7 @@ void TestHelp::missingManual() {
     QCOMPARE(shown.message,
              QStringLiteral("Die Datei \n%1\nist nicht vorhanden!\nBitte selbst nach "
                             "der Datei suchen.")
-                 .arg(Manual("torvik13_d.pdf")));
+                 .arg(Manual("torvik13_d.pdf", 1)));
     QVERIFY(shown.stopIcon);
     QVERIFY(help_->launched.isEmpty());
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks a built Debian package as a user's system would see it: lintian (no errors), the desktop
+# entry and the AppStream data through their validators, and the program unpacked into a scratch
+# root, where it must answer --version and find its manuals in ../share/doc/torvik.
+#   scripts/check-package.sh build/release/torvik_<version>_<arch>.deb
+set -euo pipefail
+
+package="$(realpath "$1")"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$package" "$root"
+
+echo "-- lintian"
+# Root may run lintian in a throw-away environment like this one; errors fail the check.
+lintian --allow-root --fail-on error "$package"
+
+echo "-- desktop entry"
+desktop="$root/usr/share/applications/torvik.desktop"
+report="$(desktop-file-validate "$desktop" 2>&1 | grep -v ': hint: ' || true)"
+if [ -n "$report" ]; then
+    echo "$report"
+    exit 1
+fi
+
+echo "-- AppStream data"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.torvik.Torvik.metainfo.xml"
+
+echo "-- icons"
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/torvik.png"
+    file "$icon" | grep -q "PNG image data, $size x $size" || { file "$icon"; exit 1; }
+done
+test -s "$root/usr/share/icons/hicolor/scalable/apps/torvik.svg"
+
+echo "-- the installed program"
+program="$root/usr/bin/torvik"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)"
+echo "$version"
+[[ "$version" =~ ^Torvik\ [0-9]+\.[0-9]+\.[0-9]+$ ]]
+manuals="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep '^Manuals (PDF): ')"
+echo "$manuals"
+[ "$manuals" = "Manuals (PDF): $root/usr/share/doc/torvik" ]
+for letter in d e f; do
+    test -s "$root/usr/share/doc/torvik/torvik13_${letter}.pdf"
+done
+man -l "$root/usr/share/man/man1/torvik.1.gz" > /dev/null
+echo "package checked: $(basename "$package")"
