@@ -32,15 +32,20 @@ std::string ReadStoredLanguage() {
     return key.toStdString();
 }
 
-void StoreLanguage(std::string_view languageKey) {
+bool StoreLanguage(std::string_view languageKey) {
     if (!ThisRunsLanguage().empty() && languageKey == ThisRunsLanguage()) {
-        return;
+        return true;
     }
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     settings.setValue(
         QLatin1String(kKey),
         QString::fromUtf8(languageKey.data(), static_cast<qsizetype>(languageKey.size())));
     settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString SettingsLocation() {
+    return QSettings(QStringLiteral("Torvik"), QStringLiteral("Torvik")).fileName();
 }
 
 void UseLanguageForThisRun(std::string_view languageKey) {

@@ -3,6 +3,8 @@
 // "Sprache").
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,12 @@ namespace torvik {
 // four languages.
 std::string ReadStoredLanguage();
 
-// Stores the language key; a store that cannot be written is ignored.
-void StoreLanguage(std::string_view languageKey);
+// Stores the language key; false when the settings store cannot be written (the caller tells
+// the user, who must act: the choice is lost otherwise).
+bool StoreLanguage(std::string_view languageKey);
+
+// Where the settings are kept, for messages.
+QString SettingsLocation();
 
 // A language chosen on the command line: ReadStoredLanguage gives it for this run, and storing
 // it is skipped, so that the stored choice stays as it was (another language picked from the

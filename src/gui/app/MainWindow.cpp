@@ -4,6 +4,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Help.h"
 #include "dialogs/Logo.h"
+#include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "dialogs/WindowExport.h"
 #include "formulas/CoreFinder.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,9 @@
 namespace torvik {
 
 namespace {
+
+// "The settings could not be saved: <path>", in the four languages.
+constexpr int kSettingsNotSaved = 10240;
 
 // The two tabs after the catalog families.
 struct TabInfo {
@@ -567,7 +572,14 @@ void MainWindow::activate() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     StoreGeometry(this);
-    StoreLanguage(session_.state().languageKey);
+    if (!StoreLanguage(session_.state().languageKey)) {
+        // The language would be lost without a word: the user must free the place.
+        const Language language = session_.state().language();
+        ShowMessage(session_,
+                    CaptionText(kSettingsNotSaved, language)
+                        .arg(QDir::toNativeSeparators(SettingsLocation())),
+                    MessageStyle::Exclamation, ErrorTitle(language));
+    }
     // Every other window goes too, the most recently opened first.
     auto windows = session_.loadedWindows();
     std::reverse(windows.begin(), windows.end());

@@ -3,6 +3,7 @@
 #include "dialogs/CloseDeferral.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/PrinterQueue.h"
+#include "dialogs/WindowExport.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
@@ -214,7 +215,8 @@ void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
     QApplication::processEvents();
 
     if (window) {
-        PrintWithRetries(session, window, QString(), QStringLiteral("\n ERROR "));
+        // All of the window, also where a small screen scrolls it.
+        PrintWithRetries(session, WindowContent(window), QString(), QStringLiteral("\n ERROR "));
     }
 
     QApplication::processEvents();

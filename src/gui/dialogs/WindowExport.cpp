@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStandardPaths>
 
 namespace torvik {
@@ -220,6 +222,16 @@ void ExportWithDialog(Session& session, QWidget* window, QWidget* area) {
 void CopyResults(const QWidget* window, const QWidget* area) {
     QApplication::clipboard()->setText(
         ResultsDocument(area, DocumentHeader(window, QDateTime::currentDateTime())));
+}
+
+QWidget* WindowContent(QWidget* window) {
+    if (window->layout() != nullptr && window->layout()->count() == 1) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(window->layout()->itemAt(0)->widget());
+            scroller != nullptr && scroller->widget() != nullptr) {
+            return scroller->widget();
+        }
+    }
+    return window;
 }
 
 DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentArea area) {

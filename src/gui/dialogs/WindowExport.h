@@ -35,6 +35,10 @@ QString ResultsDocument(const QWidget* area, const QString& header);
 // Where a window's document comes from: the window (for its title) and the area drawn and read.
 using DocumentArea = std::function<QWidget*()>;
 
+// What of a window is printed, exported and copied: the page inside its scroll area when it has
+// one (all of it, also where a small screen shows only a part), otherwise the window itself.
+QWidget* WindowContent(QWidget* window);
+
 // The three entries of a window: "Print…" (Ctrl+P), "Export PDF…" (Ctrl+Shift+E) and "Copy
 // results" (Ctrl+Shift+C), as actions of the window that the language pass translates.
 struct DocumentActions {

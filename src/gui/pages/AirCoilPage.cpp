@@ -41,6 +41,14 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int tag
     return frame;
 }
 
+// The page's three frames hold seven columns each: a little less room between the columns keeps
+// the main window within an 800-pixel screen in every language.
+QGridLayout* CompactGrid(QGroupBox* frame) {
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    return grid;
+}
+
 void AddRow(QGridLayout* layout, int row, QLabel* caption, QWidget* field, QWidget* unit) {
     caption->setBuddy(field);
     layout->addWidget(caption, row, 0);
@@ -56,6 +64,9 @@ AirCoilPage::AirCoilPage(Session& session, QWidget* parent)
     : QWidget(parent)
     , session_(session) {
     auto* layout = new QVBoxLayout(this);
+    // The stack around the page keeps its distance from the window's edge already.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
     layout->addWidget(buildTurnsFrame());
     layout->addWidget(buildInductanceFrame());
     layout->addWidget(buildStraightWireFrame());
@@ -84,7 +95,7 @@ QWidget* AirCoilPage::buildTurnsFrame() {
     turnsLengthUnit_ = NamedLabel(frame, "Label11", QStringLiteral("mm"));
     turnsGaugeMark_ = NamedLabel(frame, "Label92", QStringLiteral("#"));
 
-    auto* layout = new QGridLayout(frame);
+    auto* layout = CompactGrid(frame);
     AddRow(layout, 0, NamedLabel(frame, "Label1", QStringLiteral("Induktivität"), 153),
            wantedInductance_, inductanceUnit_);
     AddRow(layout, 1, NamedLabel(frame, "Label2", QStringLiteral("D")), turnsDiameter_,
@@ -119,7 +130,7 @@ QWidget* AirCoilPage::buildInductanceFrame() {
     coilDiameterUnit_ = NamedLabel(frame, "Label16", QStringLiteral("mm"));
     coilLengthUnit_ = NamedLabel(frame, "Label18", QStringLiteral("mm"));
 
-    auto* layout = new QGridLayout(frame);
+    auto* layout = CompactGrid(frame);
     AddRow(layout, 0, NamedLabel(frame, "Label14", QStringLiteral("Windungszahl"), 58), coilTurns_,
            nullptr);
     AddRow(layout, 1, NamedLabel(frame, "Label15", QStringLiteral("D")), coilDiameter_,
@@ -165,7 +176,7 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
     auto* diameterField = new QWidget(frame);
     diameterField->setLayout(diameter);
 
-    auto* layout = new QGridLayout(frame);
+    auto* layout = CompactGrid(frame);
     auto* diameterCaption = NamedLabel(frame, "Label22", QStringLiteral("D"));
     AddRow(layout, 0, diameterCaption, diameterField, wireDiameterUnit_);
     diameterCaption->setBuddy(wireDiameter_);

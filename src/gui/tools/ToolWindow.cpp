@@ -8,6 +8,10 @@
 #include "widgets/WindowGeometry.h"
 
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace torvik {
 
@@ -40,13 +44,44 @@ void ToolWindow::hideEvent(QHideEvent* event) {
 
 void ToolWindow::finishLoading() {
     // Print…, Export PDF… and Copy results: by their keys and from the window's context menu.
-    AddDocumentActions(session_, this, [this] { return this; });
+    scrollWhenTooLarge();
+    AddDocumentActions(session_, this, [this] { return WindowContent(this); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
     RestoreGeometry(this);
+    FitOnScreen(this);
     session_.registerWindow(this);
     if (session_.state().language() != Language::German) {
         session_.ApplyLanguage();
     }
+}
+
+void ToolWindow::scrollWhenTooLarge() {
+    QLayout* content = layout();
+    const QScreen* screen = this->screen();
+    if (content == nullptr || screen == nullptr) {
+        return;
+    }
+    // Room for the window manager's frame, which is not known before the window is shown.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    const QSize least = minimumSizeHint();
+    if (least.width() <= room.width() && least.height() <= room.height()) {
+        return;
+    }
+    // Too large for this screen (a netbook's 800 × 600): the window's layout, with the controls
+    // it manages, moves onto a page inside a scroll area that asks for the page's whole size, so
+    // that the window shows as much as fits and scrolls the rest.
+    auto* page = new QWidget;
+    page->setObjectName(objectName() + QStringLiteral("Page"));
+    page->setLayout(content);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(objectName() + QStringLiteral("Scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scroller->setWidget(page);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroller);
 }
 
 void ToolWindow::reportFault(Fault fault) {

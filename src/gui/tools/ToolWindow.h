@@ -30,6 +30,8 @@ protected:
     // Registers the window and translates it unless the interface is German; call at the end of
     // the derived constructor, once every control exists.
     void finishLoading();
+    // On a screen too small for the window, puts its controls into a scroll area.
+    void scrollWhenTooLarge();
     // The common error message for a value the calculation cannot hold.
     void reportFault(Fault fault);
 

@@ -1,9 +1,11 @@
 #include "widgets/WindowGeometry.h"
 
 #include <QGuiApplication>
+
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 
 namespace torvik {
 
@@ -30,6 +32,32 @@ void RestoreGeometry(QWidget* window) {
     }
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         window->move(primary->availableGeometry().topLeft());
+    }
+}
+
+void FitOnScreen(QWidget* window) {
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Room for a title bar and borders, which are not known before the window is shown.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 48;
+    const QRect room = screen->availableGeometry();
+    const QSize wanted =
+        window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    const QSize most(room.width() - kFrameWidth, room.height() - kFrameHeight);
+    if (wanted.width() <= most.width() && wanted.height() <= most.height()) {
+        return;
+    }
+    window->resize(wanted.boundedTo(most).expandedTo(window->minimumSizeHint().boundedTo(most)));
+    QRect placed(window->pos(), window->size() + QSize(kFrameWidth, kFrameHeight));
+    if (!room.contains(placed)) {
+        placed.moveTopLeft(
+            QPoint(std::clamp(placed.left(), room.left(), room.right() - placed.width() + 1),
+                   std::clamp(placed.top(), room.top(), room.bottom() - placed.height() + 1)));
+        window->move(placed.topLeft());
     }
 }
 
