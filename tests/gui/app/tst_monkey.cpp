@@ -307,7 +307,9 @@ public:
         const qint64 started = ThreadMilliseconds();
         execute(action);
         QCoreApplication::processEvents();
-        const qint64 elapsed = ThreadMilliseconds() - started;
+        // Typing is one action a key.
+        const qint64 keys = action.kind == Kind::Type ? std::max<qint64>(1, action.text.size()) : 1;
+        const qint64 elapsed = (ThreadMilliseconds() - started) / keys;
         if (verbose_) {
             qInfo().noquote() << elapsed << "ms:" << action.describe();
         }
