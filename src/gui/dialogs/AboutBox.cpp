@@ -87,7 +87,7 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     layout->setHorizontalSpacing(16);
 
     session.registerWindow(this);
-    session.ApplyLanguage();
+    session.translateNewWindow(this);
     // The product keeps its name in every language.
     title->setText(DisplayText(kProductName));
 }
@@ -100,9 +100,9 @@ void AboutBox::composeTexts() {
     disclaimer_->setText(Disclaimer(language, disclaimer_->fontMetrics()));
 }
 
-void AboutBox::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+void AboutBox::customEvent(QEvent* event) {
+    QDialog::customEvent(event);
+    if (event->type() == Session::LanguagePassEvent()) {
         composeTexts();
     }
 }

@@ -34,6 +34,20 @@ std::vector<QWidget*> Session::loadedWindows() const {
     return alive;
 }
 
+namespace {
+
+void AnnounceLanguagePass(QWidget* window) {
+    QEvent done(Session::LanguagePassEvent());
+    QCoreApplication::sendEvent(window, &done);
+}
+
+} // namespace
+
+QEvent::Type Session::LanguagePassEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void Session::ApplyLanguage() {
     if (beforePass_) {
         beforePass_();
@@ -41,14 +55,19 @@ void Session::ApplyLanguage() {
     UseQtTranslations(state_.language());
     for (QWidget* window : loadedWindows()) {
         TranslateWindow(window, state_.language());
-        // Texts the tags cannot reach (list entries, plot labels) are rebuilt by the window
-        // itself when it hears of the change, as Qt windows do when a translator is installed.
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &change);
+        AnnounceLanguagePass(window);
     }
     if (afterPass_) {
         afterPass_();
     }
+}
+
+void Session::translateNewWindow(QWidget* window) {
+    if (state_.language() == Language::German) {
+        return; // windows are built with their German captions
+    }
+    TranslateWindow(window, state_.language());
+    AnnounceLanguagePass(window);
 }
 
 void Session::setLanguagePassHooks(std::function<void()> before, std::function<void()> after) {
@@ -63,9 +82,7 @@ std::string Session::decimalSeparator() const {
 void Session::adoptMessageBox(std::unique_ptr<QWidget> box) {
     messageBox_ = std::move(box);
     registerWindow(messageBox_.get());
-    if (state_.language() != Language::German) {
-        ApplyLanguage();
-    }
+    translateNewWindow(messageBox_.get());
 }
 
 } // namespace torvik

@@ -50,9 +50,7 @@ void ToolWindow::finishLoading() {
     RestoreGeometry(this);
     FitOnScreen(this);
     session_.registerWindow(this);
-    if (session_.state().language() != Language::German) {
-        session_.ApplyLanguage();
-    }
+    session_.translateNewWindow(this);
 }
 
 void ToolWindow::scrollWhenTooLarge() {
