@@ -6,9 +6,16 @@
 //   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots
 // With "all" as second argument it also writes every other tab, for reviewing the layouts (run
 // it with QT_SCALE_FACTOR=2 to review them at twice the scale).
+// With "manual" as second argument it writes the pictures of the PDF manuals instead, each window
+// with the manual's worked example typed in and calculated, into one folder per language (the
+// languages given after "manual", else German, English and French):
+//   torvik_screenshots DIR manual deutsch   ->  DIR/deutsch/main-window.png, ...
+// The build runs it on a large offscreen screen with two device pixels to the pixel
+// (tools/CMakeLists.txt), so that the pictures are sharp on paper.
 #include "app/MainWindow.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
+#include "frames/ApplicationFrame.h"
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
 #include "session/Session.h"
@@ -19,25 +26,376 @@
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using torvik::Language;
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+// A control the manual's examples need. A missing one ends the run: a picture that silently
+// lost its example would leave the manual describing numbers its reader never sees.
+template <typename T>
+T* Find(const QObject* root, const char* name) {
+    auto* child = root->findChild<T*>(QString::fromUtf8(name));
+    if (child == nullptr) {
+        std::fprintf(stderr, "torvik_screenshots: no control %s in %s\n", name,
+                     qPrintable(root->objectName()));
+        std::exit(1);
+    }
+    return child;
+}
+
+// The pictures of one manual, and the numbers typed as a reader of its language types them.
+class ManualPictures {
+public:
+    ManualPictures(QString folder, QChar decimalPoint)
+        : folder_(std::move(folder))
+        , decimalPoint_(decimalPoint) {}
+
+    void type(const QObject* root, const char* field, const char* number) const {
+        Find<QLineEdit>(root, field)
+            ->setText(QString::fromLatin1(number).replace(QLatin1Char('.'), decimalPoint_));
+    }
+
+    static void click(const QObject* root, const char* button) {
+        Find<QAbstractButton>(root, button)->click();
+    }
+
+    static void choose(const QObject* root, const char* list, const char* item) {
+        auto* combo = Find<QComboBox>(root, list);
+        const int index = combo->findText(QString::fromUtf8(item));
+        if (index < 0) {
+            std::fprintf(stderr, "torvik_screenshots: no item %s in %s\n", item, list);
+            std::exit(1);
+        }
+        combo->setCurrentIndex(index);
+    }
+
+    // The picture carries its pixel density, so that the manual prints it at the size it has on
+    // the screen, however many pixels the scale factor gave it.
+    void save(QWidget* widget, const char* name) const {
+        // No text cursor on paper.
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        Settle();
+        QImage image = widget->grab().toImage();
+        const int dotsPerMetre = qRound(96.0 / 0.0254 * image.devicePixelRatio());
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        const QString file = folder_ + QLatin1Char('/') + QString::fromLatin1(name) + ".png";
+        if (!image.save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            std::exit(1);
+        }
+    }
+
+private:
+    QString folder_;
+    QChar decimalPoint_;
+};
+
+QLocale LocaleOf(Language language) {
+    switch (language) {
+    case Language::German:
+        return QLocale(QLocale::German, QLocale::Germany);
+    case Language::French:
+        return QLocale(QLocale::French, QLocale::France);
+    case Language::Italian:
+        return QLocale(QLocale::Italian, QLocale::Italy);
+    default:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+}
+
+QWidget* OpenedWindow(torvik::MainWindow& window, const char* action, const char* name) {
+    Find<QAction>(&window, action)->trigger();
+    Settle();
+    return Find<QWidget>(&window, name);
+}
+
+// A main window of its own for each whole-window example: results stay in their labels until
+// their calculation runs again, and a picture must not show those of an earlier example.
+struct Program {
+    explicit Program(Language language)
+        : window(session) {
+        window.show();
+        window.chooseLanguage(language);
+        Settle();
+    }
+    torvik::Session session;
+    torvik::MainWindow window;
+};
+
+// The manual's worked examples, in the order the manual meets them. The numbers in the manual's
+// text are read from these pictures.
+void WriteManualPictures(const QString& folder, Language language) {
+    QDir().mkpath(folder);
+    // Numbers as the reader's desktop shows them: a decimal comma in German and French.
+    const QLocale locale = LocaleOf(language);
+    QLocale::setDefault(locale);
+    const ManualPictures pictures(folder, locale.decimalPoint().front());
+
+    Program program(language);
+    torvik::MainWindow& window = program.window;
+    QWidget* main = window.centralWidget();
+
+    // Getting started: 10 µH on an FT50 in 43; then the same on an FT50B in F, which is not made.
+    window.selectTab(1);
+    pictures.type(main, "Text6", "10");
+    ManualPictures::click(main, "CommandWdg0");
+    pictures.save(&window, "main-window");
+    ManualPictures::choose(window.catalogPage(1), "ComboFerrit1", "FT50B");
+    ManualPictures::choose(window.catalogPage(1), "ComboFerritMat", "F");
+    pictures.save(&window, "main-unavailable");
+    ManualPictures::choose(window.catalogPage(1), "ComboFerrit1", "FT50");
+    ManualPictures::choose(window.catalogPage(1), "ComboFerritMat", "43");
+    pictures.type(main, "Text6", "");
+
+    {
+        // The three frames: 44 µH gives 10 turns, checked at 7.1 MHz and 10 V; then 50 V.
+        Program check(language);
+        QWidget* frames = check.window.centralWidget();
+        pictures.type(frames, "Text6", "44");
+        ManualPictures::click(frames, "CommandWdg0");
+        pictures.type(frames, "Text7", "7.1");
+        pictures.type(frames, "Text8", "10");
+        ManualPictures::click(frames, "CommandAnwendung2");
+        pictures.type(frames, "Text9", "10");
+        ManualPictures::click(frames, "CommandL1");
+        pictures.save(&check.window, "main-check");
+        pictures.type(frames, "Text8", "50");
+        ManualPictures::click(frames, "CommandAnwendung2");
+        pictures.save(check.window.applicationFrame(), "frame-warning");
+    }
+    {
+        // Iron powder: 0.49 µH on a T50 in mix 2 gives 10 turns, checked at 7.1 MHz and 10 V.
+        Program iron(language);
+        QWidget* frames = iron.window.centralWidget();
+        iron.window.selectTab(2);
+        pictures.type(frames, "Text6", "0.49");
+        ManualPictures::click(frames, "CommandWdg0");
+        pictures.type(frames, "Text7", "7.1");
+        pictures.type(frames, "Text8", "10");
+        ManualPictures::click(frames, "CommandAnwendung2");
+        pictures.save(&iron.window, "main-iron");
+    }
+
+    // The other three families as their pages show them.
+    window.selectTab(3);
+    ManualPictures::choose(window.catalogPage(3), "ComboFer1", "TX 10/6/4");
+    ManualPictures::choose(window.catalogPage(3), "ComboFerMat", "3E5");
+    pictures.save(window.catalogPage(3), "page-ferroxcube");
+    window.selectTab(4);
+    pictures.save(window.catalogPage(4), "page-siferrit");
+    window.selectTab(5);
+    pictures.save(window.catalogPage(5), "page-we");
+
+    {
+        // A ring from the junk box: 10 turns read 4.9 µH. Its AL and µi, the AL that µi 125
+        // would give, and the ring on the unknown-core page with its data taken over, for 10 µH.
+        Program unknownCore(language);
+        torvik::MainWindow& owner = unknownCore.window;
+        QWidget* al = OpenedWindow(owner, "mnuToolsAlPerm", "frmAL");
+        pictures.type(al, "txtWdg", "10");
+        pictures.type(al, "txtL", "4.9");
+        pictures.type(al, "txtDa", "12.7");
+        pictures.type(al, "txtDi", "7.7");
+        pictures.type(al, "txtH", "4.83");
+        ManualPictures::click(al, "Command1");
+        pictures.save(al, "tool-al");
+        QWidget* alz = OpenedWindow(owner, "mnuToolsAlImpedanz", "frmALZ");
+        pictures.type(alz, "txtµi", "125");
+        pictures.type(alz, "txtDa", "12.7");
+        pictures.type(alz, "txtDi", "7.7");
+        pictures.type(alz, "txtH", "4.83");
+        ManualPictures::click(alz, "Command1");
+        pictures.save(alz, "tool-alz");
+        owner.selectTab(6);
+        QWidget* frames = owner.centralWidget();
+        QWidget* page = Find<QWidget>(frames, "picOptions5");
+        ManualPictures::click(page, "Command1");
+        ManualPictures::click(page, "Command2");
+        pictures.type(frames, "Text6", "10");
+        ManualPictures::click(frames, "CommandWdg0");
+        pictures.save(&owner, "main-unknown");
+    }
+
+    // Air coils: 1 µH on 10 mm by 20 mm; 10 turns on the same form; 100 mm of 1 mm wire.
+    window.selectTab(7);
+    QWidget* air = Find<QWidget>(main, "picOptions6");
+    pictures.type(air, "txtLuftInduk", "1");
+    pictures.type(air, "txtLuftD", "10");
+    pictures.type(air, "txtLuftLänge", "20");
+    ManualPictures::click(air, "Command_Wdg_Luft");
+    pictures.type(air, "Text1", "10");
+    pictures.type(air, "Text2", "10");
+    pictures.type(air, "Text3", "20");
+    ManualPictures::click(air, "Command_L_Luft");
+    pictures.type(air, "Text4", "1");
+    pictures.type(air, "Text5", "100");
+    ManualPictures::click(air, "Command_Ldr_Luft");
+    pictures.save(&window, "main-aircoil");
+
+    {
+        // Getting started again, in inches, feet and AWG.
+        Program imperial(language);
+        QWidget* frames = imperial.window.centralWidget();
+        imperial.window.chooseImperialUnits(true);
+        pictures.type(frames, "Text6", "10");
+        ManualPictures::click(frames, "CommandWdg0");
+        pictures.save(&imperial.window, "main-imperial");
+    }
+
+    // The menus, opened.
+    const struct {
+        const char* menu;
+        const char* picture;
+    } menus[] = {{"mnuFile", "menu-file"},
+                 {"mnuTools", "menu-tools"},
+                 {"mnuSprache", "menu-language"},
+                 {"mnuMaßeinheit", "menu-units"},
+                 {"mnuHelp", "menu-help"}};
+    for (const auto& entry : menus) {
+        auto* menu = Find<QMenu>(&window, entry.menu);
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        pictures.save(menu, entry.picture);
+        menu->hide();
+    }
+
+    // Resonant circuit: 10 µH and 100 pF; copper: 10 m of 0.5 mm wire at 20 °C.
+    QWidget* resonance = OpenedWindow(window, "mnuToolsSchwingkreis", "frmSchwingkreis");
+    pictures.type(resonance, "Text2", "10");
+    pictures.type(resonance, "Text3", "100");
+    ManualPictures::click(resonance, "Command1");
+    pictures.save(resonance, "tool-resonance");
+    QWidget* copper = OpenedWindow(window, "mnuToolsR_Cu", "frmRCu");
+    pictures.type(copper, "Text1", "10");
+    pictures.type(copper, "Text2", "0.5");
+    ManualPictures::click(copper, "Command1");
+    pictures.save(copper, "tool-copper");
+
+    // Unit conversion: 1 in, 100 mm, gauge 24 and 100 °F.
+    QWidget* conversion = OpenedWindow(window, "mnuToolsInchMeter", "frmUmrechnung");
+    pictures.type(conversion, "Text1", "1");
+    ManualPictures::click(conversion, "Command1");
+    pictures.type(conversion, "Text2", "100");
+    ManualPictures::click(conversion, "Command2");
+    ManualPictures::choose(conversion, "Combo3", "24");
+    ManualPictures::click(conversion, "Command3");
+    pictures.type(conversion, "Text3", "100");
+    ManualPictures::click(conversion, "Command4");
+    pictures.save(conversion, "tool-conversion");
+
+    // Impedance: a choke of 10 turns on an FT140 in 43 with 2 pF across it, marker at 21 MHz.
+    window.selectTab(1);
+    ManualPictures::choose(window.catalogPage(1), "ComboFerrit1", "FT140");
+    ManualPictures::click(window.catalogPage(1), "cmdImpedance");
+    Settle();
+    QWidget* impedance = Find<QWidget>(&window, "frmImpedance");
+    pictures.type(impedance, "txtZTurns", "10");
+    pictures.type(impedance, "txtZCs", "2");
+    pictures.type(impedance, "txtZFreq", "21");
+    pictures.save(impedance, "impedance");
+
+    // DC bias: 20 turns on a T106 in mix 26 carrying 2 A.
+    window.selectTab(2);
+    ManualPictures::choose(window.catalogPage(2), "ComboEisen1", "T106");
+    ManualPictures::choose(window.catalogPage(2), "ComboEisenMat", "26");
+    ManualPictures::click(window.catalogPage(2), "cmdImpedance");
+    pictures.type(impedance, "txtZTurns", "20");
+    pictures.type(impedance, "txtZCs", "");
+    pictures.type(impedance, "txtZDc", "2");
+    pictures.save(impedance, "impedance-bias");
+
+    // The core finder: 22 µH at 7 MHz and 30 V in 0.8 mm wire, one layer; then a choke of at
+    // least 1 kΩ from 3.5 to 30 MHz.
+    auto* finder =
+        static_cast<torvik::FinderWindow*>(OpenedWindow(window, "mnuToolsFinder", "frmFinder"));
+    pictures.type(finder, "txtFL", "22");
+    pictures.type(finder, "txtFFreq", "7");
+    pictures.type(finder, "txtFVolt", "30");
+    pictures.type(finder, "txtFWire", "0.8");
+    finder->search();
+    pictures.save(finder, "finder-inductor");
+    Find<QRadioButton>(finder, "optFChoke")->setChecked(true);
+    pictures.type(finder, "txtFZmin", "1000");
+    pictures.type(finder, "txtFBandLow", "3.5");
+    pictures.type(finder, "txtFBandHigh", "30");
+    finder->search();
+    pictures.save(finder, "finder-choke");
+
+    // Calibration, after the finder so that it does not list the calibrated core: the FT140 in
+    // 43 from the impedance example, whose test winding of 10 turns read 75 µH.
+    window.selectTab(1);
+    ManualPictures::click(window.catalogPage(1), "cmdImpedance");
+    pictures.type(impedance, "txtZTurns", "10");
+    pictures.type(impedance, "txtZCs", "2");
+    pictures.type(impedance, "txtZDc", "");
+    pictures.type(impedance, "txtZCalN", "10");
+    pictures.type(impedance, "txtZCalL", "75");
+    ManualPictures::click(impedance, "cmdZCalibrate");
+    pictures.save(impedance, "impedance-calibrated");
+    ManualPictures::click(impedance, "cmdZCalReset");
+
+    pictures.save(OpenedWindow(window, "mnuHelpInfo", "frmAbout"), "about");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The offscreen platform warns about window-manager features it lacks; those say nothing
+    // about the pictures and would bury a real warning in the build's output.
+    static QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")) &&
+                previous != nullptr) {
+                previous(type, context, message);
+            }
+        });
     // The pictures show the windows at their own sizes, not where a user's settings left them.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("manual")) {
+        std::vector<std::string> keys(argv + 3, argv + argc);
+        if (keys.empty()) {
+            keys = {"deutsch", "englisch", "franz"};
+        }
+        for (const std::string& key : keys) {
+            const Language language = torvik::LanguageFromKey(key);
+            if (language == Language::Unlisted) {
+                std::fprintf(stderr, "torvik_screenshots: unknown language %s\n", key.c_str());
+                return 2;
+            }
+            WriteManualPictures(folder + QLatin1Char('/') + QString::fromStdString(key), language);
+        }
+        return 0;
+    }
 
     for (const torvik::Language language : torvik::kLanguages) {
         torvik::Session session;
