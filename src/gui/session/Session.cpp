@@ -34,20 +34,6 @@ std::vector<QWidget*> Session::loadedWindows() const {
     return alive;
 }
 
-namespace {
-
-void AnnounceLanguagePass(QWidget* window) {
-    QEvent done(Session::LanguagePassEvent());
-    QCoreApplication::sendEvent(window, &done);
-}
-
-} // namespace
-
-QEvent::Type Session::LanguagePassEvent() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 void Session::ApplyLanguage() {
     if (beforePass_) {
         beforePass_();
@@ -55,7 +41,10 @@ void Session::ApplyLanguage() {
     UseQtTranslations(state_.language());
     for (QWidget* window : loadedWindows()) {
         TranslateWindow(window, state_.language());
-        AnnounceLanguagePass(window);
+        // Texts the tags cannot reach (list entries, plot labels) are rebuilt by the window
+        // itself when it hears of the change, as Qt windows do when a translator is installed.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
     }
     if (afterPass_) {
         afterPass_();
@@ -67,7 +56,8 @@ void Session::translateNewWindow(QWidget* window) {
         return; // windows are built with their German captions
     }
     TranslateWindow(window, state_.language());
-    AnnounceLanguagePass(window);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window, &change);
 }
 
 void Session::setLanguagePassHooks(std::function<void()> before, std::function<void()> after) {

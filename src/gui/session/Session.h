@@ -4,7 +4,6 @@
 
 #include "session/ProgramState.h"
 
-#include <QEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,11 +38,6 @@ public:
     // in before and after it to keep the notes that the pass would otherwise overwrite.
     void ApplyLanguage();
     void setLanguagePassHooks(std::function<void()> before, std::function<void()> after);
-    // The event each loaded window gets once the pass has translated its captions: the window
-    // then rebuilds what its tags cannot reach (list entries, plot labels). QEvent::LanguageChange
-    // would not do: it travels on to every child, child windows among them, and Qt sends it again
-    // for each translator it installs, so a window would rebuild four times a switch.
-    static QEvent::Type LanguagePassEvent();
     // A window that has just loaded: the pass over it alone, since the others speak the current
     // language already (a full pass would redo every open window, the finder's table with it).
     void translateNewWindow(QWidget* window);
