@@ -14,6 +14,10 @@ packages=(
     cups printer-driver-cups-pdf poppler-utils
     # The Debian package and its checks: dpkg-shlibdeps, lintian and the desktop validators.
     dpkg-dev file lintian desktop-file-utils appstream man-db
+    # Benchmarks (scripts/bench.sh, scripts/bench-startup.sh).
+    libbenchmark-dev
+    # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes.
+    clang libclang-rt-14-dev
 )
 
 missing=()

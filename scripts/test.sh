@@ -22,3 +22,8 @@ cmake --build --preset release -j "$jobs"
 rm -f build/release/torvik_*.deb
 (cd build/release && cpack -G DEB)
 scripts/check-package.sh build/release/torvik_*.deb
+
+# The fuzz targets of the core, ten seconds each on their corpora: a crash, a sanitizer report
+# or a broken check fails the run.
+echo "== fuzz =="
+scripts/fuzz.sh 10

@@ -119,6 +119,12 @@ DataResult<std::vector<CoreSize>> ReadSizes(const DataSection& section) {
         } else {
             size.path = DerivedMagneticPath(mm);
         }
+        // Dimensions or Ae and Ve far out of scale can give a path that is no number.
+        const MagneticPath& path = size.path;
+        if (!(path.areaCm2 > 0.0 && path.lengthCm > 0.0 && path.volumeCm3 > 0.0) ||
+            !std::isfinite(path.areaCm2 + path.lengthCm + path.volumeCm3)) {
+            return At(row.line, "Ae, le and Ve come out as positive numbers");
+        }
         if (code) {
             size.orderingCode = row.cells[*code];
         }

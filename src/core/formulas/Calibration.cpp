@@ -57,6 +57,10 @@ Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredU
     if (!mu) {
         return mu.fault();
     }
+    // An AL so small that µe vanishes below the double range is no measurement either.
+    if (!(mu.value() > 0.0)) {
+        return Fault::InvalidOperation;
+    }
     return CoreCalibration{al, mu.value()};
 }
 

@@ -39,7 +39,7 @@ inline constexpr double kMaxCalibratedAlNanohenries = 1.0e6;
 
 // A test winding of N turns measuring L µH on a stack of n cores whose single core has the core
 // constant C1 (1/m): AL = L/N² for the stack, divided by n for one core, and µe = AL·C1/µ0. A fault
-// for an AL beyond kMaxCalibratedAlNanohenries.
+// for an AL beyond kMaxCalibratedAlNanohenries, or one so small that µe comes out as 0.
 Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
                                                   double singleCoreConstantPerMetre, int stack);
 

@@ -200,6 +200,12 @@ void EvaluateChoke(const CoreFamily& family, const FinderRequirement& r,
     // against rounding at the boundary.
     const double oneTurn = factor.value() * band.lowestUnitOhm;
     double turns = std::max(1.0, std::ceil(std::sqrt(r.minImpedanceOhm / oneTurn)));
+    // Beyond the most turns allowed by more than that rounding the choke is out of reach; up there
+    // a turn more or less may not even change a double, and the loops would never end.
+    if (!(turns <= r.maxTurns + 1.0)) {
+        row.rejection = FinderRejection::ImpedanceNotReached;
+        return;
+    }
     while (turns > 1.0 && oneTurn * (turns - 1.0) * (turns - 1.0) >= r.minImpedanceOhm) {
         turns -= 1.0;
     }

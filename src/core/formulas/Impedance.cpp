@@ -90,8 +90,13 @@ Checked<double> CoreConstantPerMetre(const CoreDimensions& mm, int stack) {
         stack < 1) {
         return Fault::InvalidOperation;
     }
-    const double logRatio = std::log(mm.outerDiameterMm / mm.innerDiameterMm);
-    const auto c1 = Divide(2.0 * std::numbers::pi, mm.heightMm * 1e-3 * logRatio);
+    // A ring beyond the double range has no constant, rather than one of 0.
+    const auto heightLog =
+        Finite(mm.heightMm * 1e-3 * std::log(mm.outerDiameterMm / mm.innerDiameterMm));
+    if (!heightLog) {
+        return heightLog;
+    }
+    const auto c1 = Divide(2.0 * std::numbers::pi, heightLog.value());
     if (!c1) {
         return c1;
     }

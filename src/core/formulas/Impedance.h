@@ -47,7 +47,8 @@ private:
 
 // C1 = le/Ae of a rectangular ring in 1/m, 2π / (H·ln(Da/Di)) with the lengths in metres; n
 // identical cores stacked share le and add their Ae, so C1 is divided by n. A fault for
-// dimensions that make no ring (Di ≥ Da, a non-positive value) or a stack below 1.
+// dimensions that make no ring (Di ≥ Da, a non-positive value), a ring beyond the double range,
+// or a stack below 1.
 Checked<double> CoreConstantPerMetre(const CoreDimensions& mm, int stack);
 
 // The inductance of one turn per unit of relative permeability, in henries: µ0/C1 from the

@@ -95,7 +95,8 @@ WindingStudy StudyWinding(const MaterialModel& material, const DcBiasFit* biasFi
 
     if (inputs.selfResonanceMHz) {
         const auto cs = FitShuntCapacitance(winding, *inputs.selfResonanceMHz * kHzPerMHz);
-        if (cs) {
+        // A winding of next to no inductance would need more farads than picofarads can count.
+        if (cs && std::isfinite(*cs * 1e12)) {
             winding.shuntCapacitanceF = *cs;
             study.fittedCapacitancePf = *cs * 1e12;
         } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 namespace torvik {
@@ -35,7 +36,9 @@ DataResult<std::vector<StringEntry>> ReadStringFile(std::string_view text) {
     std::map<int, std::string> rows;
     for (const DataRow& row : section->rows) {
         const auto number = DataInteger(row.cells.front());
-        if (!number || *number < 0 || row.cells.size() > 5) {
+        // Every language's row of the number must be an int too.
+        const int largest = std::numeric_limits<int>::max() - languages.back().second;
+        if (!number || *number < 0 || *number > largest || row.cells.size() > 5) {
             return DataError{row.line, "a row is a number and up to four texts"};
         }
         for (std::size_t i = 1; i < row.cells.size(); ++i) {

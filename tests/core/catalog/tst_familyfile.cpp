@@ -365,6 +365,12 @@ void TestFamilyFile::brokenFamilies_data() {
     QTest::newRow("Da below Di")
         << "R10\t10\t5\t4\t0.394\t0.197\t0.157\tS1" << "R10\t5\t10\t4\t0.394\t0.197\t0.157\tS1"
         << 38 << "Da > Di";
+    QTest::newRow("derived Ae beyond the double range")
+        << "R20\t20\t10\t5\t0.787\t0.394\t0.197\tS2" << "R20\t1e308\t10\t1e300\t0.787\t0.394\t0.197\tS2"
+        << 39 << "Ae, le and Ve";
+    QTest::newRow("derived Ae below the double range")
+        << "R20\t20\t10\t5\t0.787\t0.394\t0.197\tS2" << "R20\t20\t10\t5e-324\t0.787\t0.394\t0.197\tS2"
+        << 39 << "Ae, le and Ve";
     QTest::newRow("size row a cell short")
         << "R10\t10\t5\t4\t0.394\t0.197\t0.157\tS1" << "R10\t10\t5\t4\t0.394\t0.197\t0.157"
         << 38 << "cells";

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 using namespace torvik;
 
@@ -109,6 +110,8 @@ private slots:
     void stacksAndCalibratedCores();
     void inductorsOverEveryCatalog();
     void chokesOnFerriteData();
+    void chokeOutOfReach_data();
+    void chokeOutOfReach();
     void badRequirements_data();
     void badRequirements();
     void stackTextsReadBackAsComputed();
@@ -277,6 +280,29 @@ void TestCoreFinder::chokesOnFerriteData() {
         sawNoData = sawNoData || row.rejection == FinderRejection::NoImpedanceData;
     }
     QVERIFY(sawNoData);
+}
+
+void TestCoreFinder::chokeOutOfReach_data() {
+    QTest::addColumn<double>("minImpedanceOhm");
+    // Turns past 2^53, where adding one turn no longer changes the count, used to hang the search.
+    QTest::newRow("turns beyond double precision") << 1e35;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+}
+
+void TestCoreFinder::chokeOutOfReach() {
+    QFETCH(double, minImpedanceOhm);
+    FinderRequirement r = ExampleChoke();
+    r.minImpedanceOhm = minImpedanceOhm;
+    r.maxTurns = 1000000;
+    r.showRejected = true;
+    const FinderResult result = FindCores(CatalogIndex(), r);
+    QVERIFY(!result.rows.empty());
+    for (const FinderRow& row : result.rows) {
+        QVERIFY2(row.rejection == FinderRejection::ImpedanceNotReached ||
+                     row.rejection == FinderRejection::NoImpedanceData ||
+                     row.rejection == FinderRejection::NotMade,
+                 qPrintable(Name(CoreCatalog::Get(), row)));
+    }
 }
 
 void TestCoreFinder::badRequirements_data() {

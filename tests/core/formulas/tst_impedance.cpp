@@ -141,6 +141,7 @@ void TestImpedance::coreConstantRejectsWhatIsNoRing_data() {
     QTest::newRow("no cores") << 10.0 << 5.0 << 5.0 << 0;
     QTest::newRow("infinite outside") << HUGE_VAL << 5.0 << 5.0 << 1;
     QTest::newRow("not a number") << std::nan("") << 5.0 << 5.0 << 1;
+    QTest::newRow("H·ln(Da/Di) beyond the double range") << 1e308 << 1e-10 << 1e308 << 1;
 }
 
 void TestImpedance::coreConstantRejectsWhatIsNoRing() {
@@ -324,6 +325,8 @@ void TestImpedance::calibrationFromATestWinding() {
     // A slip of the finger (an inductance in henries typed as µH, a 300-digit number) is refused.
     QVERIFY(!CalibrateFromTestWinding(1.0, 2e6, c1.value(), 1).ok());
     QVERIFY(!CalibrateFromTestWinding(1.0, 1e300, c1.value(), 1).ok());
+    // So is a winding whose AL is so small that µe underflows to 0.
+    QVERIFY(!CalibrateFromTestWinding(1e12, 1e-300, c1.value(), 1).ok());
 }
 
 namespace {
@@ -361,6 +364,7 @@ void TestImpedance::studyReportsBadInput_data() {
     row("marker beyond the data", [](Inputs& in) { in.markerMHz = 5000.0; }, StudyProblem::MarkerOutsideData, false);
     row("resonance below the sweep", [](Inputs& in) { in.fromMHz = 10.0; in.shuntCapacitancePf = 10000.0; }, StudyProblem::ResonanceBelowSweep, false);
     row("measured resonance beyond the data", [](Inputs& in) { in.selfResonanceMHz = 5000.0; }, StudyProblem::ResonanceNotFittable, false);
+    row("resonance of a winding whose Cs overflows in pF", [](Inputs& in) { in.turns = 1e-155; in.selfResonanceMHz = 10.0; }, StudyProblem::ResonanceNotFittable, false);
     row("DC on a ferrite", [](Inputs& in) { in.dcCurrentA = 1.0; }, StudyProblem::BiasNotModelled, false);
     // clang-format on
 }

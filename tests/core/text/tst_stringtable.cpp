@@ -1,4 +1,5 @@
-// The string table and the language offsets.
+// The string table, the language offsets and the reader of the string file.
+#include "text/StringFile.h"
 #include "text/StringTable.h"
 
 #include "support/CLocale.h"
@@ -32,6 +33,8 @@ private slots:
     void missingRowsKeepTheCaption();
     void languageKeys();
     void composedTextsInEveryLanguage();
+    void stringFileRows_data();
+    void stringFileRows();
 };
 
 void TestStringTable::offsets_data() {
@@ -153,6 +156,36 @@ void TestStringTable::composedTextsInEveryLanguage() {
     QCOMPARE(text(Phrase::NotAvailable, Language::French),
              QStringLiteral("Ce type n'est pas disponible!"));
     QCOMPARE(text(Phrase::HelpTitle, Language::Italian), QStringLiteral(" Aiuto "));
+}
+
+void TestStringTable::stringFileRows_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("errorLine"); // 0: the file reads
+    QTest::addColumn<int>("lastNumber");
+
+    // clang-format off
+    QTest::newRow("largest number: its Italian row is the largest int")
+        << "2147479647\tgross\tlarge\tgrand\tgrande" << 0 << 2147483647;
+    QTest::newRow("a number whose Italian row would overflow") << "2147479648\tgross" << 3 << 0;
+    QTest::newRow("negative number") << "-1\tx" << 3 << 0;
+    QTest::newRow("English row of 5 is German row 1005") << "5\ta\tb\n1005\tc" << 4 << 0;
+    // clang-format on
+}
+
+void TestStringTable::stringFileRows() {
+    QFETCH(QString, rows);
+    QFETCH(int, errorLine);
+    QFETCH(int, lastNumber);
+    const std::string file =
+        "[strings]\nnumber\tdeutsch\tenglisch\tfranz\tital\n" + rows.toStdString() + "\n";
+    const auto read = ReadStringFile(file);
+    if (errorLine != 0) {
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().line, errorLine);
+        return;
+    }
+    QVERIFY2(read.ok(), read.ok() ? "" : read.error().message.c_str());
+    QCOMPARE(read.value().back().number, lastNumber);
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)
