@@ -369,8 +369,12 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
         if (range.cells.size() == 2 && range.cells[1] == "material") {
             flux.materialRange = true;
         } else {
-            const auto low = range.cells.size() == 3 ? DataNumber(range.cells[1]) : std::nullopt;
-            const auto high = range.cells.size() == 3 ? DataNumber(range.cells[2]) : std::nullopt;
+            std::optional<double> low;
+            std::optional<double> high;
+            if (range.cells.size() == 3) {
+                low = DataNumber(range.cells[1]);
+                high = DataNumber(range.cells[2]);
+            }
             if (!low || !high || *low > *high) {
                 return At(range.line, "flux_range_mhz is \"material\" or two numbers, low first");
             }

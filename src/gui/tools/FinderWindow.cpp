@@ -95,6 +95,9 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The widths follow the rows in view and a hundred more, not all of a long list with the
+    // rejected cores shown: measuring thousands of rows made every change of the search slow.
+    table_->horizontalHeader()->setResizeContentsPrecision(100);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setMinimumSize(640, 320);
 
