@@ -3,7 +3,6 @@
 #include "app/LanguageSettings.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Help.h"
-#include "dialogs/Logo.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "dialogs/WindowExport.h"
@@ -84,7 +83,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frmOptions"));
     SetTag(this, 351);
     setWindowTitle(QStringLiteral(" Torvik ") + DisplayText(kVersion));
-    setWindowIcon(TorvikIcon());
     session_.registerWindow(this);
 
     setCentralWidget(buildCentralWidget());
@@ -264,7 +262,7 @@ QWidget* MainWindow::buildCentralWidget() {
 
     hint_ = new QLabel(central);
     hint_->setObjectName(QStringLiteral("lbHinweis"));
-    hint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SelectableByMouse(hint_);
     print_ = new QPushButton(QStringLiteral("&Drucken"), central);
     print_->setObjectName(QStringLiteral("cmdCancel"));
     SetTag(print_, 998);

@@ -55,7 +55,9 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& o
     splash->show();
     splash->mainFrame()->setCursor(Qt::WaitCursor);
     const auto shownAt = options.now();
-    splash->repaint();
+    // Painted as soon as the window system shows it (repaint() here would paint it a second time
+    // where showing it painted it already, and in vain where it is not shown yet).
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     auto window = std::make_unique<MainWindow>(session);
     QApplication::processEvents();

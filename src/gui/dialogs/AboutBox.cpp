@@ -100,9 +100,9 @@ void AboutBox::composeTexts() {
     disclaimer_->setText(Disclaimer(language, disclaimer_->fontMetrics()));
 }
 
-void AboutBox::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+void AboutBox::customEvent(QEvent* event) {
+    QDialog::customEvent(event);
+    if (event->type() == Session::LanguagePassEvent()) {
         composeTexts();
     }
 }

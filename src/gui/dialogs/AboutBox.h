@@ -22,7 +22,7 @@ public:
 protected:
     // A language switch puts the notice, the freeware line and the disclaimer into the new
     // language, as the language pass does with the tagged captions.
-    void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     void composeTexts();

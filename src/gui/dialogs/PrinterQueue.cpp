@@ -5,12 +5,14 @@
 #include "text/StringTable.h"
 
 #include <QByteArray>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 
 #include <cups/cups.h>
 
 #include <cstdlib>
+#include <type_traits>
 
 namespace torvik {
 
@@ -22,6 +24,45 @@ constexpr int kJobWaitsInPausedQueue = 10280;
 Language Shown(const Session& session) {
     const Language language = session.state().language();
     return language == Language::Unlisted ? Language::English : language;
+}
+
+// libcups, loaded when the first job ends rather than with the program: it brings some twenty
+// libraries (TLS, Kerberos, service discovery) whose loading would cost every start a tenth of
+// its time and 3 MB. By then Qt's CUPS print plugin has loaded it already, so this is the same
+// copy, whose cupsLastError() holds the answer to the job the plugin handed over. Without it
+// nothing can be asked: no queue is known and no request has failed.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+
+    bool loaded() const {
+        return getNamedDest != nullptr && getOption != nullptr && freeDests != nullptr &&
+               lastError != nullptr && lastErrorString != nullptr;
+    }
+};
+
+const Cups& Library() {
+    static const Cups cups = [] {
+        Cups found;
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (!library.load()) {
+            return found;
+        }
+        const auto resolve = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+        };
+        resolve(found.getNamedDest, "cupsGetNamedDest");
+        resolve(found.getOption, "cupsGetOption");
+        resolve(found.freeDests, "cupsFreeDests");
+        resolve(found.lastError, "cupsLastError");
+        resolve(found.lastErrorString, "cupsLastErrorString");
+        return found.loaded() ? found : Cups{};
+    }();
+    return cups;
 }
 
 // A CUPS destination: the queue and, after a slash, the instance (its own set of options).
@@ -40,9 +81,12 @@ struct Destination {
 // The queue as the server describes it now; nothing when it does not know the queue. Leaves the
 // answer to the request in cupsLastError(), like every CUPS call.
 cups_dest_t* AskQueue(const Destination& destination) {
-    return cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.queue.constData(),
-                            destination.instance.isEmpty() ? nullptr
-                                                           : destination.instance.constData());
+    if (!Library().loaded()) {
+        return nullptr;
+    }
+    return Library().getNamedDest(
+        CUPS_HTTP_DEFAULT, destination.queue.constData(),
+        destination.instance.isEmpty() ? nullptr : destination.instance.constData());
 }
 
 // True when the printer is stopped: a job it took stays in the queue until it is started again.
@@ -51,10 +95,10 @@ bool PrinterStopped(const Destination& destination) {
     if (dest == nullptr) {
         return false;
     }
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* state = Library().getOption("printer-state", dest->num_options, dest->options);
     const bool stopped =
         state != nullptr && std::atoi(state) == static_cast<int>(IPP_PSTATE_STOPPED);
-    cupsFreeDests(1, dest);
+    Library().freeDests(1, dest);
     return stopped;
 }
 
@@ -78,13 +122,15 @@ PrintOutcome FinishPrintJob(QPainter& painter, QPrinter& printer, const Session&
         // now means that what it holds after end() is the answer to handing over this job (end()
         // makes that request last), and never one left over from an earlier job.
         if (cups_dest_t* dest = AskQueue(destination)) {
-            cupsFreeDests(1, dest);
+            Library().freeDests(1, dest);
         }
     }
 
     const bool ended = painter.end();
-    const ipp_status_t answer = cupsLastError();
-    const QString answerText = QString::fromUtf8(cupsLastErrorString());
+    const Cups& cups = Library();
+    const ipp_status_t answer = cups.loaded() ? cups.lastError() : IPP_STATUS_OK;
+    const QString answerText =
+        cups.loaded() ? QString::fromUtf8(cups.lastErrorString()) : QString();
 
     if (!ended || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {

@@ -16,16 +16,28 @@ namespace torvik {
 
 namespace {
 
-constexpr const char* kTagProperty = "tag";
-constexpr const char* kToolTipTagProperty = "toolTipTag";
+// The string numbers of one translatable object, kept in a small child object of it: it goes
+// wherever the object goes and dies with it, and the pass finds every tagged object of a window
+// with one search by type, where reading a property by name from every object of every window
+// cost more than the rest of the pass.
+class Tags : public QObject {
+    Q_OBJECT
 
-std::optional<int> TagOf(const QObject* object, const char* property) {
-    bool isNumber = false;
-    const int tag = object->property(property).toInt(&isNumber);
-    if (!isNumber) {
-        return std::nullopt; // empty or not a number: not translated
+public:
+    explicit Tags(QObject* object)
+        : QObject(object) {}
+
+    std::optional<int> caption;
+    std::optional<int> toolTip;
+};
+
+Tags& TagsOf(QObject* object) {
+    for (QObject* child : object->children()) {
+        if (auto* tags = qobject_cast<Tags*>(child)) {
+            return *tags;
+        }
     }
-    return tag;
+    return *new Tags(object);
 }
 
 std::optional<QString> Caption(int tag, Language language) {
@@ -80,11 +92,11 @@ void TranslateToolTip(QWidget* widget, int tag, Language language) {
 } // namespace
 
 void SetTag(QObject* object, int stringNumber) {
-    object->setProperty(kTagProperty, stringNumber);
+    TagsOf(object).caption = stringNumber;
 }
 
 void SetToolTipTag(QWidget* widget, int stringNumber) {
-    widget->setProperty(kToolTipTagProperty, stringNumber);
+    TagsOf(widget).toolTip = stringNumber;
     if (const auto text = LoadString(stringNumber)) {
         widget->setToolTip(ToolTipFromRow(*text));
     }
@@ -95,18 +107,15 @@ void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
 }
 
 void TranslateWindow(QWidget* window, Language language) {
-    if (const auto tag = TagOf(window, kTagProperty)) {
-        TranslateCaption(window, *tag, language);
-    }
-    const auto children = window->findChildren<QObject*>();
-    for (QObject* child : children) {
-        if (const auto tag = TagOf(child, kTagProperty)) {
-            TranslateCaption(child, *tag, language);
+    // The window's own tags are among its children too.
+    const auto tagged = window->findChildren<Tags*>();
+    for (const Tags* tags : tagged) {
+        QObject* object = tags->parent();
+        if (tags->caption) {
+            TranslateCaption(object, *tags->caption, language);
         }
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            if (const auto tag = TagOf(widget, kToolTipTagProperty)) {
-                TranslateToolTip(widget, *tag, language);
-            }
+        if (auto* widget = qobject_cast<QWidget*>(object); widget && tags->toolTip) {
+            TranslateToolTip(widget, *tags->toolTip, language);
         }
     }
 }
@@ -133,3 +142,5 @@ QString ToolTipFromRow(std::string_view row) {
 }
 
 } // namespace torvik
+
+#include "LanguagePass.moc"

@@ -1,7 +1,7 @@
 // The language pass: every translatable window, control, menu entry and tab carries the number
-// of its German text in the string table as the dynamic property "tag"; the pass replaces each
-// caption by the row of that number in the current language and keeps the caption when the row
-// is missing. Tool tips work the same way through "toolTipTag".
+// of its German text in the string table as its tag (SetTag); the pass replaces each caption by
+// the row of that number in the current language and keeps the caption when the row is missing.
+// Tool tips work the same way through their own tag (SetToolTipTag).
 #pragma once
 
 #include "text/Language.h"

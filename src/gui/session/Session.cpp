@@ -1,6 +1,8 @@
 #include "session/Session.h"
 
 #include "catalog/CoreCatalog.h"
+#include "catalog/MaterialData.h"
+#include "formulas/CoreFinder.h"
 #include "i18n/LanguagePass.h"
 #include "i18n/QtTranslations.h"
 
@@ -34,6 +36,20 @@ std::vector<QWidget*> Session::loadedWindows() const {
     return alive;
 }
 
+namespace {
+
+void AnnounceLanguagePass(QWidget* window) {
+    QEvent done(Session::LanguagePassEvent());
+    QCoreApplication::sendEvent(window, &done);
+}
+
+} // namespace
+
+QEvent::Type Session::LanguagePassEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void Session::ApplyLanguage() {
     if (beforePass_) {
         beforePass_();
@@ -41,10 +57,7 @@ void Session::ApplyLanguage() {
     UseQtTranslations(state_.language());
     for (QWidget* window : loadedWindows()) {
         TranslateWindow(window, state_.language());
-        // Texts the tags cannot reach (list entries, plot labels) are rebuilt by the window
-        // itself when it hears of the change, as Qt windows do when a translator is installed.
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &change);
+        AnnounceLanguagePass(window);
     }
     if (afterPass_) {
         afterPass_();
@@ -56,13 +69,19 @@ void Session::translateNewWindow(QWidget* window) {
         return; // windows are built with their German captions
     }
     TranslateWindow(window, state_.language());
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(window, &change);
+    AnnounceLanguagePass(window);
 }
 
 void Session::setLanguagePassHooks(std::function<void()> before, std::function<void()> after) {
     beforePass_ = std::move(before);
     afterPass_ = std::move(after);
+}
+
+const CoreFinderIndex& Session::finderIndex() {
+    if (!finderIndex_) {
+        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, BuiltInMaterials());
+    }
+    return *finderIndex_;
 }
 
 std::string Session::decimalSeparator() const {

@@ -4,6 +4,7 @@
 
 #include "session/ProgramState.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,7 @@
 namespace torvik {
 
 class CoreCatalog;
+class CoreFinderIndex;
 
 class Session {
 public:
@@ -38,9 +40,18 @@ public:
     // in before and after it to keep the notes that the pass would otherwise overwrite.
     void ApplyLanguage();
     void setLanguagePassHooks(std::function<void()> before, std::function<void()> after);
+    // The event each loaded window gets once the pass has translated its captions: the window
+    // then rebuilds what its tags cannot reach (list entries, plot labels). QEvent::LanguageChange
+    // would not do: it travels on to every child, child windows among them, and Qt sends it again
+    // for each translator it installs, so a window would rebuild four times a switch.
+    static QEvent::Type LanguagePassEvent();
     // A window that has just loaded: the pass over it alone, since the others speak the current
     // language already (a full pass would redo every open window, the finder's table with it).
     void translateNewWindow(QWidget* window);
+
+    // What the core finder searches, worked out from the catalog when it is first asked for and
+    // kept, so that opening the finder again does not work it out again.
+    const CoreFinderIndex& finderIndex();
 
     // The decimal separator of the user's locale, for FormatNumber.
     std::string decimalSeparator() const;
@@ -58,6 +69,7 @@ private:
     std::function<void()> beforePass_;
     std::function<void()> afterPass_;
     std::unique_ptr<QWidget> messageBox_;
+    std::unique_ptr<CoreFinderIndex> finderIndex_;
 };
 
 } // namespace torvik

@@ -75,7 +75,7 @@ QString CsvCell(QString text) {
 
 FinderWindow::FinderWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmFinder", kTitle, QStringLiteral(" Kernsuche"), parent)
-    , index_(std::make_unique<CoreFinderIndex>(session.catalog(), BuiltInMaterials()))
+    , index_(session.finderIndex())
     , model_(new FinderModel(session.catalog(), this))
     , sorted_(new QSortFilterProxyModel(this))
     , pause_(new QTimer(this)) {
@@ -297,9 +297,9 @@ void FinderWindow::connectSignals() {
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void FinderWindow::changeEvent(QEvent* event) {
-    ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+void FinderWindow::customEvent(QEvent* event) {
+    ToolWindow::customEvent(event);
+    if (event->type() == Session::LanguagePassEvent()) {
         refreshTexts();
         search();
     }
@@ -393,11 +393,10 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() const {
                     continue;
                 }
                 for (int m = 0; m < family.materialCount(); ++m) {
-                    const int choice = ChoiceForCatalogMaterial(index_->choices(), family,
-                                                                family.material(m).name);
-                    if (choice >= 0 &&
-                        CalibrationMaterialName(index_->choices()[std::size_t(choice)]) ==
-                            key.material) {
+                    const int choice =
+                        ChoiceForCatalogMaterial(index_.choices(), family, family.material(m).name);
+                    if (choice >= 0 && CalibrationMaterialName(
+                                           index_.choices()[std::size_t(choice)]) == key.material) {
                         cores.push_back({static_cast<int>(f), s, m, stored.alNanohenries});
                     }
                 }
@@ -410,7 +409,7 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() const {
 void FinderWindow::search() {
     pause_->stop();
     const FinderRequirement r = requirement();
-    result_ = FindCores(*index_, r, calibratedCores());
+    result_ = FindCores(index_, r, calibratedCores());
     model_->setRows(result_.rows, r.kind, session_.state().imperialUnits,
                     session_.state().language(), session_.decimalSeparator());
     wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")

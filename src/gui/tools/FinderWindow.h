@@ -56,7 +56,8 @@ signals:
                        int unitIndex);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    // After a language pass: the lists, the table's headings and its rows in the new language.
+    void customEvent(QEvent* event) override;
 
 private:
     QGroupBox* buildRequirement();
@@ -68,7 +69,7 @@ private:
     FinderRequirement requirement() const;
     std::vector<CalibratedCore> calibratedCores() const;
 
-    std::unique_ptr<CoreFinderIndex> index_;
+    const CoreFinderIndex& index_; // the session's, built when the finder first opens
     FinderResult result_;
     FinderModel* model_;
     QSortFilterProxyModel* sorted_;

@@ -377,9 +377,9 @@ void ImpedanceWindow::connectSignals() {
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ImpedanceWindow::changeEvent(QEvent* event) {
-    ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+void ImpedanceWindow::customEvent(QEvent* event) {
+    ToolWindow::customEvent(event);
+    if (event->type() == Session::LanguagePassEvent()) {
         refreshTexts();
         recalculate();
     }

@@ -62,7 +62,8 @@ signals:
                            const QString& height);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    // After a language pass: the list entries, plot texts and results in the new language.
+    void customEvent(QEvent* event) override;
 
 private:
     QGroupBox* buildCore();

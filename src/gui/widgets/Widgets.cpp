@@ -7,6 +7,7 @@
 #include "widgets/NumericKeyFilter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -56,6 +57,30 @@ private:
     std::function<void()> action_;
 };
 
+// Turns its label selectable at the first event that can start a selection, then goes.
+class SelectionOnDemand : public QObject {
+public:
+    explicit SelectionOnDemand(QLabel* label)
+        : QObject(label) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            static_cast<QLabel*>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            watched->removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int tag) {
@@ -69,10 +94,14 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int t
 
 QLabel* ResultLabel(QWidget* parent, const char* name) {
     auto* label = NamedLabel(parent, name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SelectableByMouse(label);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
     return label;
+}
+
+void SelectableByMouse(QLabel* label) {
+    label->installEventFilter(new SelectionOnDemand(label));
 }
 
 QLineEdit* NumericField(QWidget* parent, const char* name) {
@@ -90,7 +119,21 @@ QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& item
     list->setObjectName(QString::fromUtf8(name));
     list->addItems(items);
     list->setCurrentIndex(selected);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A list is as wide as its longest entry. Qt's default policy measures the entries when the
+    // list is first shown; AdjustToContents measures them again whenever they change, but setting
+    // it builds the list's popup at once (nine widgets per list, a twelfth of the start-up for the
+    // main window's lists), and 20 ms after a change it resizes the list past its layout. So a
+    // list whose entries change has its measure dropped, which the default policy then takes anew.
+    const auto measureAgain = [list] {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    };
+    const QAbstractItemModel* model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, measureAgain);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, measureAgain);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, list, measureAgain);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, measureAgain);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, list, measureAgain);
     ListKeyFilter::Install(list);
     return list;
 }

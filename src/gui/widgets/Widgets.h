@@ -24,6 +24,12 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}, 
 // A result label: selectable text, aligned right like numbers in a column.
 QLabel* ResultLabel(QWidget* parent, const char* name);
 
+// Lets the user select a label's text with the mouse (Qt::TextSelectableByMouse). The label turns
+// selectable when the mouse first reaches it: a selectable label lays out its text through a text
+// document, which makes it many times dearer to build, size and paint, and most labels are never
+// selected. Only for labels without word wrap, which look and measure the same either way.
+void SelectableByMouse(QLabel* label);
+
 // A text box for numbers with the numeric key filter installed.
 QLineEdit* NumericField(QWidget* parent, const char* name);
 

@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTableView>
 
 using namespace torvik;
 
@@ -33,6 +35,7 @@ private slots:
     void availabilityNotesFollowTheLanguage();
     void qtsOwnTextsFollowTheLanguage();
     void smallAlWithADecimalCommaCountsAsAvailable();
+    void aSwitchRebuildsEachWindowOnce();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -194,6 +197,27 @@ void TestLanguagePass::qtsOwnTextsFollowTheLanguage() {
     QCOMPARE(paste(), QStringLiteral("&Paste"));
     f().window->chooseLanguage(Language::German);
     QCOMPARE(paste(), QStringLiteral("Einf&ügen"));
+}
+
+void TestLanguagePass::aSwitchRebuildsEachWindowOnce() {
+    // The finder works out its search again when the language changes (its table is all words).
+    // The event Qt sends for a new translator, and the one that travels from the main window to
+    // its child windows, once made it do so four times a switch.
+    f().action("mnuToolsFinder")->trigger();
+    QCoreApplication::processEvents();
+    auto* finder = f().find<QWidget>("frmFinder");
+    auto* table = f().find<QTableView>("tblFinder");
+    QSignalSpy rebuilds(table->model(), &QAbstractItemModel::modelReset);
+    QEvent pass(Session::LanguagePassEvent());
+    QCoreApplication::sendEvent(finder, &pass);
+    const auto perRebuild = rebuilds.count();
+    QVERIFY(perRebuild > 0);
+    for (const Language language : {Language::English, Language::French, Language::German}) {
+        rebuilds.clear();
+        f().window->chooseLanguage(language);
+        QCoreApplication::processEvents();
+        QCOMPARE(rebuilds.count(), perRebuild);
+    }
 }
 
 QTEST_MAIN(TestLanguagePass)
