@@ -13,6 +13,7 @@
 #include "numbers/WireGauge.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,10 @@ void CheckSolenoidTurns(const std::string& wanted, int unit, const std::string& 
     FUZZ_CHECK(texts.turns.has_value(), "no turns shown for ", n);
     CheckMasked(*texts.turns, n, "####0.0#", separator, "air-coil turns");
 
-    // Those turns on the same coil give back the wanted inductance (in µH).
-    if (n > 0.0) {
+    // Those turns on the same coil give back the wanted inductance (in µH). Only while n² is a
+    // normal double: below that (some 10^-154 turns for an absurdly small inductance) the square
+    // has lost digits and the way back cannot be exact.
+    if (n > 0.0 && n * n >= std::numeric_limits<double>::min()) {
         const auto back = SolenoidInductance(n, Read(diameter), Read(length), imperial);
         if (back) {
             const double wantedUh = inductanceH * 1e6;
