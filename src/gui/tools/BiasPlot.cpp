@@ -5,7 +5,7 @@
 namespace torvik {
 
 BiasPlot::BiasPlot(QWidget* parent)
-    : QCustomPlot(parent) {
+    : CoalescedPlot(parent) {
     setObjectName(QStringLiteral("plotZBias"));
     setMinimumSize(240, 150);
     setFocusPolicy(Qt::NoFocus);
@@ -21,7 +21,7 @@ BiasPlot::BiasPlot(QWidget* parent)
 void BiasPlot::setTexts(const QString& currentAxis, const QString& inductanceAxis) {
     xAxis->setLabel(currentAxis);
     yAxis->setLabel(inductanceAxis);
-    replot(QCustomPlot::rpQueuedReplot);
+    requestReplot();
 }
 
 void BiasPlot::showCurve(const std::vector<BiasPoint>& curve, std::optional<double> currentA) {
@@ -44,7 +44,7 @@ void BiasPlot::showCurve(const std::vector<BiasPoint>& curve, std::optional<doub
         current_->point1->setCoords(std::abs(*currentA), 0.0);
         current_->point2->setCoords(std::abs(*currentA), 1.0);
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    requestReplot();
 }
 
 } // namespace torvik

@@ -5,14 +5,14 @@
 
 #include "formulas/DcBias.h"
 
-#include <qcustomplot.h>
+#include "tools/CoalescedPlot.h"
 
 #include <optional>
 #include <vector>
 
 namespace torvik {
 
-class BiasPlot : public QCustomPlot {
+class BiasPlot : public CoalescedPlot {
     Q_OBJECT
 
 public:

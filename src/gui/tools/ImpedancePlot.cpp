@@ -37,7 +37,7 @@ QCPGraph* Curve(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style, qre
 } // namespace
 
 ImpedancePlot::ImpedancePlot(QWidget* parent)
-    : QCustomPlot(parent) {
+    : CoalescedPlot(parent) {
     setObjectName(QStringLiteral("plotZ"));
     setMinimumSize(480, 280);
     setFocusPolicy(Qt::NoFocus);
@@ -85,7 +85,7 @@ void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {
     resistance_->setName(texts.resistance);
     inductive_->setName(texts.inductive);
     capacitive_->setName(texts.capacitive);
-    replot(QCustomPlot::rpQueuedReplot);
+    requestReplot();
 }
 
 void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz) {
@@ -126,7 +126,7 @@ void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromH
         lowest = std::max(lowest, highest * 1e-6);
         yAxis->setRange(lowest / 2.0, highest * 2.0);
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    requestReplot();
 }
 
 void ImpedancePlot::showMarker(std::optional<double> frequencyHz) {
@@ -135,7 +135,7 @@ void ImpedancePlot::showMarker(std::optional<double> frequencyHz) {
         marker_->point1->setCoords(*frequencyHz / 1e6, 1.0);
         marker_->point2->setCoords(*frequencyHz / 1e6, 10.0);
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    requestReplot();
 }
 
 const SweepPoint* ImpedancePlot::nearest(double frequencyHz) const {

@@ -6,7 +6,7 @@
 
 #include "formulas/Impedance.h"
 
-#include <qcustomplot.h>
+#include "tools/CoalescedPlot.h"
 
 #include <optional>
 #include <vector>
@@ -22,7 +22,7 @@ struct ImpedancePlotTexts {
     QString capacitive;
 };
 
-class ImpedancePlot : public QCustomPlot {
+class ImpedancePlot : public CoalescedPlot {
     Q_OBJECT
 
 public:

@@ -8,6 +8,7 @@
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
+#include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
 
 #include "support/GuiFixture.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -47,6 +49,7 @@ private slots:
     void plotFollowsTheMouse();
     void exportsWriteTheSweepOrSaySo();
     void followsTheLanguage();
+    void plotsAreDrawnOncePerChange();
     void turnsFrameTellsTheToleranceRange();
     void markerDragCost();
 
@@ -374,6 +377,34 @@ void TestImpedanceWindow::followsTheLanguage() {
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
     QCOMPARE(label(window, "lblZMessage"),
              QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
+}
+
+void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
+    // Drawing a plot is the dearest step of the window's paint. A change that touches a plot
+    // several times (a language switch: axis captions, legend, the resize that wider captions
+    // cause; new turns: curves and marker) draws each plot once, and does draw it.
+    ImpedanceWindow* window = openFromPage(2); // iron powder: both plots have curves
+    window->show();
+    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    field(window, "txtZDc")->setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    auto* impedance = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    auto* bias = window->findChild<BiasPlot*>(QStringLiteral("plotZBias"));
+    QVERIFY(impedance != nullptr && bias != nullptr);
+    QSignalSpy impedanceDrawn(impedance, &QCustomPlot::afterReplot);
+    QSignalSpy biasDrawn(bias, &QCustomPlot::afterReplot);
+
+    for (const Language language : {Language::English, Language::French, Language::German}) {
+        f().window->chooseLanguage(language);
+        QApplication::processEvents();
+        QCOMPARE(impedanceDrawn.count(), 1);
+        QCOMPARE(biasDrawn.count(), 1);
+        impedanceDrawn.clear();
+        biasDrawn.clear();
+    }
+    field(window, "txtZTurns")->setText(QStringLiteral("12"));
+    QApplication::processEvents();
+    QCOMPARE(impedanceDrawn.count(), 1);
 }
 
 void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {

@@ -1,0 +1,27 @@
+// The base of the impedance window's plots: every change asks for one replot, drawn when the
+// events already queued have been handled, and skipped when something else drew the plot in the
+// meantime. QCustomPlot's own queued replot runs even then; and a plot that is shown for the
+// first time or moved by its window's layout (a language switch widens the captions beside it)
+// is drawn again by its resize, so each of those drew the plot twice, the dearest step of the
+// window's paint.
+#pragma once
+
+#include <qcustomplot.h>
+
+namespace torvik {
+
+class CoalescedPlot : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit CoalescedPlot(QWidget* parent = nullptr);
+
+protected:
+    // Instead of replot(rpQueuedReplot).
+    void requestReplot();
+
+private:
+    bool replotPending_ = false;
+};
+
+} // namespace torvik
