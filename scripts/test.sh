@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the formatting and builds and runs every test suite,
 # once in the dev build and once under the address and undefined-behaviour sanitizers; last it
-# builds the Debian package from the release build and checks it as installed.
+# builds the Debian package from the release build and checks it as installed, and runs each
+# benchmark briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,19 @@ cmake --build --preset release -j "$jobs"
 rm -f build/release/torvik_*.deb
 (cd build/release && cpack -G DEB)
 scripts/check-package.sh build/release/torvik_*.deb
+
+# The benchmarks, built in the same release tree and each run for a moment, so that they keep
+# building and running; scripts/bench.sh is what measures.
+echo "== benchmarks =="
+cmake --preset release -DTORVIK_BUILD_BENCHMARKS=ON
+cmake --build --preset release -j "$jobs" --target torvik_core_bench torvik_gui_bench
+bench_runtime="$(mktemp -d)"
+for suite in core gui; do
+    QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/desktop-screen.json" \
+        XDG_RUNTIME_DIR="$bench_runtime" XDG_CONFIG_HOME="$bench_runtime/config" \
+        "build/release/bench/torvik_${suite}_bench" --benchmark_min_time=0.001 >/dev/null
+done
+rm -rf "$bench_runtime"
 
 # The fuzz targets of the core, ten seconds each on their corpora: a crash, a sanitizer report
 # or a broken check fails the run.

@@ -1,0 +1,421 @@
+// What the user waits for in the windows, on the offscreen platform: building the main window and
+// its first picture, a language switch with every window open, a material change with the
+// calculations it runs again, a tab switch, opening each window of the Tools and ? menus, and
+// printing a window to a PDF file. Every step that changes what is shown includes the repaint
+// it causes (the events are processed before the clock stops).
+#include "app/MainWindow.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/Printing.h"
+#include "dialogs/WindowExport.h"
+#include "frames/ApplicationFrame.h"
+#include "frames/InductanceFrame.h"
+#include "frames/TurnsFrame.h"
+#include "pages/CatalogPage.h"
+#include "session/Session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace torvik {
+namespace {
+
+// The tool windows of the Tools menu and the About box, by menu entry and window name.
+struct WindowEntry {
+    const char* action;
+    const char* window;
+};
+constexpr std::array<WindowEntry, 8> kWindows = {{
+    {"mnuToolsAlPerm", "frmAL"},
+    {"mnuToolsAlImpedanz", "frmALZ"},
+    {"mnuToolsSchwingkreis", "frmSchwingkreis"},
+    {"mnuToolsR_Cu", "frmRCu"},
+    {"mnuToolsInchMeter", "frmUmrechnung"},
+    {"mnuToolsImpedance", "frmImpedance"},
+    {"mnuToolsFinder", "frmFinder"},
+    {"mnuHelpInfo", "frmAbout"},
+}};
+
+void SettleEvents() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QAction* Action(const MainWindow& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QWidget* Window(const MainWindow& window, const char* name) {
+    return window.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// The main window shown and painted, in a language, the way a start leaves it.
+struct Shown {
+    Session session;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Shown(Language language = Language::German) {
+        session.state().languageKey = std::string(LanguageKey(language));
+        window = std::make_unique<MainWindow>(session);
+        if (language != Language::German) {
+            session.ApplyLanguage();
+        }
+        window->show();
+        SettleEvents();
+    }
+    ~Shown() {
+        window.reset();
+        SettleEvents();
+    }
+
+    void openEveryWindow() const {
+        for (const WindowEntry& entry : kWindows) {
+            Action(*window, entry.action)->trigger();
+        }
+        SettleEvents();
+    }
+
+    void openWindows(std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            for (const WindowEntry& entry : kWindows) {
+                if (std::string_view(entry.window) == name) {
+                    Action(*window, entry.action)->trigger();
+                }
+            }
+        }
+        SettleEvents();
+    }
+
+    // 10 µH wanted on the ferrite tab, 12 turns, 7.1 MHz at 5 V: every frame has results that a
+    // new selection works out again.
+    void fillFrames() const {
+        window->selectTab(1);
+        window->turnsFrame()->inductanceField()->setText(QStringLiteral("10"));
+        window->turnsFrame()->calculateButton()->click();
+        window->inductanceFrame()->turnsField()->setText(QStringLiteral("12"));
+        window->inductanceFrame()->calculateButton()->click();
+        window->applicationFrame()->frequencyField()->setText(QStringLiteral("7.1"));
+        window->applicationFrame()->voltageField()->setText(QStringLiteral("5"));
+        window->applicationFrame()->calculateButton()->click();
+        SettleEvents();
+    }
+};
+
+void MainWindowConstruction(benchmark::State& state) {
+    for (auto _ : state) {
+        Session session;
+        auto window = std::make_unique<MainWindow>(session);
+        state.PauseTiming();
+        window.reset();
+        SettleEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MainWindowConstruction)->Unit(benchmark::kMillisecond);
+
+// Construction, show and the first paint: the start-up without the splash and language pass.
+void MainWindowFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        Session session;
+        auto window = std::make_unique<MainWindow>(session);
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        SettleEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+// One switch and the repaint it causes; a function of its own so that a profiler can collect
+// inside it alone (valgrind --tool=callgrind --toggle-collect='*SwitchAndRepaint*').
+[[gnu::noinline]] void SwitchAndRepaint(MainWindow& window, Language language) {
+    window.chooseLanguage(language);
+    QApplication::processEvents();
+}
+
+// The four languages in turn, with the main window alone (0); with the five tool windows of the
+// Tools menu's first part and the About box open as well (1); with every window open, the
+// impedance window and the core finder among them (2).
+void LanguageSwitch(benchmark::State& state) {
+    static constexpr std::array<const char*, 3> kLabels = {
+        "main window", "main window, five tool windows, About", "every window"};
+    const auto windows = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(kLabels[windows]);
+    const Shown shown;
+    shown.fillFrames();
+    if (windows == 1) {
+        shown.openWindows(
+            {"frmAL", "frmALZ", "frmSchwingkreis", "frmRCu", "frmUmrechnung", "frmAbout"});
+    } else if (windows == 2) {
+        shown.openEveryWindow();
+    }
+    std::size_t next = 1;
+    for (auto _ : state) {
+        SwitchAndRepaint(*shown.window, kLanguages[next]);
+        next = (next + 1) % kLanguages.size();
+    }
+}
+BENCHMARK(LanguageSwitch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Every control of a list marked for repainting and the repaint done (a profiler's handle, as
+// SwitchAndRepaint).
+[[gnu::noinline]] void RepaintControls(const QList<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        control->update();
+    }
+    QApplication::processEvents();
+}
+
+// What a language switch cannot go below: painting every control of every open window once, as
+// a switch must when every caption changes.
+void RepaintEveryWindow(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    shown.openEveryWindow();
+    const QList<QWidget*> controls = [] {
+        QList<QWidget*> all;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                all << window << window->findChildren<QWidget*>();
+            }
+        }
+        return all;
+    }();
+    for (auto _ : state) {
+        RepaintControls(controls);
+    }
+}
+BENCHMARK(RepaintEveryWindow)->Unit(benchmark::kMillisecond);
+
+// One window's share of that: every control of the main window (0) or of one tool window
+// (1 to 8, as in the menu) repainted, with every window open.
+void RepaintWindow(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    shown.openEveryWindow();
+    const auto index = static_cast<std::size_t>(state.range(0));
+    QWidget* window =
+        index == 0 ? shown.window.get() : Window(*shown.window, kWindows[index - 1].window);
+    state.SetLabel(window->objectName().toStdString());
+    QList<QWidget*> controls{window};
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window) { // not the tool windows the main window owns
+            controls << control;
+        }
+    }
+    for (auto _ : state) {
+        RepaintControls(controls);
+    }
+}
+BENCHMARK(RepaintWindow)
+    ->DenseRange(0, static_cast<long>(kWindows.size()))
+    ->Unit(benchmark::kMillisecond);
+
+// The language pass alone, without the repaint it causes.
+void LanguagePassOnly(benchmark::State& state) {
+    const Shown shown;
+    shown.openEveryWindow();
+    std::size_t next = 1;
+    for (auto _ : state) {
+        shown.window->chooseLanguage(kLanguages[next]);
+        state.PauseTiming();
+        QApplication::processEvents();
+        next = (next + 1) % kLanguages.size();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LanguagePassOnly)->Unit(benchmark::kMillisecond);
+
+// Another material on the ferrite page: AL, µi and note, then the three frames' calculations.
+void MaterialChange(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    QComboBox* materials = shown.window->catalogPage(1)->materialList();
+    const int first = materials->currentIndex();
+    const int second = first == 0 ? 1 : 0;
+    bool toSecond = true;
+    for (auto _ : state) {
+        materials->setCurrentIndex(toSecond ? second : first);
+        QApplication::processEvents();
+        toSecond = !toSecond;
+    }
+}
+BENCHMARK(MaterialChange)->Unit(benchmark::kMillisecond);
+
+// Every tab in turn, as a click on it.
+void TabSwitch(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    const int tabs = shown.window->tabCount();
+    int tab = 1;
+    for (auto _ : state) {
+        tab = tab % tabs + 1;
+        shown.window->selectTab(tab);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(TabSwitch)->Unit(benchmark::kMillisecond);
+
+// A menu entry triggered and what it opens painted (a profiler's handle, as SwitchAndRepaint).
+[[gnu::noinline]] void OpenAndPaint(QAction& action) {
+    action.trigger();
+    QApplication::processEvents();
+}
+
+// A window from its menu entry, built, translated and painted; it is closed again off the clock.
+void OpenWindow(benchmark::State& state) {
+    const WindowEntry& entry = kWindows[static_cast<std::size_t>(state.range(0))];
+    const auto language = static_cast<Language>(state.range(1));
+    state.SetLabel(std::string(entry.window) + " " + std::string(LanguageKey(language)));
+    const Shown shown(language);
+    QAction* action = Action(*shown.window, entry.action);
+    for (auto _ : state) {
+        OpenAndPaint(*action);
+        state.PauseTiming();
+        Window(*shown.window, entry.window)->close();
+        SettleEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenWindow)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7},
+                   {static_cast<long>(Language::German), static_cast<long>(Language::English)}})
+    ->Unit(benchmark::kMillisecond);
+
+// A printer that is a PDF file: the page as the system printer gets it, at its resolution.
+class PdfFilePrinter : public PrintTarget {
+public:
+    explicit PdfFilePrinter(QString path)
+        : path_(std::move(path)) {}
+
+    PrintOutcome printPage(const PrintPage& page) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        printer.setDocName(page.jobName);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            return PrintOutcome::Failed(QStringLiteral("cannot write ") + path_);
+        }
+        const double dpi = printer.resolution();
+        const QRectF area(QPointF(0.0, 0.0), painter.viewport().size());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(
+            PlaceOnPage(QSizeF(page.sizeInches.width() * dpi, page.sizeInches.height() * dpi),
+                        area),
+            page.picture);
+        return painter.end() ? PrintOutcome::Printed()
+                             : PrintOutcome::Failed(QStringLiteral("cannot finish ") + path_);
+    }
+    QString deviceName() const override { return path_; }
+
+private:
+    QString path_;
+};
+
+// The answer "OK" to the printer-ready question, and the PDF printer, for as long as it lives.
+struct PrintingToFile {
+    QTemporaryDir folder;
+    PdfFilePrinter printer{folder.filePath(QStringLiteral("page.pdf"))};
+    PrintingToFile() {
+        SetMessageBoxHook([](MessageBox& box) { box.okButton()->click(); });
+        SetPrintTarget(&printer);
+    }
+    ~PrintingToFile() {
+        SetPrintTarget(nullptr);
+        SetMessageBoxHook({});
+    }
+};
+
+// The main window's print button: question, tidying for paper, picture, page, putting back.
+void PrintMainWindow(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    const PrintingToFile printing;
+    for (auto _ : state) {
+        shown.window->printPicture();
+    }
+}
+BENCHMARK(PrintMainWindow)->Unit(benchmark::kMillisecond);
+
+// The impedance window's print button, with its plot.
+void PrintImpedanceWindow(benchmark::State& state) {
+    const Shown shown;
+    Action(*shown.window, "mnuToolsImpedance")->trigger();
+    SettleEvents();
+    auto* print =
+        Window(*shown.window, "frmImpedance")->findChild<QPushButton*>(QStringLiteral("cmdZPrint"));
+    const PrintingToFile printing;
+    for (auto _ : state) {
+        print->click();
+    }
+}
+BENCHMARK(PrintImpedanceWindow)->Unit(benchmark::kMillisecond);
+
+// Export PDF of the main window: the widgets drawn as vectors and text.
+void ExportMainWindowPdf(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("main.pdf"));
+    for (auto _ : state) {
+        if (!ExportPdf(shown.window->centralWidget(), QStringLiteral("Torvik"), path)) {
+            state.SkipWithError("the PDF could not be written");
+            break;
+        }
+    }
+}
+BENCHMARK(ExportMainWindowPdf)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform's notes on window-manager features it lacks say nothing here.
+void QuietOffscreenPlatform() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")) &&
+                previous != nullptr) {
+                previous(type, context, message);
+            }
+        });
+}
+
+} // namespace
+} // namespace torvik
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Torvik"));
+    QApplication::setApplicationName(QStringLiteral("Torvik"));
+    torvik::QuietOffscreenPlatform();
+    // Window places and the language go to a folder of their own, never the user's settings.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
