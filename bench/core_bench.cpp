@@ -208,14 +208,8 @@ void FinderIndexBuild(benchmark::State& state) {
 }
 BENCHMARK(FinderIndexBuild)->Unit(benchmark::kMicrosecond);
 
-// 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer, every family, up to four stacked.
-void FinderInductor(benchmark::State& state) {
-    FinderRequirement requirement = EveryFamily(FinderKind::Inductor);
-    requirement.inductanceH = 22e-6;
-    requirement.frequencyMHz = 7.0;
-    requirement.voltage = 30.0;
-    requirement.wireMm = 0.8;
-    requirement.singleLayer = true;
+// One search of the prepared index per iteration; the candidates it weighed are reported.
+void SearchRepeatedly(benchmark::State& state, const FinderRequirement& requirement) {
     const CoreFinderIndex& index = FinderIndex();
     int candidates = 0;
     for (auto _ : state) {
@@ -224,6 +218,17 @@ void FinderInductor(benchmark::State& state) {
         benchmark::DoNotOptimize(result.rows.data());
     }
     state.counters["candidates"] = candidates;
+}
+
+// 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer, every family, up to four stacked.
+void FinderInductor(benchmark::State& state) {
+    FinderRequirement requirement = EveryFamily(FinderKind::Inductor);
+    requirement.inductanceH = 22e-6;
+    requirement.frequencyMHz = 7.0;
+    requirement.voltage = 30.0;
+    requirement.wireMm = 0.8;
+    requirement.singleLayer = true;
+    SearchRepeatedly(state, requirement);
 }
 BENCHMARK(FinderInductor)->Unit(benchmark::kMicrosecond);
 
@@ -234,14 +239,7 @@ void FinderChoke(benchmark::State& state) {
     requirement.bandLowMHz = 3.5;
     requirement.bandHighMHz = 30.0;
     requirement.maxTurns = 20;
-    const CoreFinderIndex& index = FinderIndex();
-    int candidates = 0;
-    for (auto _ : state) {
-        const FinderResult result = FindCores(index, requirement);
-        candidates = result.candidates;
-        benchmark::DoNotOptimize(result.rows.data());
-    }
-    state.counters["candidates"] = candidates;
+    SearchRepeatedly(state, requirement);
 }
 BENCHMARK(FinderChoke)->Unit(benchmark::kMicrosecond);
 
