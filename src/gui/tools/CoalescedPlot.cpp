@@ -17,6 +17,7 @@ void CoalescedPlot::requestReplot() {
         this,
         [this] {
             if (replotPending_) {
+                replotPending_ = false; // also if QCustomPlot refuses a replot inside a replot
                 replot();
             }
         },
