@@ -61,15 +61,28 @@ void CheckSolenoidTurns(const std::string& wanted, int unit, const std::string& 
     FUZZ_CHECK(texts.turns.has_value(), "no turns shown for ", n);
     CheckMasked(*texts.turns, n, "####0.0#", separator, "air-coil turns");
 
-    // Those turns on the same coil give back the wanted inductance (in µH). Only while n² is a
-    // normal double: below that (some 10^-154 turns for an absurdly small inductance) the square
-    // has lost digits and the way back cannot be exact.
-    if (n > 0.0 && n * n >= std::numeric_limits<double>::min()) {
+    // Those turns on the same coil give back the wanted inductance (in µH), as long as the
+    // dimensions and both factors of L = n² · (inductance per turn²) are normal doubles with room
+    // for the changes of unit on the way. For absurd coils one of them is subnormal and has lost
+    // the digits the way back needs: 10^-158 turns for 10^-196 µH; 10^149 turns on a coil of
+    // 10^-318 µH per turn²; a coil 10^-322 m long.
+    const auto roomy = [](double value) {
+        return value >= std::numeric_limits<double>::min() * 1e6 &&
+               value <= std::numeric_limits<double>::max() * 1e-6;
+    };
+    if (n > 0.0 && roomy(n * n) && roomy(inductanceH * 1e6 / (n * n)) && roomy(diameterM) &&
+        roomy(lengthM)) {
         const auto back = SolenoidInductance(n, Read(diameter), Read(length), imperial);
         if (back) {
             const double wantedUh = inductanceH * 1e6;
-            FUZZ_CHECK(std::fabs(back.value() - wantedUh) <= 1e-9 * wantedUh, n, " turns give ",
-                       back.value(), " µH for ", wantedUh, " µH wanted");
+            // The shape factor's two halves (short and long coil) meet at D = ℓ with a step of a
+            // few parts per million; the two directions read the dimensions in different units,
+            // and a coil whose D/ℓ is 1 within rounding may take one half there and the other
+            // half back.
+            const double tolerance = std::fabs(diameterM / lengthM - 1.0) < 1e-9 ? 1e-5 : 1e-9;
+            FUZZ_CHECK(std::fabs(back.value() - wantedUh) <= tolerance * wantedUh, n,
+                       " turns give ", back.value(), " µH for ", wantedUh, " µH wanted (diameter ",
+                       diameterM, " m, length ", lengthM, " m)");
         }
     }
     if (texts.wireLength) {
