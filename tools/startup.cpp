@@ -6,20 +6,13 @@
 #include "app/StartUp.h"
 #include "FirstPaintExit.h"
 #include "app/MainWindow.h"
-#include "dialogs/Logo.h"
 #include "session/Session.h"
-#include "text/VersionInfo.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Torvik"));
-    QApplication::setApplicationName(QStringLiteral("Torvik"));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(torvik::kVersion.data(), torvik::kVersion.size()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("torvik"));
-    QApplication::setWindowIcon(torvik::TorvikIcon());
+    torvik::IdentifyApplication();
     torvik::FirstPaintExit::InstallIfAsked(QStringLiteral("frmOptions"));
 
     torvik::Session session;

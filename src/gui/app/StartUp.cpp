@@ -2,9 +2,11 @@
 
 #include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
+#include "dialogs/Logo.h"
 #include "dialogs/SplashWindow.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
+#include "text/VersionInfo.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -81,6 +83,14 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& o
     QApplication::processEvents();
     QApplication::restoreOverrideCursor();
     return window;
+}
+
+void IdentifyApplication() {
+    QApplication::setOrganizationName(QStringLiteral("Torvik"));
+    QApplication::setApplicationName(QStringLiteral("Torvik"));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersion.data(), kVersion.size()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("torvik"));
+    QApplication::setWindowIcon(TorvikIcon());
 }
 
 } // namespace torvik

@@ -24,4 +24,9 @@ struct StartUpOptions {
 
 std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& options = {});
 
+// What the application object says of itself, set once it exists: organisation and name (where
+// the settings live), version, the desktop entry its windows belong to and the icon of every
+// window.
+void IdentifyApplication();
+
 } // namespace torvik

@@ -4,10 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "dialogs/Help.h"
-#include "dialogs/Logo.h"
 #include "session/Session.h"
 #include "text/HelpFiles.h"
-#include "text/VersionInfo.h"
 
 #include <QApplication>
 
@@ -54,13 +52,7 @@ int main(int argc, char* argv[]) {
     torvik::UseLanguageForThisRun(line.languageKey);
 
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Torvik"));
-    QApplication::setApplicationName(QStringLiteral("Torvik"));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(torvik::kVersion.data(), torvik::kVersion.size()));
-    // The desktop entry the window belongs to, and the icon of every window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("torvik"));
-    QApplication::setWindowIcon(torvik::TorvikIcon());
+    torvik::IdentifyApplication();
 
     torvik::Session session;
     const auto window = torvik::RunStartUp(session);

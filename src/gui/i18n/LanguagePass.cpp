@@ -32,12 +32,8 @@ public:
 };
 
 Tags& TagsOf(QObject* object) {
-    for (QObject* child : object->children()) {
-        if (auto* tags = qobject_cast<Tags*>(child)) {
-            return *tags;
-        }
-    }
-    return *new Tags(object);
+    auto* tags = object->findChild<Tags*>(QString(), Qt::FindDirectChildrenOnly);
+    return tags != nullptr ? *tags : *new Tags(object);
 }
 
 std::optional<QString> Caption(int tag, Language language) {
