@@ -7,7 +7,9 @@
 #
 #     scripts/fuzz.sh [SECONDS] [TARGET...]     # targets: the names of fuzz/*.cpp
 #
-# TORVIK_FUZZ_BUILD_DIR builds elsewhere than build/fuzz.
+# TORVIK_FUZZ_BUILD_DIR builds elsewhere than build/fuzz. TORVIK_FUZZ_SEED=N starts every target's
+# mutations from seed N, so that a short run tries the same inputs on every machine (the test
+# command does this); without it each run takes a fresh seed and explores further.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +17,11 @@ seconds="${1:-60}"
 shift || true
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
     echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]" >&2
+    exit 2
+fi
+
+if [ -n "${TORVIK_FUZZ_SEED:-}" ] && ! [[ "$TORVIK_FUZZ_SEED" =~ ^[0-9]+$ ]]; then
+    echo "TORVIK_FUZZ_SEED must be a number" >&2
     exit 2
 fi
 
@@ -52,6 +59,9 @@ for target in "${targets[@]}"; do
     cp -R "fuzz/corpus/$target/." "$corpus/"
     options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
              -artifact_prefix="$findings/$target-")
+    if [ -n "${TORVIK_FUZZ_SEED:-}" ]; then
+        options+=(-seed="$TORVIK_FUZZ_SEED")
+    fi
     if [ -f "fuzz/$target.dict" ]; then
         options+=(-dict="fuzz/$target.dict")
     fi

@@ -38,6 +38,7 @@ done
 rm -rf "$bench_runtime"
 
 # The fuzz targets of the core, ten seconds each on their corpora: a crash, a sanitizer report
-# or a broken check fails the run.
+# or a broken check fails the run. A fixed seed makes every machine try the same inputs, so that
+# a failure here reproduces; scripts/fuzz.sh without it explores with fresh seeds.
 echo "== fuzz =="
-scripts/fuzz.sh 10
+TORVIK_FUZZ_SEED=1 scripts/fuzz.sh 10

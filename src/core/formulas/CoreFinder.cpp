@@ -360,11 +360,7 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         const double low = requirement.bandLowMHz * 1e6;
         const double high = requirement.bandHighMHz * 1e6;
         for (int i = 0; i < kBandSamples; ++i) {
-            bandHz[static_cast<std::size_t>(i)] =
-                i == 0 ? low
-                : i == kBandSamples - 1
-                    ? high
-                    : low * std::pow(high / low, static_cast<double>(i) / (kBandSamples - 1));
+            bandHz[static_cast<std::size_t>(i)] = LogStep(low, high, i, kBandSamples);
         }
         for (const MaterialChoice& choice : index.choices()) {
             bands.push_back(UnitImpedance(choice, bandHz));

@@ -14,7 +14,8 @@ namespace {
 // Sign changes of X are looked for on this many points before bisection narrows them down.
 constexpr int kResonanceScanPoints = 2000;
 
-// The frequency at step i of n steps from a to b, evenly in log(f); exactly a and b at the ends.
+} // namespace
+
 double LogStep(double a, double b, int i, int n) {
     if (i <= 0) {
         return a;
@@ -22,10 +23,10 @@ double LogStep(double a, double b, int i, int n) {
     if (i >= n - 1) {
         return b;
     }
-    return a * std::pow(b / a, static_cast<double>(i) / static_cast<double>(n - 1));
+    // Over a range a few doubles wide, a * (b/a)^t can round past b.
+    return std::clamp(a * std::pow(b / a, static_cast<double>(i) / static_cast<double>(n - 1)), a,
+                      b);
 }
-
-} // namespace
 
 std::optional<double> InterpolateLogFrequency(const std::vector<PermeabilityPoint>& points,
                                               double frequencyHz) {

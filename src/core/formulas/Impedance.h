@@ -17,6 +17,10 @@ struct ComplexPermeability {
     double imaginary = 0.0; // µ″
 };
 
+// Step i of n steps from a to b (0 < a <= b), evenly in log(f): exactly a and b at the ends, and
+// every step inside [a, b] and rising, however narrow the range.
+double LogStep(double a, double b, int i, int n);
+
 // One series of a table at a frequency: linear in log(frequency) between its rows, exactly the
 // row's value on a row, and nothing outside the first and last row.
 std::optional<double> InterpolateLogFrequency(const std::vector<PermeabilityPoint>& points,

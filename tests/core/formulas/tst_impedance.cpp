@@ -218,6 +218,22 @@ void TestImpedance::sweepIsLogSpacedAndLimitedToTheData() {
     }
     QVERIFY(ImpedanceSweep(winding, 1e9, 2e9, 10).empty());
     QVERIFY(ImpedanceSweep(winding, 1e6, 1e5, 10).empty());
+
+    // A range only a few doubles wide: no step may round past either end or step back.
+    for (int width = 1; width <= 8; ++width) {
+        double from = 1e7;
+        for (int k = 0; k < width; ++k) {
+            from = std::nextafter(from, 0.0);
+        }
+        const auto narrow = ImpedanceSweep(winding, from, 1e7, 400);
+        QCOMPARE(narrow.size(), std::size_t(400));
+        double previous = from;
+        for (const SweepPoint& point : narrow) {
+            QVERIFY2(point.frequencyHz >= previous && point.frequencyHz <= 1e7,
+                     qPrintable(QString::number(point.frequencyHz, 'g', 17)));
+            previous = point.frequencyHz;
+        }
+    }
 }
 
 void TestImpedance::capacitanceFitRoundTrip() {
