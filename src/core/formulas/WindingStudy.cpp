@@ -22,8 +22,9 @@ std::optional<double> DataAl(const WindingModel& winding) {
     if (!mu) {
         return std::nullopt;
     }
+    // A core so large that its factor underflows has no AL to show, not an AL of 0 nH.
     const double al = winding.coreFactorH * mu->real * 1e9;
-    return std::isfinite(al) ? std::optional(al) : std::nullopt;
+    return FinitePositive(al) ? std::optional(al) : std::nullopt;
 }
 
 std::optional<MarkerValues> Marker(const WindingModel& winding, double frequencyHz) {

@@ -450,6 +450,12 @@ void TestImpedance::studyOfACalibratedStack() {
     QCOMPARE(study.biasCurve.size(), std::size_t(kBiasCurvePoints));
     QVERIFY(!study.marker->quality.has_value()); // lossless: no Q
     QVERIFY(!study.selfResonanceHz.has_value());
+
+    // A calibration at the bottom of the double range: the model's AL underflows and is not
+    // shown as 0 nH.
+    inputs.calibratedAlNh = 1e-316;
+    const WindingStudy tiny = StudyWinding(material, &Mix("26"), inputs);
+    QVERIFY(!tiny.dataAlNh.has_value());
 }
 
 void TestImpedance::sweepSpeed() {
