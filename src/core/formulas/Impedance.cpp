@@ -157,6 +157,11 @@ Checked<Impedance> WindingImpedance(double coreFactorH, double turns, ComplexPer
     if (!x) {
         return x.fault();
     }
+    // R and X can each be finite while |Z| is not.
+    const auto magnitude = Finite(std::hypot(r.value(), x.value()));
+    if (!magnitude) {
+        return magnitude.fault();
+    }
     return Impedance{r.value(), x.value()};
 }
 

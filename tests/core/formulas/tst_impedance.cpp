@@ -279,6 +279,12 @@ void TestImpedance::exactResonanceOfALosslessWindingIsAFault() {
     }
     QVERIFY(!WindingImpedance(1e-6, 0.0, {1.0, 0.0}, 1e6, 0.0).ok());
     QVERIFY(!WindingImpedance(1e-6, 1.0, {1.0, 0.0}, 1e6, -1e-12).ok());
+
+    // R and X each just below the double range (ωL0 = 10^306, µ′ = µ″ = 150): |Z| is beyond it,
+    // and the impedance is an overflow, not a value whose magnitude reads "inf".
+    const auto huge = WindingImpedance(1e300, 1.0, {150.0, 150.0}, 1e6 / (2.0 * M_PI), 0.0);
+    QVERIFY(!huge.ok());
+    QCOMPARE(huge.fault(), Fault::Overflow);
 }
 
 void TestImpedance::dcBiasCheckValues() {
