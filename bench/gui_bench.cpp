@@ -354,6 +354,13 @@ void PrintMainWindow(benchmark::State& state) {
 }
 BENCHMARK(PrintMainWindow)->Unit(benchmark::kMillisecond);
 
+// A button pressed and what it leaves to the event loop done, the window put back and repainted
+// among it (a profiler's handle, as SwitchAndRepaint).
+[[gnu::noinline]] void Press(QPushButton& button) {
+    button.click();
+    QApplication::processEvents();
+}
+
 // The impedance window's print button, with its plot.
 void PrintImpedanceWindow(benchmark::State& state) {
     const Shown shown;
@@ -363,7 +370,7 @@ void PrintImpedanceWindow(benchmark::State& state) {
         Window(*shown.window, "frmImpedance")->findChild<QPushButton*>(QStringLiteral("cmdZPrint"));
     const PrintingToFile printing;
     for (auto _ : state) {
-        print->click();
+        Press(*print);
     }
 }
 BENCHMARK(PrintImpedanceWindow)->Unit(benchmark::kMillisecond);

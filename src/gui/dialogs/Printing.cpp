@@ -154,6 +154,36 @@ std::vector<QPointer<QWidget>> Guarded(const std::vector<QWidget*>& widgets) {
     return {widgets.begin(), widgets.end()};
 }
 
+// Keeps widgets from growing while the window is tidied for paper, and gives them back their
+// limits when it ends. Their least size is left alone, so that the window itself never has to
+// grow; and the layout that comes back afterwards is the one they had, so they end at the size
+// they had.
+class GrowthHold {
+public:
+    explicit GrowthHold(const std::vector<QWidget*>& widgets) {
+        for (QWidget* widget : widgets) {
+            held_.push_back({widget, widget->maximumSize()});
+            widget->setMaximumSize(widget->size());
+        }
+    }
+    ~GrowthHold() {
+        for (const Held& held : held_) {
+            if (held.widget) {
+                held.widget->setMaximumSize(held.maximum);
+            }
+        }
+    }
+    GrowthHold(const GrowthHold&) = delete;
+    GrowthHold& operator=(const GrowthHold&) = delete;
+
+private:
+    struct Held {
+        QPointer<QWidget> widget;
+        QSize maximum;
+    };
+    std::vector<Held> held_;
+};
+
 } // namespace
 
 void SetPrintTarget(PrintTarget* target) {
@@ -205,6 +235,7 @@ void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
         return;
     }
     const QString keptHeading = heading ? heading->text() : QString();
+    const GrowthHold hold(setup.heldSizes);
     if (heading) {
         heading->setText(Composed(session, Phrase::PrintHeading) + window->windowTitle());
         if (setup.headingShownOnlyWhilePrinting) {

@@ -67,6 +67,9 @@ struct ToolPrintSetup {
     bool headingShownOnlyWhilePrinting = false; // frmAL and frmALZ: lblPrint
     bool headingTextKept = false; // frmSchwingkreis: its hint line is put back afterwards
     std::vector<QWidget*> hiddenButtons;
+    // Widgets that are dear to draw (plots): they do not take the room the hidden buttons leave
+    // for the picture, so that they are not drawn again for it and once more afterwards.
+    std::vector<QWidget*> heldSizes;
 };
 
 // The print button of a tool window: asks whether the printer is ready, prints, puts the window

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace torvik {
@@ -102,18 +103,35 @@ void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
     tabs->setTabData(index, stringNumber);
 }
 
-void TranslateWindow(QWidget* window, Language language) {
-    // The window's own tags are among its children too.
-    const auto tagged = window->findChildren<Tags*>();
-    for (const Tags* tags : tagged) {
-        QObject* object = tags->parent();
-        if (tags->caption) {
-            TranslateCaption(object, *tags->caption, language);
-        }
-        if (auto* widget = qobject_cast<QWidget*>(object); widget && tags->toolTip) {
-            TranslateToolTip(widget, *tags->toolTip, language);
+namespace {
+
+void Translate(const Tags& tags, Language language) {
+    QObject* object = tags.parent();
+    if (tags.caption) {
+        TranslateCaption(object, *tags.caption, language);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && tags.toolTip) {
+        TranslateToolTip(widget, *tags.toolTip, language);
+    }
+}
+
+// Depth first, each object before what it holds, as findChildren lists them.
+void TranslateTree(const QObject* object, Language language, const std::vector<QWidget*>& apart) {
+    for (QObject* child : object->children()) {
+        if (const auto* tags = qobject_cast<const Tags*>(child)) {
+            Translate(*tags, language);
+        } else if (!child->isWidgetType() ||
+                   std::find(apart.begin(), apart.end(), child) == apart.end()) {
+            TranslateTree(child, language, apart);
         }
     }
+}
+
+} // namespace
+
+void TranslateWindow(QWidget* window, Language language, const std::vector<QWidget*>& apart) {
+    // The window's own tags are among its children too.
+    TranslateTree(window, language, apart);
 }
 
 QString DisplayText(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 class QObject;
 class QTabBar;
@@ -23,8 +24,11 @@ void SetTag(QObject* object, int stringNumber);
 void SetToolTipTag(QWidget* widget, int stringNumber);
 void SetTabTag(QTabBar* tabs, int index, int stringNumber);
 
-// Translates the caption of one window and of everything inside it.
-void TranslateWindow(QWidget* window, Language language);
+// Translates the caption of one window and of everything inside it, except the windows in
+// `apart` that live inside it (tool windows the main window owns, which a pass over every window
+// translates in their own turn). Menus are windows too, and always belong to the window they
+// are in.
+void TranslateWindow(QWidget* window, Language language, const std::vector<QWidget*>& apart = {});
 
 // A string-table row for display: "\r\n" becomes a plain line break.
 QString DisplayText(std::string_view text);

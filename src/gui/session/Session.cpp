@@ -55,8 +55,10 @@ void Session::ApplyLanguage() {
         beforePass_();
     }
     UseQtTranslations(state_.language());
-    for (QWidget* window : loadedWindows()) {
-        TranslateWindow(window, state_.language());
+    // Each window once: the tool windows the main window owns are left out of its turn.
+    const std::vector<QWidget*> windows = loadedWindows();
+    for (QWidget* window : windows) {
+        TranslateWindow(window, state_.language(), windows);
         AnnounceLanguagePass(window);
     }
     if (afterPass_) {

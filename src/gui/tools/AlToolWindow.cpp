@@ -85,7 +85,7 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
         connect(close, &QPushButton::clicked, this, &QWidget::close);
     }
     connect(print, &QPushButton::clicked, this, [this, heading, calculate, print, close] {
-        PrintToolWindow(session_, {this, heading, true, false, {calculate, print, close}});
+        PrintToolWindow(session_, {this, heading, true, false, {calculate, print, close}, {}});
     });
     finishLoading();
 }

@@ -88,7 +88,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     PressOnEnter(this, calculate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(print, &QPushButton::clicked, this, [this, print, close] {
-        PrintToolWindow(session_, {this, message_, false, false, {print, close}});
+        PrintToolWindow(session_, {this, message_, false, false, {print, close}, {}});
     });
     finishLoading();
 }

@@ -146,8 +146,12 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
 
     connectSignals();
     connect(print_, &QPushButton::clicked, this, [this, heading] {
-        PrintToolWindow(session_,
-                        {this, heading, true, false, {exportCsv_, exportPdf_, print_, close_}});
+        PrintToolWindow(session_, {this,
+                                   heading,
+                                   true,
+                                   false,
+                                   {exportCsv_, exportPdf_, print_, close_},
+                                   {plot_, biasPlot_}});
     });
     refreshTexts();
     familyChosen();

@@ -77,7 +77,7 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(print, &QPushButton::clicked, this, [this, hint, calculate, reset, print, close] {
-        PrintToolWindow(session_, {this, hint, false, true, {calculate, reset, print, close}});
+        PrintToolWindow(session_, {this, hint, false, true, {calculate, reset, print, close}, {}});
     });
     finishLoading();
 }

@@ -93,7 +93,7 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(print, &QPushButton::clicked, this, [this, print, close] {
-        PrintToolWindow(session_, {this, message_, false, false, {print, close}});
+        PrintToolWindow(session_, {this, message_, false, false, {print, close}, {}});
     });
     finishLoading();
 }

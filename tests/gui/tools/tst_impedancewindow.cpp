@@ -5,6 +5,7 @@
 #include "tools/ImpedanceWindow.h"
 
 #include "dialogs/MessageBox.h"
+#include "dialogs/Printing.h"
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
@@ -405,6 +406,40 @@ void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
     field(window, "txtZTurns")->setText(QStringLiteral("12"));
     QApplication::processEvents();
     QCOMPARE(impedanceDrawn.count(), 1);
+
+    // Printing hides the buttons and shows the heading around the picture: the plots keep their
+    // size through it, are on the page as they are on the screen, and are not drawn again; the
+    // window comes back as it was.
+    struct PagePrinter : PrintTarget {
+        QSize plotSize;
+        QImage picture;
+        ImpedancePlot* plot = nullptr;
+        PrintOutcome printPage(const PrintPage& page) override {
+            plotSize = plot->size();
+            picture = page.picture;
+            return PrintOutcome::Printed();
+        }
+        QString deviceName() const override { return QStringLiteral("TestJet"); }
+    } printer;
+    printer.plot = impedance;
+    SetPrintTarget(&printer);
+    SetMessageBoxHook([](MessageBox& box) { box.okButton()->click(); });
+    const QSize before = impedance->size();
+    const QSize windowBefore = window->size();
+    const QSize biasBefore = bias->size();
+    impedanceDrawn.clear();
+    biasDrawn.clear();
+    window->findChild<QPushButton*>(QStringLiteral("cmdZPrint"))->click();
+    QApplication::processEvents();
+    SetPrintTarget(nullptr);
+    SetMessageBoxHook({});
+    QVERIFY(!printer.picture.isNull());
+    QCOMPARE(printer.plotSize, before);
+    QCOMPARE(window->size(), windowBefore);
+    QCOMPARE(impedance->size(), before);
+    QCOMPARE(bias->size(), biasBefore);
+    QCOMPARE(impedanceDrawn.count(), 0);
+    QCOMPARE(biasDrawn.count(), 0);
 }
 
 void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
