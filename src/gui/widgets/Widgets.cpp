@@ -3,6 +3,7 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/WireGauge.h"
+#include "widgets/CaptionLabel.h"
 #include "widgets/ListKeyFilter.h"
 #include "widgets/NumericKeyFilter.h"
 
@@ -84,7 +85,7 @@ protected:
 } // namespace
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int tag) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new CaptionLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
     if (tag > 0) {
         SetTag(label, tag);

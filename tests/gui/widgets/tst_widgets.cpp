@@ -1,7 +1,10 @@
-// The shared control builders where they save start-up time: a drop-down list follows the width
-// of its entries without building its popup in advance, and a result label turns selectable when
-// the mouse reaches it, looking and measuring the same before and after.
+// The shared control builders where they save time: a drop-down list follows the width of its
+// entries without building its popup in advance, a result label turns selectable when the mouse
+// reaches it, looking and measuring the same before and after, and a caption label that remembers
+// what its texts measure gives the hints QLabel gives, whatever changed in between.
 #include "widgets/Widgets.h"
+
+#include "widgets/CaptionLabel.h"
 
 #include "support/QuietOffscreen.h"
 
@@ -16,6 +19,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace torvik;
 
@@ -39,6 +45,7 @@ private slots:
     void listFollowsEntriesThatChange();
     void resultLabelTurnsSelectableWhenTheMouseArrives_data();
     void resultLabelTurnsSelectableWhenTheMouseArrives();
+    void captionLabelMeasuresAsQLabelDoes();
 };
 
 void TestWidgets::listIsAsWideAsItsLongestEntry() {
@@ -126,4 +133,69 @@ void TestWidgets::resultLabelTurnsSelectableWhenTheMouseArrives() {
 }
 
 QTEST_MAIN(TestWidgets)
+void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
+    // The same steps on a caption label and on a plain QLabel: after each, both give the same
+    // hints. Texts come back (as in a round of language switches) after the font, the alignment,
+    // the word wrap, the margins, the limits or the style have changed, and after more texts than
+    // the label remembers.
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    CaptionLabel* caption = new CaptionLabel(QStringLiteral("Drahtlänge"), &window);
+    auto* plain = new QLabel(QStringLiteral("Drahtlänge"), &window);
+    layout->addWidget(caption, 0, 0);
+    layout->addWidget(plain, 1, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // As many texts as the label remembers, so that each comes back remembered; then two more
+    // (a mnemonic, two lines), so that remembered ones make room.
+    static_assert(CaptionLabel::kRemembered == 4);
+    const QStringList remembered = {QStringLiteral("Drahtlänge"), QStringLiteral("Wire length"),
+                                    QStringLiteral("Longueur du fil"),
+                                    QStringLiteral("Lunghezza filo")};
+    const QStringList more = {QStringLiteral("&Windungen"), QStringLiteral("Zwei\nZeilen")};
+    QFont bold = window.font();
+    bold.setBold(true);
+    QFont large = window.font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> steps = {
+        {"nothing", [](QLabel*) {}},
+        {"bold", [&bold](QLabel* label) { label->setFont(bold); }},
+        {"larger", [&large](QLabel* label) { label->setFont(large); }},
+        {"right aligned", [](QLabel* label) { label->setAlignment(Qt::AlignRight); }},
+        {"word wrap", [](QLabel* label) { label->setWordWrap(true); }},
+        {"no word wrap", [](QLabel* label) { label->setWordWrap(false); }},
+        {"indent", [](QLabel* label) { label->setIndent(12); }},
+        {"margin", [](QLabel* label) { label->setMargin(5); }},
+        {"contents margins", [](QLabel* label) { label->setContentsMargins(3, 1, 7, 2); }},
+        {"frame", [](QLabel* label) { label->setFrameStyle(QFrame::Box | QFrame::Plain); }},
+        {"least size", [](QLabel* label) { label->setMinimumSize(150, 30); }},
+        {"style sheet",
+         [](QLabel* label) { label->setStyleSheet(QStringLiteral("font-size: 20px")); }},
+        {"plain text", [](QLabel* label) { label->setTextFormat(Qt::PlainText); }},
+        {"selectable",
+         [](QLabel* label) { label->setTextInteractionFlags(Qt::TextSelectableByMouse); }},
+    };
+    const auto check = [&](const char* name, const QStringList& texts) {
+        for (const QString& text : texts) {
+            caption->setText(text);
+            plain->setText(text);
+            QApplication::processEvents();
+            const QString where = QStringLiteral("%1, \"%2\"").arg(QLatin1String(name), text);
+            QVERIFY2(caption->sizeHint() == plain->sizeHint(), qPrintable(where));
+            QVERIFY2(caption->minimumSizeHint() == plain->minimumSizeHint(), qPrintable(where));
+        }
+    };
+    for (const auto& [name, step] : steps) {
+        step(caption);
+        step(plain);
+        // Twice round: the first after the step meets the hints remembered before it.
+        check(name, remembered + remembered);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    check("more texts than remembered", remembered + more + remembered);
+}
+
 #include "tst_widgets.moc"
