@@ -258,6 +258,12 @@ void MaterialChange(benchmark::State& state) {
 }
 BENCHMARK(MaterialChange)->Unit(benchmark::kMillisecond);
 
+// A tab chosen and painted (a profiler's handle, as SwitchAndRepaint).
+[[gnu::noinline]] void SelectTabAndRepaint(MainWindow& window, int tab) {
+    window.selectTab(tab);
+    QApplication::processEvents();
+}
+
 // Every tab in turn, as a click on it.
 void TabSwitch(benchmark::State& state) {
     const Shown shown;
@@ -266,8 +272,7 @@ void TabSwitch(benchmark::State& state) {
     int tab = 1;
     for (auto _ : state) {
         tab = tab % tabs + 1;
-        shown.window->selectTab(tab);
-        QApplication::processEvents();
+        SelectTabAndRepaint(*shown.window, tab);
     }
 }
 BENCHMARK(TabSwitch)->Unit(benchmark::kMillisecond);
