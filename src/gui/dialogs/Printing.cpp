@@ -235,7 +235,7 @@ void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
         return;
     }
     const QString keptHeading = heading ? heading->text() : QString();
-    const GrowthHold hold(setup.heldSizes);
+    const GrowthHold hold(setup.keptFromGrowing);
     if (heading) {
         heading->setText(Composed(session, Phrase::PrintHeading) + window->windowTitle());
         if (setup.headingShownOnlyWhilePrinting) {

@@ -69,7 +69,7 @@ struct ToolPrintSetup {
     std::vector<QWidget*> hiddenButtons;
     // Widgets that are dear to draw (plots): they do not take the room the hidden buttons leave
     // for the picture, so that they are not drawn again for it and once more afterwards.
-    std::vector<QWidget*> heldSizes;
+    std::vector<QWidget*> keptFromGrowing;
 };
 
 // The print button of a tool window: asks whether the printer is ready, prints, puts the window
