@@ -10,28 +10,19 @@ CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {}
 
 bool CaptionLabel::Shape::operator==(const Shape& other) const {
-    return style == other.style && alignment == other.alignment && wordWrap == other.wordWrap &&
-           indent == other.indent && margin == other.margin && contents == other.contents &&
-           frameStyle == other.frameStyle && lineWidth == other.lineWidth &&
-           format == other.format && interaction == other.interaction && minimum == other.minimum &&
+    return style == other.style && buddy == other.buddy && alignment == other.alignment &&
+           wordWrap == other.wordWrap && indent == other.indent && margin == other.margin &&
+           contents == other.contents && frameStyle == other.frameStyle &&
+           lineWidth == other.lineWidth && format == other.format &&
+           interaction == other.interaction && minimum == other.minimum &&
            maximum == other.maximum && policy == other.policy && font == other.font;
 }
 
 CaptionLabel::Shape CaptionLabel::shape() const {
-    return {font(),
-            style(),
-            alignment(),
-            wordWrap(),
-            indent(),
-            margin(),
-            contentsMargins(),
-            frameStyle(),
-            lineWidth(),
-            textFormat(),
-            textInteractionFlags(),
-            minimumSize(),
-            maximumSize(),
-            sizePolicy()};
+    return {font(),        style(),       buddy(),      alignment(),
+            wordWrap(),    indent(),      margin(),     contentsMargins(),
+            frameStyle(),  lineWidth(),   textFormat(), textInteractionFlags(),
+            minimumSize(), maximumSize(), sizePolicy()};
 }
 
 const CaptionLabel::Hints* CaptionLabel::measured() const {

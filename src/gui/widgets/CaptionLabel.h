@@ -39,6 +39,7 @@ private:
     struct Shape {
         QFont font;
         const QStyle* style = nullptr;
+        const QWidget* buddy = nullptr; // with a buddy, "&" marks a mnemonic and takes no room
         Qt::Alignment alignment;
         bool wordWrap = false;
         int indent = 0;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -147,19 +148,22 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // As many texts as the label remembers, so that each comes back remembered; then two more
-    // (a mnemonic, two lines), so that remembered ones make room.
+    // As many texts as the label remembers, so that each comes back remembered, one with a
+    // mnemonic (which takes room until the label has a buddy); then two more (a literal "&", two
+    // lines), so that remembered ones make room.
     static_assert(CaptionLabel::kRemembered == 4);
-    const QStringList remembered = {QStringLiteral("Drahtlänge"), QStringLiteral("Wire length"),
+    const QStringList remembered = {QStringLiteral("Drahtlänge"), QStringLiteral("&Wire length"),
                                     QStringLiteral("Longueur du fil"),
                                     QStringLiteral("Lunghezza filo")};
-    const QStringList more = {QStringLiteral("&Windungen"), QStringLiteral("Zwei\nZeilen")};
+    const QStringList more = {QStringLiteral("Kupfer && Eisen"), QStringLiteral("Zwei\nZeilen")};
+    QLineEdit buddy(&window);
     QFont bold = window.font();
     bold.setBold(true);
     QFont large = window.font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> steps = {
         {"nothing", [](QLabel*) {}},
+        {"buddy", [&buddy](QLabel* label) { label->setBuddy(&buddy); }},
         {"bold", [&bold](QLabel* label) { label->setFont(bold); }},
         {"larger", [&large](QLabel* label) { label->setFont(large); }},
         {"right aligned", [](QLabel* label) { label->setAlignment(Qt::AlignRight); }},
