@@ -10,7 +10,8 @@ CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {}
 
 bool CaptionLabel::Shape::operator==(const Shape& other) const {
-    return style == other.style && buddy == other.buddy && alignment == other.alignment &&
+    return style == other.style && buddy == other.buddy && dpi == other.dpi &&
+           pixelRatio == other.pixelRatio && alignment == other.alignment &&
            wordWrap == other.wordWrap && indent == other.indent && margin == other.margin &&
            contents == other.contents && frameStyle == other.frameStyle &&
            lineWidth == other.lineWidth && format == other.format &&
@@ -19,10 +20,23 @@ bool CaptionLabel::Shape::operator==(const Shape& other) const {
 }
 
 CaptionLabel::Shape CaptionLabel::shape() const {
-    return {font(),        style(),       buddy(),      alignment(),
-            wordWrap(),    indent(),      margin(),     contentsMargins(),
-            frameStyle(),  lineWidth(),   textFormat(), textInteractionFlags(),
-            minimumSize(), maximumSize(), sizePolicy()};
+    return {font(),
+            style(),
+            buddy(),
+            logicalDpiY(),
+            devicePixelRatio(),
+            alignment(),
+            wordWrap(),
+            indent(),
+            margin(),
+            contentsMargins(),
+            frameStyle(),
+            lineWidth(),
+            textFormat(),
+            textInteractionFlags(),
+            minimumSize(),
+            maximumSize(),
+            sizePolicy()};
 }
 
 const CaptionLabel::Hints* CaptionLabel::measured() const {

@@ -2,7 +2,8 @@
 // a new text, and QLabel lays out each new text three times to work out its size hints (for no
 // width, no room and unlimited room); switching back and forth between languages then measures
 // the same few texts over and over. This label keeps the hints of its last texts for as long as
-// nothing else that shapes them (font, style, alignment, margins, limits, …) changes.
+// nothing else that shapes them (font, style, screen density, alignment, margins, limits, …)
+// changes.
 #pragma once
 
 #include <QFont>
@@ -40,6 +41,8 @@ private:
         QFont font;
         const QStyle* style = nullptr;
         const QWidget* buddy = nullptr; // with a buddy, "&" marks a mnemonic and takes no room
+        int dpi = 0;                    // a screen of another density measures text anew
+        qreal pixelRatio = 1.0;
         Qt::Alignment alignment;
         bool wordWrap = false;
         int indent = 0;
