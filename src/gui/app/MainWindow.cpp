@@ -23,6 +23,7 @@
 #include "tools/ImpedanceWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
+#include "widgets/CaptionLabel.h"
 #include "widgets/Widgets.h"
 #include "widgets/WindowGeometry.h"
 
@@ -409,6 +410,7 @@ void MainWindow::selectTab(int tab) {
 }
 
 void MainWindow::chooseLanguage(Language language) {
+    CaptionLabel::RememberFromNowOn();
     session_.state().languageKey = std::string(LanguageKey(language));
     checkLanguageMenu();
     session_.ApplyLanguage();

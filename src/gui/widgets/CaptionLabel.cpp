@@ -6,8 +6,14 @@
 
 namespace torvik {
 
+bool CaptionLabel::remembering_ = false;
+
 CaptionLabel::CaptionLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {}
+
+void CaptionLabel::RememberFromNowOn() {
+    remembering_ = true;
+}
 
 bool CaptionLabel::Shape::operator==(const Shape& other) const {
     return style == other.style && buddy == other.buddy && dpi == other.dpi &&
@@ -41,27 +47,31 @@ CaptionLabel::Shape CaptionLabel::shape() const {
 
 const CaptionLabel::Hints* CaptionLabel::measured() const {
     // A picture instead of a text is measured by QLabel every time.
-    if (!pixmap().isNull()) {
+    if (!remembering_ || !pixmap().isNull()) {
         return nullptr;
     }
-    if (Shape now = shape(); !(now == shape_)) {
-        shape_ = std::move(now);
-        filled_ = 0;
-        next_ = 0;
+    if (!memory_) {
+        memory_ = std::make_unique<Memory>();
+        memory_->shape = shape();
+    } else if (Shape now = shape(); !(now == memory_->shape)) {
+        memory_->shape = std::move(now);
+        memory_->filled = 0;
+        memory_->next = 0;
     }
+    Memory& memory = *memory_;
     const QString current = text();
-    for (std::size_t i = 0; i < filled_; ++i) {
-        if (hints_[i].text == current) {
-            return &hints_[i];
+    for (std::size_t i = 0; i < memory.filled; ++i) {
+        if (memory.hints[i].text == current) {
+            return &memory.hints[i];
         }
     }
     // QLabel's own hints for this text, the oldest remembered text making room for them.
-    Hints& slot = hints_[next_];
+    Hints& slot = memory.hints[memory.next];
     slot.minimum = QLabel::minimumSizeHint();
     slot.hint = QLabel::sizeHint();
     slot.text = current;
-    next_ = (next_ + 1) % kRemembered;
-    filled_ = std::min(filled_ + 1, kRemembered);
+    memory.next = (memory.next + 1) % kRemembered;
+    memory.filled = std::min(memory.filled + 1, kRemembered);
     return &slot;
 }
 
@@ -77,9 +87,9 @@ QSize CaptionLabel::minimumSizeHint() const {
 
 void CaptionLabel::changeEvent(QEvent* event) {
     // Fonts and styles are compared on every look-up; this only frees the old hints early.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        filled_ = 0;
-        next_ = 0;
+    if (memory_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        memory_->filled = 0;
+        memory_->next = 0;
     }
     QLabel::changeEvent(event);
 }

@@ -15,14 +15,15 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 class QStyle;
 
 namespace torvik {
 
+// No Q_OBJECT: it adds no signals, and to Qt (style sheets, accessibility, findChildren) it is
+// a QLabel.
 class CaptionLabel : public QLabel {
-    Q_OBJECT
-
 public:
     explicit CaptionLabel(const QString& text, QWidget* parent = nullptr);
 
@@ -31,6 +32,11 @@ public:
 
     // How many texts a label keeps the hints of: one per language.
     static constexpr std::size_t kRemembered = 4;
+
+    // Captions change when the user switches languages; until then every caption keeps its
+    // text, QLabel's own hints serve, and a start pays nothing for remembering. From this call
+    // on, every caption label remembers.
+    static void RememberFromNowOn();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,13 +69,20 @@ private:
         QSize minimum;
     };
 
+    // What a label remembers, made when it first measures a text after remembering began.
+    struct Memory {
+        Shape shape;
+        std::array<Hints, kRemembered> hints;
+        std::size_t filled = 0;
+        std::size_t next = 0;
+    };
+
     Shape shape() const;
     const Hints* measured() const;
 
-    mutable Shape shape_;
-    mutable std::array<Hints, kRemembered> hints_;
-    mutable std::size_t filled_ = 0;
-    mutable std::size_t next_ = 0;
+    static bool remembering_;
+
+    mutable std::unique_ptr<Memory> memory_;
 };
 
 } // namespace torvik

@@ -139,6 +139,7 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     // hints. Texts come back (as in a round of language switches) after the font, the alignment,
     // the word wrap, the margins, the limits or the style have changed, and after more texts than
     // the label remembers.
+    CaptionLabel::RememberFromNowOn();
     QWidget window;
     auto* layout = new QGridLayout(&window);
     CaptionLabel* caption = new CaptionLabel(QStringLiteral("Drahtlänge"), &window);
