@@ -318,13 +318,7 @@ public:
         if (!painter.begin(&printer)) {
             return PrintOutcome::Failed(QStringLiteral("cannot write ") + path_);
         }
-        const double dpi = printer.resolution();
-        const QRectF area(QPointF(0.0, 0.0), painter.viewport().size());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(
-            PlaceOnPage(QSizeF(page.sizeInches.width() * dpi, page.sizeInches.height() * dpi),
-                        area),
-            page.picture);
+        DrawPage(painter, printer.resolution(), page);
         return painter.end() ? PrintOutcome::Printed()
                              : PrintOutcome::Failed(QStringLiteral("cannot finish ") + path_);
     }

@@ -86,12 +86,7 @@ public:
         if (!painter.begin(&printer)) {
             return PrintOutcome::Failed(Composed(session_, Phrase::PrinterRefuses));
         }
-        const double dpi = printer.resolution();
-        const QRectF area(QPointF(0.0, 0.0), painter.viewport().size());
-        const QRectF target = PlaceOnPage(
-            QSizeF(page.sizeInches.width() * dpi, page.sizeInches.height() * dpi), area);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, page.picture);
+        DrawPage(painter, printer.resolution(), page);
         // A queue that refuses the job shows only here, when the job is handed over.
         PrintOutcome outcome = FinishPrintJob(painter, printer, session_);
         name_ = printer.printerName();
@@ -198,6 +193,14 @@ QRectF PlaceOnPage(const QSizeF& naturalSize, const QRectF& printableArea) {
     QRectF placed(QPointF(0.0, 0.0), size);
     placed.moveCenter(printableArea.center());
     return placed;
+}
+
+void DrawPage(QPainter& painter, double dpi, const PrintPage& page) {
+    const QRectF area(QPointF(0.0, 0.0), painter.viewport().size());
+    const QRectF target =
+        PlaceOnPage(QSizeF(page.sizeInches.width() * dpi, page.sizeInches.height() * dpi), area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, page.picture);
 }
 
 // Prints until it works or the user gives up; true when the page was printed (or waits in the

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace torvik {
@@ -56,6 +57,10 @@ public:
 // Where a picture of naturalSize lands in the printable area (both in the printer's pixels): at
 // its natural size, scaled down only when it does not fit, never enlarged, centred.
 QRectF PlaceOnPage(const QSizeF& naturalSize, const QRectF& printableArea);
+
+// Draws a page's picture, placed as PlaceOnPage places it, with a painter begun on a printer of
+// `dpi` dots per inch.
+void DrawPage(QPainter& painter, double dpi, const PrintPage& page);
 
 // Replaces the system printer (nullptr restores it).
 void SetPrintTarget(PrintTarget* target);

@@ -86,25 +86,6 @@ void TranslateToolTip(QWidget* widget, int tag, Language language) {
     }
 }
 
-} // namespace
-
-void SetTag(QObject* object, int stringNumber) {
-    TagsOf(object).caption = stringNumber;
-}
-
-void SetToolTipTag(QWidget* widget, int stringNumber) {
-    TagsOf(widget).toolTip = stringNumber;
-    if (const auto text = LoadString(stringNumber)) {
-        widget->setToolTip(ToolTipFromRow(*text));
-    }
-}
-
-void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
-    tabs->setTabData(index, stringNumber);
-}
-
-namespace {
-
 void Translate(const Tags& tags, Language language) {
     QObject* object = tags.parent();
     if (tags.caption) {
@@ -128,6 +109,21 @@ void TranslateTree(const QObject* object, Language language, const std::vector<Q
 }
 
 } // namespace
+
+void SetTag(QObject* object, int stringNumber) {
+    TagsOf(object).caption = stringNumber;
+}
+
+void SetToolTipTag(QWidget* widget, int stringNumber) {
+    TagsOf(widget).toolTip = stringNumber;
+    if (const auto text = LoadString(stringNumber)) {
+        widget->setToolTip(ToolTipFromRow(*text));
+    }
+}
+
+void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
+    tabs->setTabData(index, stringNumber);
+}
 
 void TranslateWindow(QWidget* window, Language language, const std::vector<QWidget*>& apart) {
     // The window's own tags are among its children too.

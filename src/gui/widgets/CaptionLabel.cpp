@@ -1,8 +1,7 @@
 #include "widgets/CaptionLabel.h"
 
-#include <QEvent>
-
 #include <algorithm>
+#include <utility>
 
 namespace torvik {
 
@@ -83,15 +82,6 @@ QSize CaptionLabel::sizeHint() const {
 QSize CaptionLabel::minimumSizeHint() const {
     const Hints* hints = measured();
     return hints != nullptr ? hints->minimum : QLabel::minimumSizeHint();
-}
-
-void CaptionLabel::changeEvent(QEvent* event) {
-    // Fonts and styles are compared on every look-up; this only frees the old hints early.
-    if (memory_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
-        memory_->filled = 0;
-        memory_->next = 0;
-    }
-    QLabel::changeEvent(event);
 }
 
 } // namespace torvik

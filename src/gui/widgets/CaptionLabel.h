@@ -38,9 +38,6 @@ public:
     // on, every caption label remembers.
     static void RememberFromNowOn();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     // Everything besides the text that the hints depend on.
     struct Shape {
