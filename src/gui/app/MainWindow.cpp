@@ -391,7 +391,7 @@ void MainWindow::selectTab(int tab) {
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setEnabled(i == tab - 1);
     }
-    hint_->clear();
+    ClearText(hint_);
 
     frames_->setVisible(kind != TabKind::AirCoils);
     if (fluxCheck) {

@@ -104,7 +104,7 @@ void ApplicationFrame::enableForWinding(bool enabled) {
 }
 
 void ApplicationFrame::clearReactance() {
-    reactance_->clear();
+    ClearText(reactance_);
 }
 
 namespace {

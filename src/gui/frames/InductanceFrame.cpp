@@ -52,8 +52,8 @@ void InductanceFrame::showResult(const InductanceFromTurnsTexts& texts) {
 }
 
 void InductanceFrame::clearResults() {
-    inductance_->clear();
-    reactance_->clear();
+    ClearText(inductance_);
+    ClearText(reactance_);
 }
 
 } // namespace torvik

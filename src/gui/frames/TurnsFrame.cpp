@@ -95,10 +95,10 @@ void TurnsFrame::setTurnsRangeTip(const QString& tip) {
 }
 
 void TurnsFrame::clearResults() {
-    turns_->clear();
+    ClearText(turns_);
     turns_->setToolTip(QString());
-    wireLength_->clear();
-    maxDiameter_->clear();
+    ClearText(wireLength_);
+    ClearText(maxDiameter_);
     shownTurns_ = 0;
 }
 

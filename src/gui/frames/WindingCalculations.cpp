@@ -101,7 +101,7 @@ double WindingCalculations::frequencyHz() const {
 }
 
 void WindingCalculations::calculateInductance() {
-    hint_->clear();
+    ClearText(hint_);
     if (airCoilsActive()) {
         return;
     }
@@ -114,7 +114,7 @@ void WindingCalculations::calculateInductance() {
 }
 
 void WindingCalculations::checkApplication() {
-    hint_->clear();
+    ClearText(hint_);
     ProgramState& state = session_.state();
     if (airCoilsActive()) {
         return;

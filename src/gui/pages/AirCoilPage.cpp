@@ -209,19 +209,19 @@ void AirCoilPage::connectSignals() {
         clearTurnsResults();
     });
     for (QLineEdit* field : {coilTurns_, coilDiameter_, coilLength_}) {
-        OnKeyRelease(field, [this] { inductance_->clear(); });
+        OnKeyRelease(field, [this] { ClearText(inductance_); });
     }
     for (QLineEdit* field : {wireDiameter_, straightLength_}) {
-        OnKeyRelease(field, [this] { straightInductance_->clear(); });
+        OnKeyRelease(field, [this] { ClearText(straightInductance_); });
     }
     connect(withoutSkinEffect_, &QRadioButton::clicked, this, &AirCoilPage::skinEffectChosen);
     connect(withSkinEffect_, &QRadioButton::clicked, this, &AirCoilPage::skinEffectChosen);
 }
 
 void AirCoilPage::clearTurnsResults() {
-    turns_->clear();
-    wireLength_->clear();
-    maxWire_->clear();
+    ClearText(turns_);
+    ClearText(wireLength_);
+    ClearText(maxWire_);
 }
 
 void AirCoilPage::calculateTurns() {
@@ -269,7 +269,7 @@ void AirCoilPage::calculateStraightWire() {
 }
 
 void AirCoilPage::skinEffectChosen() {
-    straightInductance_->clear();
+    ClearText(straightInductance_);
     if (!wireDiameter_->text().isEmpty() && !straightLength_->text().isEmpty()) {
         calculateStraightWire();
     }

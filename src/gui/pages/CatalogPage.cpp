@@ -198,7 +198,7 @@ void CatalogPage::sizeChosen() {
 }
 
 void CatalogPage::materialChosen() {
-    note_->clear();
+    ClearText(note_);
     if (sizeIndex() < 0 || materialIndex() < 0) {
         paintColours({});
         return;

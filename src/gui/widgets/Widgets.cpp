@@ -105,6 +105,12 @@ void SelectableByMouse(QLabel* label) {
     label->installEventFilter(new SelectionOnDemand(label));
 }
 
+void ClearText(QLabel* label) {
+    if (!label->text().isEmpty()) {
+        label->clear();
+    }
+}
+
 QLineEdit* NumericField(QWidget* parent, const char* name) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromUtf8(name));

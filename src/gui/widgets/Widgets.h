@@ -30,6 +30,11 @@ QLabel* ResultLabel(QWidget* parent, const char* name);
 // selected. Only for labels without word wrap, which look and measure the same either way.
 void SelectableByMouse(QLabel* label);
 
+// Empties a label that shows text. QLabel::clear() measures the label again and lays out its
+// window anew even when there was nothing to clear, and the calculations clear their results
+// before every run.
+void ClearText(QLabel* label);
+
 // A text box for numbers with the numeric key filter installed.
 QLineEdit* NumericField(QWidget* parent, const char* name);
 
