@@ -410,7 +410,6 @@ void MainWindow::selectTab(int tab) {
 }
 
 void MainWindow::chooseLanguage(Language language) {
-    CaptionLabel::RememberFromNowOn();
     session_.state().languageKey = std::string(LanguageKey(language));
     checkLanguageMenu();
     session_.ApplyLanguage();
@@ -562,6 +561,8 @@ void MainWindow::openAbout() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     activate();
+    // From here on captions and results change: languages, tabs, calculations.
+    CaptionLabel::RememberFromNowOn();
 }
 
 void MainWindow::activate() {

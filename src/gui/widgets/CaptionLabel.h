@@ -1,9 +1,9 @@
 // A label that remembers what its last few texts measure. A language switch gives every caption
-// a new text, and QLabel lays out each new text three times to work out its size hints (for no
-// width, no room and unlimited room); switching back and forth between languages then measures
-// the same few texts over and over. This label keeps the hints of its last texts for as long as
-// nothing else that shapes them (font, style, screen density, alignment, margins, limits, …)
-// changes.
+// a new text, and a tab switch gives the shared frames' results the values of another core;
+// QLabel lays out each new text three times to work out its size hints (for no width, no room
+// and unlimited room), so switching back and forth measures the same few texts over and over.
+// This label keeps the hints of its last texts for as long as nothing else that shapes them
+// (font, style, screen density, alignment, margins, limits, …) changes.
 #pragma once
 
 #include <QFont>
@@ -30,12 +30,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // How many texts a label keeps the hints of: one per language.
-    static constexpr std::size_t kRemembered = 4;
+    // How many texts a label keeps the hints of: the four languages twice over, or a result's
+    // values on the seven tabs (with four, the tabs' results pushed each other out).
+    static constexpr std::size_t kRemembered = 8;
 
-    // Captions change when the user switches languages; until then every caption keeps its
-    // text, QLabel's own hints serve, and a start pays nothing for remembering. From this call
-    // on, every caption label remembers.
+    // Until the main window is shown, labels are built and measured once each, QLabel's own
+    // hints serve, and a start pays nothing for remembering. From this call on, which the main
+    // window makes when it is shown, every caption label remembers.
     static void RememberFromNowOn();
 
 private:

@@ -149,13 +149,18 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // As many texts as the label remembers, so that each comes back remembered, one with a
-    // mnemonic (which takes room until the label has a buddy); then two more (a literal "&", two
-    // lines), so that remembered ones make room.
-    static_assert(CaptionLabel::kRemembered == 4);
-    const QStringList remembered = {QStringLiteral("Drahtlänge"), QStringLiteral("&Wire length"),
+    // As many texts as the label remembers (captions in four languages, results), so that each
+    // comes back remembered, one with a mnemonic (which takes room until the label has a buddy);
+    // then two more (a literal "&", two lines), so that remembered ones make room.
+    const QStringList remembered = {QStringLiteral("Drahtlänge"),
+                                    QStringLiteral("&Wire length"),
                                     QStringLiteral("Longueur du fil"),
-                                    QStringLiteral("Lunghezza filo")};
+                                    QStringLiteral("Lunghezza filo"),
+                                    QStringLiteral("8.0"),
+                                    QStringLiteral("12.5"),
+                                    QStringLiteral("XXX"),
+                                    QStringLiteral("1234567.89")};
+    QCOMPARE(static_cast<std::size_t>(remembered.size()), CaptionLabel::kRemembered);
     const QStringList more = {QStringLiteral("Kupfer && Eisen"), QStringLiteral("Zwei\nZeilen")};
     QLineEdit buddy(&window);
     QFont bold = window.font();
