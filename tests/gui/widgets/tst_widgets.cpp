@@ -133,7 +133,6 @@ void TestWidgets::resultLabelTurnsSelectableWhenTheMouseArrives() {
     QCOMPARE(label->grab().toImage(), before);
 }
 
-QTEST_MAIN(TestWidgets)
 void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     // The same steps on a caption label and on a plain QLabel: after each, both give the same
     // hints. Texts come back (as in a round of language switches) after the font, the alignment,
@@ -208,4 +207,5 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     check("more texts than remembered", remembered + more + remembered);
 }
 
+QTEST_MAIN(TestWidgets)
 #include "tst_widgets.moc"
