@@ -71,10 +71,10 @@ struct Shown {
     Session session;
     std::unique_ptr<MainWindow> window;
 
-    explicit Shown(Language language = Language::German) {
+    explicit Shown(Language language = LanguageFromKey(DefaultLanguageKey())) {
         session.state().languageKey = std::string(LanguageKey(language));
         window = std::make_unique<MainWindow>(session);
-        if (language != Language::German) {
+        if (!IsBuildLanguage(language)) {
             session.ApplyLanguage();
         }
         window->show();
@@ -170,8 +170,8 @@ void LanguageSwitch(benchmark::State& state) {
     }
     std::size_t next = 1;
     for (auto _ : state) {
-        SwitchAndRepaint(*shown.window, kLanguages[next]);
-        next = (next + 1) % kLanguages.size();
+        SwitchAndRepaint(*shown.window, Language(static_cast<int>(next)));
+        next = (next + 1) % Languages().size();
     }
 }
 BENCHMARK(LanguageSwitch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -236,10 +236,10 @@ void LanguagePassOnly(benchmark::State& state) {
     shown.openEveryWindow();
     std::size_t next = 1;
     for (auto _ : state) {
-        shown.window->chooseLanguage(kLanguages[next]);
+        shown.window->chooseLanguage(Language(static_cast<int>(next)));
         state.PauseTiming();
         QApplication::processEvents();
-        next = (next + 1) % kLanguages.size();
+        next = (next + 1) % Languages().size();
         state.ResumeTiming();
     }
 }
@@ -327,7 +327,7 @@ BENCHMARK(FinderSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 // A window from its menu entry, built, translated and painted; it is closed again off the clock.
 void OpenWindow(benchmark::State& state) {
     const WindowEntry& entry = kWindows[static_cast<std::size_t>(state.range(0))];
-    const auto language = static_cast<Language>(state.range(1));
+    const auto language = Language(static_cast<int>(state.range(1)));
     state.SetLabel(std::string(entry.window) + " " + std::string(LanguageKey(language)));
     const Shown shown(language);
     QAction* action = Action(*shown.window, entry.action);
@@ -340,8 +340,7 @@ void OpenWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenWindow)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7},
-                   {static_cast<long>(Language::German), static_cast<long>(Language::English)}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // A printer that is a PDF file: the page as the system printer gets it, at its resolution.

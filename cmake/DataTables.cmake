@@ -48,6 +48,39 @@ set(TORVIK_DC_BIAS_FILE ${PROJECT_SOURCE_DIR}/data/materials/iron-powder-dc-bias
 set(TORVIK_SATURATION_FILE ${PROJECT_SOURCE_DIR}/data/materials/saturation.tsv)
 set(TORVIK_STRINGS_FILE ${PROJECT_SOURCE_DIR}/data/strings.tsv)
 
+# The manuals, from the string table's [languages]: each PDF once, as NAME:KEY with the first
+# language that names it (its pictures are taken in that language). The PDF is written from
+# docs/manual/NAME.html.
+set(TORVIK_MANUALS)
+set(manual_names)
+set(in_languages FALSE)
+set(header_seen FALSE)
+file(STRINGS ${TORVIK_STRINGS_FILE} string_lines ENCODING UTF-8)
+foreach(line IN LISTS string_lines)
+    if(line MATCHES "^\\[")
+        set(in_languages FALSE)
+        if(line STREQUAL "[languages]")
+            set(in_languages TRUE)
+            set(header_seen FALSE)
+        endif()
+    elseif(in_languages AND NOT line STREQUAL "" AND NOT line MATCHES "^#")
+        if(NOT header_seen)
+            set(header_seen TRUE)
+        else()
+            string(REPLACE "\t" ";" cells "${line}")
+            list(GET cells 0 language_key)
+            list(GET cells 3 manual_file)
+            string(REGEX REPLACE "\\.pdf$" "" manual_name "${manual_file}")
+            if(NOT manual_name IN_LIST manual_names)
+                list(APPEND manual_names ${manual_name})
+                list(APPEND TORVIK_MANUALS "${manual_name}:${language_key}")
+            endif()
+        endif()
+    endif()
+endforeach()
+# A new language or manual in the table configures the build anew.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TORVIK_STRINGS_FILE})
+
 add_executable(torvik_tablegen ${PROJECT_SOURCE_DIR}/tools/tablegen.cpp)
 target_link_libraries(torvik_tablegen PRIVATE torvik_data)
 
@@ -61,9 +94,11 @@ add_custom_command(
     DEPENDS torvik_tablegen ${TORVIK_CATALOG_FILES}
     COMMENT "Generating the catalog tables"
     VERBATIM)
+file(MAKE_DIRECTORY ${generated}/text)
 add_custom_command(
-    OUTPUT ${generated}/StringTableData.cpp
-    COMMAND ${run_generator} strings ${generated}/StringTableData.cpp ${TORVIK_STRINGS_FILE}
+    OUTPUT ${generated}/StringTableData.cpp ${generated}/text/TextKeys.h
+    COMMAND ${run_generator} strings ${generated}/StringTableData.cpp ${generated}/text/TextKeys.h
+            ${TORVIK_STRINGS_FILE}
     DEPENDS torvik_tablegen ${TORVIK_STRINGS_FILE}
     COMMENT "Generating the string table"
     VERBATIM)
@@ -76,4 +111,6 @@ add_custom_command(
     COMMENT "Generating the material tables"
     VERBATIM)
 target_sources(torvik_core PRIVATE ${generated}/BuiltInFamilies.cpp ${generated}/StringTableData.cpp
-                                   ${generated}/BuiltInMaterials.cpp)
+                                   ${generated}/BuiltInMaterials.cpp ${generated}/text/TextKeys.h)
+# The string table's keys (text/TextKeys.h) are a generated header of the core.
+target_include_directories(torvik_core PUBLIC ${generated})

@@ -44,9 +44,9 @@ add_custom_target(torvik_desktop_files ALL
 
 install(TARGETS torvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The manuals where the program looks for them: ../share/doc/torvik beside bin/.
-foreach(letter d e f)
-    install(FILES ${CMAKE_BINARY_DIR}/src/gui/app/torvik13_${letter}.pdf
-            DESTINATION ${TORVIK_DOC_DIR})
+foreach(manual IN LISTS TORVIK_MANUALS)
+    string(REGEX REPLACE ":.*" "" name ${manual})
+    install(FILES ${CMAKE_BINARY_DIR}/src/gui/app/${name}.pdf DESTINATION ${TORVIK_DOC_DIR})
 endforeach()
 install(FILES ${packaging}/copyright ${desktop_build}/changelog.gz DESTINATION ${TORVIK_DOC_DIR})
 install(FILES ${packaging}/torvik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

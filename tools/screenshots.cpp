@@ -19,6 +19,7 @@
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
 #include "session/Session.h"
+#include "text/StringTable.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
@@ -40,6 +41,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -118,17 +120,10 @@ private:
     QChar decimalPoint_;
 };
 
+// The language's own number format, as a user of it would have: the pictures show its decimal
+// separator.
 QLocale LocaleOf(Language language) {
-    switch (language) {
-    case Language::German:
-        return QLocale(QLocale::German, QLocale::Germany);
-    case Language::French:
-        return QLocale(QLocale::French, QLocale::France);
-    case Language::Italian:
-        return QLocale(QLocale::Italian, QLocale::Italy);
-    default:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    }
+    return QLocale(QString::fromStdString(torvik::LanguageOf(language).qtCode));
 }
 
 QWidget* OpenedWindow(torvik::MainWindow& window, const char* action, const char* name) {
@@ -401,11 +396,18 @@ int main(int argc, char* argv[]) {
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("manual")) {
         std::vector<std::string> keys(argv + 3, argv + argc);
         if (keys.empty()) {
-            keys = {"deutsch", "englisch", "franz"};
+            // Each manual's pictures in the first language that names it.
+            std::vector<std::string> manuals;
+            for (const torvik::LanguageInfo& info : torvik::Languages()) {
+                if (std::find(manuals.begin(), manuals.end(), info.manual) == manuals.end()) {
+                    manuals.push_back(info.manual);
+                    keys.push_back(info.key);
+                }
+            }
         }
         for (const std::string& key : keys) {
             const Language language = torvik::LanguageFromKey(key);
-            if (language == Language::Unlisted) {
+            if (!language.listed()) {
                 std::fprintf(stderr, "torvik_screenshots: unknown language %s\n", key.c_str());
                 return 2;
             }
@@ -414,7 +416,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    for (const torvik::Language language : torvik::kLanguages) {
+    for (int index = 0; index < static_cast<int>(torvik::Languages().size()); ++index) {
+        const torvik::Language language(index);
         torvik::Session session;
         torvik::MainWindow window(session);
         window.show();

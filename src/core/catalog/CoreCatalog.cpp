@@ -180,7 +180,7 @@ double ShownAl(const CoreFamily& family, int size, int material) {
 }
 
 std::string_view AvailabilityMessage(Language language) {
-    return ComposedText(Phrase::NotAvailable, language);
+    return ComposedText(Text::NotAvailable, language);
 }
 
 std::string OrderingCode(const CoreFamily& family, int size, int material) {
@@ -191,7 +191,7 @@ std::string OrderingCode(const CoreFamily& family, int size, int material) {
 }
 
 std::string_view ApplicationGroup(const CoreMaterial& material, Language language) {
-    return language == Language::German ? material.applicationGerman : material.applicationEnglish;
+    return IsBuildLanguage(language) ? material.applicationGerman : material.applicationEnglish;
 }
 
 const AlTolerance& MaterialAlTolerance(const CoreFamily& family, int material) {

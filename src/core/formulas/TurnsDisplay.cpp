@@ -8,7 +8,7 @@
 namespace torvik {
 
 std::string_view LeadsReminder(Language language) {
-    return ComposedText(Phrase::LeadsReminder, language);
+    return ComposedText(Text::LeadsReminder, language);
 }
 
 TurnsTexts DescribeWinding(const WindingResult& result, bool imperialUnits, Language language,

@@ -79,13 +79,13 @@ Checked<std::int32_t> RoundToInt32(double x) {
 std::string FaultDescription(Fault fault, Language language) {
     switch (fault) {
     case Fault::Overflow:
-        return std::string(ComposedText(Phrase::Overflow, language));
+        return std::string(ComposedText(Text::Overflow, language));
     case Fault::DivisionByZero:
-        return std::string(ComposedText(Phrase::DivisionByZero, language));
+        return std::string(ComposedText(Text::DivisionByZero, language));
     case Fault::InvalidOperation:
         break;
     }
-    return std::string(ComposedText(Phrase::InvalidOperation, language));
+    return std::string(ComposedText(Text::InvalidOperation, language));
 }
 
 } // namespace torvik

@@ -9,7 +9,8 @@
 
 namespace torvik {
 
-// "torvik13_d.pdf" for German, "torvik13_f.pdf" for French, "torvik13_e.pdf" for every other key.
+// The manual the string table names for the language (for an unlisted key, the manual of the
+// language of its messages).
 std::string_view HelpFileName(Language language);
 
 struct HelpMessage {

@@ -1,67 +1,138 @@
 #include "text/StringTable.h"
 
+#include "text/StringFile.h"
+
 #include <algorithm>
 
 namespace torvik {
 
-Language LanguageFromKey(std::string_view key) {
-    for (const Language language : kLanguages) {
-        if (key == LanguageKey(language)) {
-            return language;
-        }
-    }
-    return Language::Unlisted;
+// The generated part: the rows of data/strings.tsv and its language list.
+std::span<const StringRow> BuiltInStringRows();
+std::vector<LanguageInfo> BuiltInLanguages();
+
+namespace {
+
+std::shared_ptr<const StringTable>& Replacement() {
+    static std::shared_ptr<const StringTable> table;
+    return table;
 }
 
-std::string_view LanguageKey(Language language) {
-    switch (language) {
-    case Language::German:
-        return kGerman;
-    case Language::English:
-        return kEnglish;
-    case Language::French:
-        return kFrench;
-    case Language::Italian:
-        return kItalian;
-    case Language::Unlisted:
-        break;
+} // namespace
+
+StringTable::StringTable(std::vector<LanguageInfo> languages, std::span<const StringRow> rows)
+    : languages_(std::move(languages))
+    , rows_(rows) {}
+
+const StringTable& StringTable::BuiltIn() {
+    static const StringTable table(BuiltInLanguages(), BuiltInStringRows());
+    return table;
+}
+
+DataResult<std::shared_ptr<const StringTable>> StringTable::Read(std::string_view fileText) {
+    auto content = ReadStringFile(fileText);
+    if (!content) {
+        return content.error();
+    }
+    StringFileContent read = std::move(content).value();
+    // Not make_shared: the constructor is private.
+    std::shared_ptr<StringTable> table(new StringTable(std::move(read.languages), {}));
+    table->ownedTexts_.reserve(read.rows.size());
+    table->ownedRows_.reserve(read.rows.size());
+    for (StringEntry& row : read.rows) {
+        table->ownedTexts_.push_back(std::move(row.text));
+        table->ownedRows_.push_back({row.number, table->ownedTexts_.back()});
+    }
+    table->rows_ = table->ownedRows_;
+    return std::shared_ptr<const StringTable>(std::move(table));
+}
+
+std::optional<std::string_view> StringTable::load(int number) const {
+    const auto it = std::lower_bound(rows_.begin(), rows_.end(), number,
+                                     [](const StringRow& row, int n) { return row.number < n; });
+    if (it == rows_.end() || it->number != number) {
+        return std::nullopt;
+    }
+    return it->text;
+}
+
+const StringTable& Strings() {
+    const auto& replacement = Replacement();
+    return replacement ? *replacement : StringTable::BuiltIn();
+}
+
+void UseStringTable(std::shared_ptr<const StringTable> table) {
+    Replacement() = std::move(table);
+}
+
+std::span<const LanguageInfo> Languages() {
+    return Strings().languages();
+}
+
+namespace {
+
+// The table guarantees one language of each mark.
+Language Marked(bool LanguageInfo::*mark) {
+    const auto languages = Languages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].*mark) {
+            return Language(static_cast<int>(i));
+        }
+    }
+    return Language(0);
+}
+
+} // namespace
+
+Language LanguageFromKey(std::string_view key) {
+    const auto languages = Languages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].key == key) {
+            return Language(static_cast<int>(i));
+        }
     }
     return {};
 }
 
+std::string_view LanguageKey(Language language) {
+    return language.listed() ? std::string_view(LanguageOf(language).key) : std::string_view();
+}
+
+std::string_view DefaultLanguageKey() {
+    return LanguageOf(CaptionLanguage(Language())).key;
+}
+
+Language CaptionLanguage(Language language) {
+    return language.listed() ? language : Marked(&LanguageInfo::unlistedCaptions);
+}
+
+Language MessageLanguage(Language language) {
+    return language.listed() ? language : Marked(&LanguageInfo::unlistedMessages);
+}
+
+bool IsBuildLanguage(Language language) {
+    return language.listed() && LanguageOf(language).offset == 0;
+}
+
+const LanguageInfo& LanguageOf(Language language) {
+    const auto languages = Languages();
+    const auto index = static_cast<std::size_t>(CaptionLanguage(language).index());
+    return languages[std::min(index, languages.size() - 1)];
+}
+
 int LanguageOffset(Language language) {
-    switch (language) {
-    case Language::English:
-        return 1000;
-    case Language::French:
-        return 3000;
-    case Language::Italian:
-        return 4000;
-    case Language::German:
-    case Language::Unlisted:
-        break;
-    }
-    return 0;
+    return LanguageOf(language).offset;
 }
 
 std::optional<std::string_view> LoadString(int number) {
-    const auto rows = StringTableRows();
-    const auto it = std::lower_bound(rows.begin(), rows.end(), number,
-                                     [](const StringRow& row, int n) { return row.number < n; });
-    if (it == rows.end() || it->number != number) {
-        return std::nullopt;
-    }
-    return it->text;
+    return Strings().load(number);
 }
 
 std::optional<std::string_view> TranslatedCaption(int tag, Language language) {
     return LoadString(tag + LanguageOffset(language));
 }
 
-std::string_view ComposedText(Phrase phrase, Language language) {
-    const Language shown = language == Language::Unlisted ? Language::English : language;
-    // Every composed text has a row in each language; the string table's test makes sure.
-    return LoadString(static_cast<int>(phrase) + LanguageOffset(shown))
+std::string_view ComposedText(Text key, Language language) {
+    return LoadString(RowNumber(key) + LanguageOffset(MessageLanguage(language)))
         .value_or(std::string_view());
 }
 

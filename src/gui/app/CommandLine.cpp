@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "text/Language.h"
+#include "text/StringTable.h"
 #include "text/VersionInfo.h"
 
 #include <QCommandLineOption>
@@ -17,8 +17,8 @@ QString FromView(std::string_view text) {
 
 QStringList LanguageKeys() {
     QStringList keys;
-    for (const Language language : kLanguages) {
-        keys << FromView(LanguageKey(language));
+    for (const LanguageInfo& language : Languages()) {
+        keys << FromView(language.key);
     }
     return keys;
 }

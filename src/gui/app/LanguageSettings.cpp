@@ -24,10 +24,10 @@ std::string ReadStoredLanguage() {
     const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const QString key = settings.value(QLatin1String(kKey)).toString();
     // A key of no language the program speaks (an older version's, or edited by hand) would give
-    // German captions beside English messages: it counts as German, and German is stored on exit.
-    if (settings.status() != QSettings::NoError ||
-        LanguageFromKey(key.toStdString()) == Language::Unlisted) {
-        return std::string(kGerman);
+    // German captions beside English messages: it counts as the default language (German), which
+    // is stored on exit.
+    if (settings.status() != QSettings::NoError || !LanguageFromKey(key.toStdString()).listed()) {
+        return std::string(DefaultLanguageKey());
     }
     return key.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/LanguageSettings.h"
+#include "app/ToolWindows.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
@@ -17,13 +18,11 @@
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "session/Session.h"
+#include "text/StringTable.h"
 #include "text/VersionInfo.h"
 #include "tools/AlToolWindow.h"
-#include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
-#include "tools/ResonantCircuitWindow.h"
-#include "tools/UnitConversionWindow.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/Widgets.h"
 #include "widgets/WindowGeometry.h"
@@ -53,17 +52,6 @@ namespace torvik {
 
 namespace {
 
-// "The settings could not be saved: <path>", in the four languages.
-constexpr int kSettingsNotSaved = 10240;
-
-// The two tabs after the catalog families.
-struct TabInfo {
-    const char* caption;
-    int tag;
-};
-constexpr TabInfo kUnknownCoreTab = {"&unbekannte Kerne", 264};
-constexpr TabInfo kAirCoilTab = {"&Luftspulen", 265};
-
 // Tool windows and the About box open modeless; choosing them again brings them forward.
 void BringForward(QWidget* window) {
     window->show();
@@ -80,13 +68,20 @@ QAction* NamedAction(QMenu* menu, const char* name, const QString& text, int tag
     return action;
 }
 
+QAction* NamedAction(QMenu* menu, const char* name, Text caption) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromUtf8(name));
+    SetTag(action, caption);
+    return action;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent)
     , session_(session) {
     setObjectName(QStringLiteral("frmOptions"));
-    SetTag(this, 351);
+    SetTag(this, Text::MainWindowTitle);
     setWindowTitle(QStringLiteral(" Torvik ") + DisplayText(kVersion));
     session_.registerWindow(this);
 
@@ -113,9 +108,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Dat&ei"));
+    QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("mnuFile"));
-    SetTag(file->menuAction(), 10230);
+    SetTag(file->menuAction(), Text::MenuFile);
     const DocumentActions document =
         AddDocumentActions(session_, this, [this] { return centralWidget(); });
     file->addActions({document.print, document.exportPdf, document.copy});
@@ -123,85 +118,41 @@ void MainWindow::buildMenus() {
     centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
     file->addSeparator();
     // Ctrl+Q quits from any of the program's windows, as Exit does.
-    QAction* quit = NamedAction(file, "mnuQuit", QStringLiteral("&Beenden"), 10234);
+    QAction* quit = NamedAction(file, "mnuQuit", Text::MenuQuit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = menuBar()->addMenu(QString());
     tools->setObjectName(QStringLiteral("mnuTools"));
-    SetTag(tools->menuAction(), 10301);
-    QAction* alPerm =
-        NamedAction(tools, "mnuToolsAlPerm", QStringLiteral("&AL und Permeabilität"), 273);
-    QAction* alImpedanz =
-        NamedAction(tools, "mnuToolsAlImpedanz", QStringLiteral("AL aus &Permeabilität"), 270);
-    connect(alPerm, &QAction::triggered, this,
-            [this] { openTool(alTool_, static_cast<int>(AlToolWindow::Kind::FromTestWinding)); });
-    connect(alImpedanz, &QAction::triggered, this,
-            [this] { openTool(alzTool_, static_cast<int>(AlToolWindow::Kind::FromPermeability)); });
-    const struct {
-        const char* name;
-        const char* caption;
-        int tag;
-        QPointer<QWidget>* window;
-        QWidget* (*create)(Session&, QWidget*);
-    } others[] = {
-        {"mnuToolsSchwingkreis", "&Schwingkreis", 274, &resonance_,
-         [](Session& session, QWidget* parent) -> QWidget* {
-             return new ResonantCircuitWindow(session, parent);
-         }},
-        {"mnuToolsR_Cu", "&R Cu", 275, &copper_,
-         [](Session& session, QWidget* parent) -> QWidget* {
-             return new CopperResistanceWindow(session, parent);
-         }},
-        {"mnuToolsInchMeter", "&Umrechnung Inch <-> Meter", 272, &conversion_,
-         [](Session& session, QWidget* parent) -> QWidget* {
-             return new UnitConversionWindow(session, parent);
-         }},
-    };
-    QAction* impedance =
-        NamedAction(tools, "mnuToolsImpedance", QStringLiteral("&Impedanz und Gleichstrom"), 10002);
-    connect(impedance, &QAction::triggered, this, [this] { openImpedance(std::nullopt); });
-    QAction* finder = NamedAction(tools, "mnuToolsFinder", QStringLiteral("&Kernsuche"), 10102);
-    finder->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(finder, &QAction::triggered, this, &MainWindow::openFinder);
-    for (const auto& other : others) {
-        QAction* entry =
-            NamedAction(tools, other.name, QString::fromUtf8(other.caption), other.tag);
-        connect(entry, &QAction::triggered, this,
-                [this, window = other.window, create = other.create] {
-                    if (window->isNull()) {
-                        *window = create(session_, this);
-                    }
-                    BringForward(*window);
-                });
+    SetTag(tools->menuAction(), Text::MenuTools);
+    const auto registry = ToolWindowRegistry();
+    tools_.resize(registry.size());
+    for (const ToolWindowEntry& entry : registry) {
+        QAction* action = NamedAction(tools, entry.menuName, entry.menuText);
+        if (*entry.shortcut != '\0') {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        }
+        connect(action, &QAction::triggered, this, [this, &entry] { openToolWindow(entry); });
     }
 
-    QMenu* languages = menuBar()->addMenu(QStringLiteral("&Sprache (&Language)"));
+    QMenu* languages = menuBar()->addMenu(QString());
     languages->setObjectName(QStringLiteral("mnuSprache"));
-    SetTag(languages->menuAction(), 276);
+    SetTag(languages->menuAction(), Text::MenuLanguage);
     languageMenu_ = languages;
-    const struct {
-        const char* name;
-        const char* caption;
-        int tag;
-    } entries[] = {
-        {"mnuSpracheDtsch", "Deutsch (&German)", 278},
-        {"mnuSpracheEngl", "&English", 277},
-        {"mnuSpracheFranz", "&Français", 281},
-        {"mnuSpracheItal", "&Italiano", 10302},
-    };
-    for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
-        languageEntries_[i] = NamedAction(languages, entries[i].name,
-                                          QString::fromUtf8(entries[i].caption), entries[i].tag);
-        languageEntries_[i]->setCheckable(true);
+    // One entry per language of the string table, captioned by its own row.
+    for (const LanguageInfo& language : Languages()) {
+        QAction* entry = NamedAction(languages, language.menuName.c_str(),
+                                     CaptionText(language.menuRow, Language()), language.menuRow);
+        entry->setCheckable(true);
+        languageEntries_.push_back(entry);
     }
     QAction* czech = NamedAction(languages, "mnuSpracheCZ", QStringLiteral("&Czech."));
     czech->setVisible(false);
 
-    QMenu* units = menuBar()->addMenu(QStringLiteral("&Maßeinheiten"));
+    QMenu* units = menuBar()->addMenu(QString());
     units->setObjectName(QStringLiteral("mnuMaßeinheit"));
-    SetTag(units->menuAction(), 271);
+    SetTag(units->menuAction(), Text::MenuUnits);
     metricEntry_ = NamedAction(units, "mnuMaßeinheitMeter", QStringLiteral("[mm][cm][m]"));
     imperialEntry_ = NamedAction(units, "mnuMaßeinheitInch", QStringLiteral("[inch][foot][AWG]"));
     metricEntry_->setCheckable(true);
@@ -213,7 +164,7 @@ void MainWindow::buildMenus() {
     QAction* info = NamedAction(help, "mnuHelpInfo", QStringLiteral("&Info"));
     info->setShortcut(QKeySequence(Qt::Key_F2));
     connect(info, &QAction::triggered, this, &MainWindow::openAbout);
-    QAction* manual = NamedAction(help, "mnuHelpHilfe", QStringLiteral("&Hilfe"), 279);
+    QAction* manual = NamedAction(help, "mnuHelpHilfe", Text::MenuHelp);
     manual->setShortcut(QKeySequence(Qt::Key_F1));
     connect(manual, &QAction::triggered, this, [this] { OpenHelp(session_); });
 }
@@ -236,8 +187,9 @@ QWidget* MainWindow::buildCentralWidget() {
             tabs_->setTabToolTip(index, QString::fromStdString(traits.tabToolTip));
         }
     }
-    for (const TabInfo& tab : {kUnknownCoreTab, kAirCoilTab}) {
-        SetTabTag(tabs_, tabs_->addTab(QString::fromUtf8(tab.caption)), tab.tag);
+    // The two tabs after the catalog families.
+    for (const Text tab : {Text::TabUnknownCores, Text::TabAirCoils}) {
+        SetTabTag(tabs_, tabs_->addTab(BuildCaption(tab)), RowNumber(tab));
     }
 
     pages_ = new QStackedWidget(central);
@@ -272,12 +224,12 @@ QWidget* MainWindow::buildCentralWidget() {
     hint_ = new QLabel(central);
     hint_->setObjectName(QStringLiteral("lbHinweis"));
     SelectableByMouse(hint_);
-    print_ = new QPushButton(QStringLiteral("&Drucken"), central);
+    print_ = new QPushButton(central);
     print_->setObjectName(QStringLiteral("cmdCancel"));
-    SetTag(print_, 998);
-    exit_ = new QPushButton(QStringLiteral("&Beenden"), central);
+    SetTag(print_, Text::PrintButton);
+    exit_ = new QPushButton(central);
     exit_->setObjectName(QStringLiteral("cmdOK"));
-    SetTag(exit_, 999);
+    SetTag(exit_, Text::ExitButton);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint_, 1);
@@ -353,9 +305,9 @@ void MainWindow::connectSignals() {
     connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,
-            [this] { unknownCore_->copyAlFrom(alTool_, alzTool_); });
+            [this] { unknownCore_->copyAlFrom(alTool(), alzTool()); });
     connect(unknownCore_->dimensionsFromToolButton(), &QPushButton::clicked, this,
-            [this] { unknownCore_->copyDimensionsFrom(alTool_, alzTool_); });
+            [this] { unknownCore_->copyDimensionsFrom(alTool(), alzTool()); });
     for (CatalogPage* page : catalogPages_) {
         connect(page, &CatalogPage::impedanceRequested, this, [this, page] {
             CoreHandOver core;
@@ -387,7 +339,7 @@ void MainWindow::connectSignals() {
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
         connect(languageEntries_[i], &QAction::triggered, this,
-                [this, i] { chooseLanguage(kLanguages[i]); });
+                [this, i] { chooseLanguage(Language(static_cast<int>(i))); });
     }
     connect(metricEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(false); });
     connect(imperialEntry_, &QAction::triggered, this, [this] { chooseImperialUnits(true); });
@@ -457,10 +409,9 @@ void MainWindow::checkLanguageMenu() {
         return;
     }
     // An unlisted key shows German captions, so German is checked.
-    const Language shown =
-        state.language() == Language::Unlisted ? Language::German : state.language();
+    const Language shown = CaptionLanguage(state.language());
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
-        languageEntries_[i]->setChecked(kLanguages[i] == shown);
+        languageEntries_[i]->setChecked(static_cast<int>(i) == shown.index());
     }
 }
 
@@ -487,7 +438,7 @@ void MainWindow::rememberBeforeLanguagePass() {
     const Language language = session_.state().language();
     for (CatalogPage* page : catalogPages_) {
         page->rememberNote();
-        if (language != Language::Unlisted) {
+        if (language.listed()) {
             page->showApplication(language);
         }
     }
@@ -524,36 +475,47 @@ void MainWindow::printPicture() {
     PrintMainWindow(session_, setup);
 }
 
-void MainWindow::openTool(QPointer<AlToolWindow>& window, int kind) {
-    if (window.isNull()) {
-        window = new AlToolWindow(static_cast<AlToolWindow::Kind>(kind), session_, this);
+QWidget* MainWindow::toolWindow(std::string_view windowName, bool create) {
+    const auto registry = ToolWindowRegistry();
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        if (windowName != registry[i].windowName) {
+            continue;
+        }
+        if (tools_[i].isNull() && create) {
+            tools_[i] = registry[i].create(*this);
+        }
+        return tools_[i];
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::openToolWindow(const ToolWindowEntry& entry) {
+    QWidget* window = toolWindow(entry.windowName);
+    BringForward(window);
+    return window;
+}
+
+AlToolWindow* MainWindow::alTool() {
+    return static_cast<AlToolWindow*>(toolWindow("frmAL", false));
+}
+
+AlToolWindow* MainWindow::alzTool() {
+    return static_cast<AlToolWindow*>(toolWindow("frmALZ", false));
+}
+
+void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
+    auto* window = static_cast<ImpedanceWindow*>(toolWindow("frmImpedance"));
+    if (core) {
+        window->takeOver(*core);
     }
     BringForward(window);
 }
 
-void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
-    if (impedance_.isNull()) {
-        impedance_ = new ImpedanceWindow(session_, this);
-        connect(impedance_, &ImpedanceWindow::handToUnknownCore, this,
-                [this](const QString& al, const QString& outer, const QString& inner,
-                       const QString& height) {
-                    unknownCore_->takeOver(al, outer, inner, height);
-                    selectTab(static_cast<int>(catalogPages_.size()) + 1);
-                    BringForward(this);
-                });
-    }
-    if (core) {
-        impedance_->takeOver(*core);
-    }
-    BringForward(impedance_);
-}
-
-void MainWindow::openFinder() {
-    if (finder_.isNull()) {
-        finder_ = new FinderWindow(session_, this);
-        connect(finder_, &FinderWindow::openRequested, this, &MainWindow::openFinderRow);
-    }
-    BringForward(finder_);
+void MainWindow::showOnUnknownCorePage(const QString& al, const QString& outer,
+                                       const QString& inner, const QString& height) {
+    unknownCore_->takeOver(al, outer, inner, height);
+    selectTab(static_cast<int>(catalogPages_.size()) + 1);
+    BringForward(this);
 }
 
 void MainWindow::openFinderRow(const FinderRow& row, FinderKind kind,
@@ -627,7 +589,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // The language would be lost without a word: the user must free the place.
         const Language language = session_.state().language();
         ShowMessage(session_,
-                    CaptionText(kSettingsNotSaved, language)
+                    CaptionText(Text::SettingsNotSaved, language)
                         .arg(QDir::toNativeSeparators(SettingsLocation())),
                     MessageStyle::Exclamation, ErrorTitle(language));
     }

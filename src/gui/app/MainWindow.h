@@ -30,6 +30,7 @@ class AirCoilPage;
 class ApplicationFrame;
 class FinderWindow;
 class ImpedanceWindow;
+struct ToolWindowEntry;
 struct FinderRow;
 struct FinderOpening;
 enum class FinderKind;
@@ -65,6 +66,14 @@ public:
     QLabel* hintLine() const { return hint_; }
 
     WindingCalculations* calculations() const { return calculations_; }
+    // The tool window of a registry entry by its object name, created on first use unless
+    // `create` is false (then null while it is not open).
+    QWidget* toolWindow(std::string_view windowName, bool create = true);
+    // A Tools menu entry: the window, created on first use, brought forward.
+    QWidget* openToolWindow(const ToolWindowEntry& entry);
+    // What the impedance window hands over: the unknown-core page with these texts, in front.
+    void showOnUnknownCorePage(const QString& al, const QString& outer, const QString& inner,
+                               const QString& height);
     // A row of the core finder: its core on its tab (a stack or a calibrated core on the
     // unknown-core page), with the wanted inductance and the application check at the
     // requirement's frequency and voltage (or a choke's turns) calculated.
@@ -91,11 +100,11 @@ private:
     void activate();
     void checkLanguageMenu();
     void openAbout();
-    // A tool window from the Tools menu: created on first use, brought forward afterwards.
-    void openTool(QPointer<AlToolWindow>& window, int kind);
+    // The two AL tools, while they are open (their results feed the unknown-core page).
+    AlToolWindow* alTool();
+    AlToolWindow* alzTool();
     // The impedance window, with the core of a page when one is handed over.
     void openImpedance(const std::optional<CoreHandOver>& core);
-    void openFinder();
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();
@@ -119,17 +128,11 @@ private:
     WindingCalculations* calculations_ = nullptr;
 
     QMenu* languageMenu_ = nullptr;
-    std::array<QAction*, 4> languageEntries_{};
+    std::vector<QAction*> languageEntries_; // in the order of the string table's languages
     QAction* metricEntry_ = nullptr;
     QAction* imperialEntry_ = nullptr;
-    QPointer<AboutBox> about_; // closing the box deletes it
-    QPointer<AlToolWindow> alTool_;
-    QPointer<AlToolWindow> alzTool_;
-    QPointer<QWidget> resonance_;
-    QPointer<QWidget> copper_;
-    QPointer<QWidget> conversion_;
-    QPointer<ImpedanceWindow> impedance_;
-    QPointer<FinderWindow> finder_;
+    QPointer<AboutBox> about_;             // closing the box deletes it
+    std::vector<QPointer<QWidget>> tools_; // by position in the tool-window registry
 };
 
 } // namespace torvik

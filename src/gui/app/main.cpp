@@ -17,8 +17,7 @@
 namespace {
 
 QString ManualsLine() {
-    const QString manual =
-        QString::fromUtf8(torvik::HelpFileName(torvik::Language::English).data());
+    const QString manual = QString::fromUtf8(torvik::HelpFileName(torvik::Language()).data());
     for (const QString& folder : torvik::HelpFolders()) {
         if (QFileInfo(QDir(folder).filePath(manual)).isFile()) {
             return QStringLiteral("\nManuals (PDF): %1\n").arg(QDir::toNativeSeparators(folder));

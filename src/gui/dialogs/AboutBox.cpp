@@ -18,14 +18,11 @@ namespace torvik {
 
 namespace {
 
-// The legal notice's row: the copyright line in the four languages.
-constexpr int kLegalNoticeRow = 10305;
-
 // The disclaimer's first line starts with a word such as "Attenzione: "; the other lines are
 // indented with blanks so that they line up under the text after it.
 QString Disclaimer(Language language, const QFontMetrics& metrics) {
-    const QString lead = DisplayText(ComposedText(Phrase::AboutAttention, language));
-    const QString body = DisplayText(ComposedText(Phrase::AboutDisclaimer, language));
+    const QString lead = DisplayText(ComposedText(Text::AboutAttention, language));
+    const QString body = DisplayText(ComposedText(Text::AboutDisclaimer, language));
     const int blankWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     const auto blanks = static_cast<qsizetype>(
         std::lround(static_cast<double>(metrics.horizontalAdvance(lead)) / blankWidth));
@@ -94,9 +91,9 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
 
 void AboutBox::composeTexts() {
     const Language language = session_.state().language();
-    description_->setText(CaptionText(kLegalNoticeRow, language) + QStringLiteral(", ") +
+    description_->setText(CaptionText(Text::LegalNotice, language) + QStringLiteral(", ") +
                           DisplayText(kCompany) + QStringLiteral("\n\n") +
-                          DisplayText(ComposedText(Phrase::AboutFreeware, language)));
+                          DisplayText(ComposedText(Text::AboutFreeware, language)));
     disclaimer_->setText(Disclaimer(language, disclaimer_->fontMetrics()));
 }
 

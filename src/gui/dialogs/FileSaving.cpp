@@ -25,9 +25,6 @@ namespace torvik {
 
 namespace {
 
-// "The file %1 could not be written: %2."
-constexpr int kNotWritten = 10071;
-
 // Every PDF ends with this mark; a file cut short by a full disk does not.
 bool IsWholePdf(const QString& path) {
     QFile file(path);
@@ -151,7 +148,7 @@ WriteOutcome WritePdfThroughTemporary(const QString& path,
 void ReportNotWritten(Session& session, const QWidget* window, const QString& path,
                       const QString& reason) {
     ShowMessage(session,
-                CaptionText(kNotWritten, session.state().language())
+                CaptionText(Text::FileNotWritten, session.state().language())
                     .arg(QDir::toNativeSeparators(path), reason),
                 MessageStyle::Exclamation, window != nullptr ? window->windowTitle() : QString());
 }

@@ -55,7 +55,7 @@ MessageBox::MessageBox(QWidget* parent)
     ok_->setObjectName(QStringLiteral("Command2"));
     ok_->setDefault(true);
     cancel_->setObjectName(QStringLiteral("Command1"));
-    SetTag(cancel_, 996);
+    SetTag(cancel_, Text::Cancel);
 
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     const qreal ratio = devicePixelRatioF();
@@ -142,7 +142,7 @@ std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle 
 }
 
 QString ErrorTitle(Language language) {
-    const auto title = ComposedText(Phrase::ErrorTitle, language);
+    const auto title = ComposedText(Text::ErrorTitle, language);
     return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 

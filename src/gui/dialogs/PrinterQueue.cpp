@@ -18,12 +18,8 @@ namespace torvik {
 
 namespace {
 
-// "The job waits in the queue of printer %1 because the printer is paused."
-constexpr int kJobWaitsInPausedQueue = 10280;
-
 Language Shown(const Session& session) {
-    const Language language = session.state().language();
-    return language == Language::Unlisted ? Language::English : language;
+    return MessageLanguage(session.state().language());
 }
 
 // libcups, loaded when the first job ends rather than with the program: it brings some twenty
@@ -103,7 +99,7 @@ bool PrinterStopped(const Destination& destination) {
 }
 
 PrintOutcome Refused(const Session& session, const QString& systemText) {
-    QString error = DisplayText(ComposedText(Phrase::PrinterRefuses, session.state().language()));
+    QString error = DisplayText(ComposedText(Text::PrinterRefuses, session.state().language()));
     if (!systemText.isEmpty()) {
         error += QLatin1Char('\n') + systemText;
     }
@@ -142,14 +138,14 @@ PrintOutcome FinishPrintJob(QPainter& painter, QPrinter& printer, const Session&
     }
     if (destination.queue.isEmpty()) {
         return PrintOutcome::Failed(
-            DisplayText(ComposedText(Phrase::NoPrinter, session.state().language())));
+            DisplayText(ComposedText(Text::NoPrinter, session.state().language())));
     }
     if (answer > IPP_STATUS_OK_CONFLICTING) {
         return Refused(session, answerText);
     }
     if (PrinterStopped(destination)) {
-        return PrintOutcome::Held(
-            CaptionText(kJobWaitsInPausedQueue, Shown(session)).arg(printer.printerName()));
+        return PrintOutcome::Held(CaptionText(Text::PrintJobWaitsInPausedQueue, Shown(session))
+                                      .arg(printer.printerName()));
     }
     return PrintOutcome::Printed();
 }

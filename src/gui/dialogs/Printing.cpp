@@ -25,7 +25,7 @@ namespace torvik {
 
 namespace {
 
-QString Composed(const Session& session, Phrase phrase) {
+QString Composed(const Session& session, Text phrase) {
     return DisplayText(ComposedText(phrase, session.state().language()));
 }
 
@@ -72,7 +72,7 @@ public:
             printer.setPrinterName(ChosenPrinter());
             TurnForPicture(printer, page.sizeInches);
         } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            return PrintOutcome::Failed(Composed(session_, Phrase::NoPrinter));
+            return PrintOutcome::Failed(Composed(session_, Text::NoPrinter));
         } else {
             TurnForPicture(printer, page.sizeInches); // a suggestion the user may change
             QPrintDialog dialog(&printer);
@@ -84,7 +84,7 @@ public:
         printer.setDocName(page.jobName);
         QPainter painter;
         if (!painter.begin(&printer)) {
-            return PrintOutcome::Failed(Composed(session_, Phrase::PrinterRefuses));
+            return PrintOutcome::Failed(Composed(session_, Text::PrinterRefuses));
         }
         DrawPage(painter, printer.resolution(), page);
         // A queue that refuses the job shows only here, when the job is handed over.
@@ -132,8 +132,8 @@ PrintPage PageOf(QWidget* area) {
 }
 
 bool PrinterReady(Session& session) {
-    const QString question = Composed(session, Phrase::PrinterReady);
-    const QString title = Composed(session, Phrase::PrinterTitle);
+    const QString question = Composed(session, Text::PrinterReady);
+    const QString title = Composed(session, Text::PrinterTitle);
     return ShowMessage(session, question, MessageStyle::StopWithCancel, title) == kResultOk;
 }
 
@@ -214,7 +214,7 @@ static bool PrintWithRetries(Session& session, QWidget* area, const QString& err
         if (outcome.kind == PrintOutcome::Kind::Held) {
             QApplication::restoreOverrideCursor();
             ShowMessage(session, outcome.notice, MessageStyle::Information,
-                        Composed(session, Phrase::PrinterTitle) + target.deviceName());
+                        Composed(session, Text::PrinterTitle) + target.deviceName());
             return true;
         }
         if (outcome.kind != PrintOutcome::Kind::Failed) {
@@ -240,7 +240,7 @@ void PrintToolWindow(Session& session, const ToolPrintSetup& setup) {
     const QString keptHeading = heading ? heading->text() : QString();
     const GrowthHold hold(setup.keptFromGrowing);
     if (heading) {
-        heading->setText(Composed(session, Phrase::PrintHeading) + window->windowTitle());
+        heading->setText(Composed(session, Text::PrintHeading) + window->windowTitle());
         if (setup.headingShownOnlyWhilePrinting) {
             heading->show();
         }
@@ -276,7 +276,7 @@ void PrintMainWindow(Session& session, const MainPrintSetup& setup) {
     SetVisible(buttons, false);
     QApplication::processEvents();
 
-    const QString errorTitle = Composed(session, Phrase::PrinterErrorTitle);
+    const QString errorTitle = Composed(session, Text::PrinterErrorTitle);
     PrintWithRetries(session, setup.printedArea, errorTitle, QString());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -28,7 +28,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     , mainFrame_(new QFrame(this)) {
     setObjectName(QStringLiteral("VorBild"));
     setWindowTitle(QStringLiteral("Software für Funkamateure"));
-    SetTag(this, 356);
+    SetTag(this, Text::SplashTitle);
     auto* frame = static_cast<QFrame*>(mainFrame_);
     frame->setObjectName(QStringLiteral("fraMainFrame"));
     frame->setFrameShape(QFrame::Box);
@@ -38,31 +38,31 @@ SplashWindow::SplashWindow(QWidget* parent)
     logo->setPixmap(TorvikLogo(128, devicePixelRatioF()));
 
     auto* product = AddLabel(frame, "lblProductName", DisplayText(kProductName));
-    SetTag(product, 255);
+    SetTag(product, Text::SplashProduct);
     QFont productFont = product->font();
     productFont.setPointSizeF(productFont.pointSizeF() * 2.4);
     productFont.setBold(true);
     product->setFont(productFont);
 
     auto* licence = AddLabel(frame, "lblLicenseTo", QString());
-    SetTag(licence, 256);
+    SetTag(licence, Text::SplashLicence);
     licence->setWordWrap(true);
 
     auto* thanks = AddLabel(frame, "Label1", QStringLiteral("Vielen Dank:"));
-    SetTag(thanks, 10220);
+    SetTag(thanks, Text::SplashThanks);
     auto* acknowledgement = AddLabel(
         frame, "lblWarning",
         QStringLiteral("DL-, OE- und HB9-Funkamateure für Messwerte, Hinweise und Geduld."));
-    SetTag(acknowledgement, 10221);
+    SetTag(acknowledgement, Text::SplashAcknowledgement);
     acknowledgement->setWordWrap(true);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(logo, 0, 0, 4, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
     auto* description = AddLabel(frame, "lblCompanyProduct", DisplayText(kFileDescription));
-    SetTag(description, 10306);
+    SetTag(description, Text::SplashDescription);
     auto* platform = AddLabel(frame, "lblPlatform", DisplayText(kComments));
-    SetTag(platform, 10307);
+    SetTag(platform, Text::SplashPlatform);
     layout->addWidget(description, 1, 1);
     layout->addWidget(AddLabel(frame, "lblVersion", AboutBox::VersionText()), 2, 1);
     layout->addWidget(platform, 3, 1);
@@ -77,7 +77,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
     // The start-up language pass puts the credit line into the user's language.
-    licence->setText(DisplayText(LoadString(256).value_or("")));
+    licence->setText(DisplayText(LoadString(Text::SplashLicence).value_or("")));
 }
 
 } // namespace torvik

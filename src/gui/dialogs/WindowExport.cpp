@@ -32,17 +32,6 @@ namespace torvik {
 
 namespace {
 
-enum : int {
-    kPrintEntry = 10231,
-    kExportEntry = 10232,
-    kCopyEntry = 10233,
-    kExportTitle = 10235,
-};
-
-QString Text(const Session& session, int row) {
-    return CaptionText(row, session.state().language());
-}
-
 // The header's font: the window's own, at a size that reads well on paper.
 QFont HeaderFont(const QWidget* area) {
     QFont font = area->font();
@@ -209,7 +198,7 @@ void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
     }
     QPainter painter;
     PrintOutcome outcome = PrintOutcome::Failed(
-        DisplayText(ComposedText(Phrase::PrinterRefuses, session.state().language())));
+        DisplayText(ComposedText(Text::PrinterRefuses, session.state().language())));
     if (painter.begin(&printer)) {
         RenderDocument(painter, guardedArea, header);
         outcome = FinishPrintJob(painter, printer, session);
@@ -225,9 +214,9 @@ void ExportWithDialog(Session& session, QWidget* window, QWidget* area) {
     const CloseDeferral deferral(window);
     const QPointer<QWidget> guardedArea(area);
     const QString header = DocumentHeader(window, QDateTime::currentDateTime());
-    const QString path =
-        AskFileToSave(window, Text(session, kExportTitle), QStringLiteral("PDF (*.pdf)"),
-                      QStringLiteral("pdf"), SuggestedFileName(header));
+    const QString path = AskFileToSave(
+        window, CaptionText(Text::ExportPdfTitle, session.state().language()),
+        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), SuggestedFileName(header));
     if (path.isEmpty() || !guardedArea) {
         return;
     }
@@ -252,8 +241,8 @@ QWidget* WindowContent(QWidget* window) {
 }
 
 DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentArea area) {
-    const auto make = [window](const char* name, int row, const QKeySequence& keys) {
-        auto* action = new QAction(CaptionText(row, Language::German), window);
+    const auto make = [window](const char* name, Text row, const QKeySequence& keys) {
+        auto* action = new QAction(window);
         action->setObjectName(QString::fromUtf8(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -262,11 +251,11 @@ DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentAr
         return action;
     };
     DocumentActions actions;
-    actions.print = make("mnuPrint", kPrintEntry, QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.print = make("mnuPrint", Text::MenuPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
     actions.exportPdf =
-        make("mnuExportPdf", kExportEntry, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    actions.copy =
-        make("mnuCopyResults", kCopyEntry, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        make("mnuExportPdf", Text::MenuExportPdf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    actions.copy = make("mnuCopyResults", Text::MenuCopyResults,
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QObject::connect(actions.print, &QAction::triggered, window,
                      [&session, window, area] { PrintWithDialog(session, window, area()); });
     QObject::connect(actions.exportPdf, &QAction::triggered, window,

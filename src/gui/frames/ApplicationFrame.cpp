@@ -17,7 +17,7 @@ namespace torvik {
 ApplicationFrame::ApplicationFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Anwendung"), parent) {
     setObjectName(QStringLiteral("fraAnwendung"));
-    SetTag(this, 156);
+    SetTag(this, Text::ApplicationFrameTitle);
 
     frequency_ = NumericField(this, "Text7");
     frequencyUnit_ = ChoiceList(
@@ -25,13 +25,13 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
         {QStringLiteral("Hz"), QStringLiteral("KHz"), QStringLiteral("MHz"), QStringLiteral("GHz")},
         2);
     calculate_ = NamedButton(this, "CommandAnwendung2", QStringLiteral("=>"));
-    SetToolTipTag(calculate_, 10203);
+    SetToolTipTag(calculate_, Text::CheckApplicationTip);
     voltage_ = NumericField(this, "Text8");
     PressOnEnter(frequency_, calculate_);
     PressOnEnter(voltage_, calculate_);
-    frequencyCaption_ = NamedLabel(this, "Label68", QStringLiteral("Frequenz"), 34);
+    frequencyCaption_ = NamedLabel(this, "Label68", Text::Frequency);
     frequencyCaption_->setBuddy(frequency_);
-    voltageCaption_ = NamedLabel(this, "Label69", QStringLiteral("Spannung"), 280);
+    voltageCaption_ = NamedLabel(this, "Label69", Text::Voltage);
     voltageCaption_->setBuddy(voltage_);
     const QStringList fluxUnits{QStringLiteral("G"), QStringLiteral("mT")};
     maxFluxUnit_ = ChoiceList(this, "Combo3", fluxUnits, 1);
@@ -42,12 +42,12 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     auto* fluxCaption = NamedLabel(this, "Label67", QStringLiteral("B"));
     maxFlux_ = ResultLabel(this, "Label70");
     flux_ = ResultLabel(this, "Label71");
-    auto* lossCaption = NamedLabel(this, "Label72", QStringLiteral("Kernverluste"), 282);
+    auto* lossCaption = NamedLabel(this, "Label72", Text::CoreLoss);
     lossDensity_ = ResultLabel(this, "Label73");
     auto* lossDensityUnit = NamedLabel(this, "Label74", QStringLiteral("mW/cm³"));
     totalLoss_ = ResultLabel(this, "Label75");
     auto* totalLossUnit = NamedLabel(this, "Label76", QStringLiteral("W"));
-    auto* riseCaption = NamedLabel(this, "Label77", QStringLiteral("Temperaturanstieg"), 283);
+    auto* riseCaption = NamedLabel(this, "Label77", Text::TemperatureRise);
     temperatureRise_ = ResultLabel(this, "Label78");
     auto* riseUnit = NamedLabel(this, "Label79", QStringLiteral("°C"));
     auto* voltageUnit = NamedLabel(this, "Label80", QStringLiteral("V"));

@@ -13,11 +13,11 @@ namespace torvik {
 InductanceFrame::InductanceFrame(QWidget* parent)
     : QGroupBox(QStringLiteral(" Induktivität aus Windungszahl berechnen "), parent) {
     setObjectName(QStringLiteral("fraFerrit1"));
-    SetTag(this, 306);
+    SetTag(this, Text::InductanceFrameTitle);
 
     turns_ = NumericField(this, "Text9");
     calculate_ = NamedButton(this, "CommandL1", QStringLiteral("=>"));
-    SetToolTipTag(calculate_, 10202);
+    SetToolTipTag(calculate_, Text::CalculateInductanceTip);
     PressOnEnter(turns_, calculate_);
     inductance_ = ResultLabel(this, "Label52");
     inductanceUnit_ = NamedLabel(this, "LabelFerrit1", QStringLiteral("µH"));

@@ -18,14 +18,14 @@ namespace torvik {
 TurnsFrame::TurnsFrame(QWidget* parent)
     : QGroupBox(QStringLiteral("Windungszahl/Draht berechnen"), parent) {
     setObjectName(QStringLiteral("Frame4"));
-    SetTag(this, 139);
+    SetTag(this, Text::TurnsFrameTitle);
 
     inductance_ = NumericField(this, "Text6");
     unit_ = ChoiceList(
         this, "ComboL",
         {QStringLiteral("nH"), QStringLiteral("µH"), QStringLiteral("mH"), QStringLiteral("H")}, 1);
     calculate_ = NamedButton(this, "CommandWdg0", QStringLiteral("=>"));
-    SetToolTipTag(calculate_, 10201);
+    SetToolTipTag(calculate_, Text::CalculateTurnsTip);
     PressOnEnter(inductance_, calculate_);
     turns_ = ResultLabel(this, "Label44");
     wireLength_ = ResultLabel(this, "Label46");
@@ -45,19 +45,19 @@ TurnsFrame::TurnsFrame(QWidget* parent)
     layout->addWidget(calculate_, 0, 3);
     layout->addWidget(NamedLabel(this, "Label43", QStringLiteral("N")), 0, 4, Qt::AlignRight);
     layout->addWidget(turns_, 0, 5);
-    layout->addWidget(NamedLabel(this, "Label45", QStringLiteral("Drahtlänge"), 158), 1, 0, 1, 4,
+    layout->addWidget(NamedLabel(this, "Label45", Text::TurnsWireLength), 1, 0, 1, 4,
                       Qt::AlignRight);
     layout->addWidget(wireLength_, 1, 5);
     layout->addWidget(wireLengthUnit_, 1, 6);
-    layout->addWidget(NamedLabel(this, "Label48", QStringLiteral("max. D (Draht)"), 159), 2, 0, 1,
-                      4, Qt::AlignRight);
+    layout->addWidget(NamedLabel(this, "Label48", Text::TurnsMaxWireDiameter), 2, 0, 1, 4,
+                      Qt::AlignRight);
     auto* gauge = new QHBoxLayout;
     gauge->addWidget(gaugeMark_);
     gauge->addWidget(maxDiameter_, 1);
     layout->addLayout(gauge, 2, 5);
     layout->addWidget(maxDiameterUnit_, 2, 6);
-    layout->addWidget(NamedLabel(this, "Label56", QStringLiteral("bei einlagiger Wicklung"), 528),
-                      3, 0, 1, 7, Qt::AlignRight);
+    layout->addWidget(NamedLabel(this, "Label56", Text::TurnsSingleLayer), 3, 0, 1, 7,
+                      Qt::AlignRight);
     layout->setColumnStretch(5, 1);
     maxDiameterUnit_->setMinimumWidth(
         maxDiameterUnit_->fontMetrics().horizontalAdvance(QStringLiteral("AWG")));

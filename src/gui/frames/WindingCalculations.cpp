@@ -146,8 +146,6 @@ void WindingCalculations::checkApplication() {
 }
 
 QString WindingCalculations::turnsRangeTip(double wantedH) const {
-    // Row of "Within the AL tolerance of ±%1 %: %2 to %3 turns".
-    constexpr int kTurnsRangeTip = 10077;
     const CatalogPage* page = activePage();
     if (page == nullptr) {
         return {};
@@ -159,7 +157,7 @@ QString WindingCalculations::turnsRangeTip(double wantedH) const {
         return {};
     }
     const std::string separator = session_.decimalSeparator();
-    return CaptionText(kTurnsRangeTip, session_.state().language())
+    return CaptionText(Text::TurnsRangeTip, session_.state().language())
         .arg(QString::fromStdString(FormatNumber(tolerance, "0.#", separator)))
         .arg(std::round(range.value().fewest), 0, 'f', 0)
         .arg(std::round(range.value().most), 0, 'f', 0);

@@ -125,6 +125,23 @@ void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
     tabs->setTabData(index, stringNumber);
 }
 
+void SetTag(QObject* object, Text key) {
+    SetTag(object, RowNumber(key));
+    TranslateCaption(object, RowNumber(key), CaptionLanguage(Language()));
+}
+
+void SetToolTipTag(QWidget* widget, Text key) {
+    SetToolTipTag(widget, RowNumber(key));
+}
+
+QString BuildCaption(Text key) {
+    return BuildCaption(RowNumber(key));
+}
+
+QString BuildCaption(int tag) {
+    return DisplayText(LoadString(tag).value_or(std::string_view()));
+}
+
 void TranslateWindow(QWidget* window, Language language, const std::vector<QWidget*>& apart) {
     // The window's own tags are among its children too.
     TranslateTree(window, language, apart);
@@ -139,6 +156,10 @@ QString DisplayText(std::string_view text) {
 QString CaptionText(int tag, Language language) {
     const auto translated = TranslatedCaption(tag, language);
     return DisplayText(translated ? *translated : LoadString(tag).value_or(std::string_view()));
+}
+
+QString CaptionText(Text key, Language language) {
+    return CaptionText(RowNumber(key), language);
 }
 
 QString ToolTipFromRow(std::string_view row) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "text/Language.h"
+#include "text/TextKeys.h"
 
 #include <QString>
 
@@ -24,6 +25,14 @@ void SetTag(QObject* object, int stringNumber);
 void SetToolTipTag(QWidget* widget, int stringNumber);
 void SetTabTag(QTabBar* tabs, int index, int stringNumber);
 
+// Tags an object with a row and gives it the row's caption in the language the windows are
+// built in, so that the code holds no caption of its own.
+void SetTag(QObject* object, Text key);
+void SetToolTipTag(QWidget* widget, Text key);
+// The caption a window is built with: the row in the build language.
+QString BuildCaption(Text key);
+QString BuildCaption(int tag);
+
 // Translates the caption of one window and of everything inside it, except the windows in
 // `apart` that live inside it (tool windows the main window owns, which a pass over every window
 // translates in their own turn). Menus are windows too, and always belong to the window they
@@ -35,6 +44,7 @@ QString DisplayText(std::string_view text);
 
 // A text the program composes from a caption row: the row in the language, else the German one.
 QString CaptionText(int tag, Language language);
+QString CaptionText(Text key, Language language);
 
 // A tool tip from a row "title | body": the title in bold above the body.
 QString ToolTipFromRow(std::string_view row);

@@ -1,5 +1,7 @@
 #include "i18n/QtTranslations.h"
 
+#include "text/StringTable.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,25 +10,6 @@
 #include <optional>
 
 namespace torvik {
-
-namespace {
-
-const char* QtLanguageCode(Language language) {
-    switch (language) {
-    case Language::German:
-    case Language::Unlisted:
-        return "de";
-    case Language::French:
-        return "fr";
-    case Language::Italian:
-        return "it";
-    case Language::English:
-        break;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void UseQtTranslations(Language language) {
     static std::unique_ptr<QTranslator> installed;
@@ -39,12 +22,13 @@ void UseQtTranslations(Language language) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    const char* code = QtLanguageCode(language);
-    if (code == nullptr) {
+    // An unlisted key shows German captions, and Qt's buttons follow the captions.
+    const std::string& code = LanguageOf(language).qtCode;
+    if (code.empty()) {
         return;
     }
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("qtbase_") + QLatin1String(code),
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromStdString(code),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         installed = std::move(translator);

@@ -85,7 +85,7 @@ QWidget* AirCoilPage::buildTurnsFrame() {
     turnsDiameter_ = NumericField(frame, "txtLuftD");
     turnsLength_ = NumericField(frame, "txtLuftLänge");
     turnsButton_ = NamedButton(frame, "Command_Wdg_Luft", QStringLiteral("=>"));
-    SetToolTipTag(turnsButton_, 10204);
+    SetToolTipTag(turnsButton_, Text::CalculateAirCoilTurnsTip);
     turns_ = ResultLabel(frame, "Label5");
     wireLength_ = ResultLabel(frame, "Label7");
     wireLengthUnit_ = NamedLabel(frame, "Label12", QStringLiteral("cm"));
@@ -96,19 +96,19 @@ QWidget* AirCoilPage::buildTurnsFrame() {
     turnsGaugeMark_ = NamedLabel(frame, "Label92", QStringLiteral("#"));
 
     auto* layout = CompactGrid(frame);
-    AddRow(layout, 0, NamedLabel(frame, "Label1", QStringLiteral("Induktivität"), 153),
-           wantedInductance_, inductanceUnit_);
+    AddRow(layout, 0, NamedLabel(frame, "Label1", Text::AirCoilInductance), wantedInductance_,
+           inductanceUnit_);
     AddRow(layout, 1, NamedLabel(frame, "Label2", QStringLiteral("D")), turnsDiameter_,
            turnsDiameterUnit_);
-    AddRow(layout, 2, NamedLabel(frame, "Label3", QStringLiteral("Länge"), 108), turnsLength_,
+    AddRow(layout, 2, NamedLabel(frame, "Label3", Text::AirCoilWantedLength), turnsLength_,
            turnsLengthUnit_);
     layout->addWidget(turnsButton_, 0, 3, 3, 1);
-    layout->addWidget(NamedLabel(frame, "Label4", QStringLiteral("Windungszahl"), 106), 0, 4);
+    layout->addWidget(NamedLabel(frame, "Label4", Text::Turns106), 0, 4);
     layout->addWidget(turns_, 0, 5);
-    layout->addWidget(NamedLabel(frame, "Label6", QStringLiteral("Drahtlänge"), 105), 1, 4);
+    layout->addWidget(NamedLabel(frame, "Label6", Text::WireLength105), 1, 4);
     layout->addWidget(wireLength_, 1, 5);
     layout->addWidget(wireLengthUnit_, 1, 6);
-    layout->addWidget(NamedLabel(frame, "Label8", QStringLiteral("max. D (Draht)"), 177), 2, 4);
+    layout->addWidget(NamedLabel(frame, "Label8", Text::MaxWireDiameter177), 2, 4);
     auto* gauge = new QHBoxLayout;
     gauge->addWidget(turnsGaugeMark_);
     gauge->addWidget(maxWire_, 1);
@@ -124,21 +124,19 @@ QWidget* AirCoilPage::buildInductanceFrame() {
     coilDiameter_ = NumericField(frame, "Text2");
     coilLength_ = NumericField(frame, "Text3");
     inductanceButton_ = NamedButton(frame, "Command_L_Luft", QStringLiteral("=>"));
-    SetToolTipTag(inductanceButton_, 10205);
+    SetToolTipTag(inductanceButton_, Text::CalculateAirCoilInductanceTip);
     inductance_ = ResultLabel(frame, "Label20");
     inductanceResultUnit_ = NamedLabel(frame, "Label21", QStringLiteral("µH"));
     coilDiameterUnit_ = NamedLabel(frame, "Label16", QStringLiteral("mm"));
     coilLengthUnit_ = NamedLabel(frame, "Label18", QStringLiteral("mm"));
 
     auto* layout = CompactGrid(frame);
-    AddRow(layout, 0, NamedLabel(frame, "Label14", QStringLiteral("Windungszahl"), 58), coilTurns_,
-           nullptr);
+    AddRow(layout, 0, NamedLabel(frame, "Label14", Text::AirCoilTurns), coilTurns_, nullptr);
     AddRow(layout, 1, NamedLabel(frame, "Label15", QStringLiteral("D")), coilDiameter_,
            coilDiameterUnit_);
-    AddRow(layout, 2, NamedLabel(frame, "Label17", QStringLiteral("Länge"), 60), coilLength_,
-           coilLengthUnit_);
+    AddRow(layout, 2, NamedLabel(frame, "Label17", Text::Length), coilLength_, coilLengthUnit_);
     layout->addWidget(inductanceButton_, 0, 3, 3, 1);
-    layout->addWidget(NamedLabel(frame, "Label19", QStringLiteral("Induktivität"), 61), 1, 4);
+    layout->addWidget(NamedLabel(frame, "Label19", Text::Inductance61), 1, 4);
     layout->addWidget(inductance_, 1, 5);
     layout->addWidget(inductanceResultUnit_, 1, 6);
     layout->setColumnStretch(7, 1);
@@ -151,18 +149,18 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
     wireGauge_ = ChoiceList(frame, "ComboLeiter", GaugeList(), GaugeIndex(21));
     wireGaugeMark_ = NamedLabel(frame, "Label111", QStringLiteral("#"));
     straightLength_ = NumericField(frame, "Text5");
-    withoutSkinEffect_ = new QRadioButton(QStringLiteral("ohne Skin-Effekt"), frame);
+    withoutSkinEffect_ = new QRadioButton(frame);
     withoutSkinEffect_->setObjectName(QStringLiteral("Option4_0"));
-    SetTag(withoutSkinEffect_, 228);
+    SetTag(withoutSkinEffect_, Text::WithoutSkinEffect);
     withoutSkinEffect_->setChecked(true);
-    withSkinEffect_ = new QRadioButton(QStringLiteral("mit Skin-Effekt"), frame);
+    withSkinEffect_ = new QRadioButton(frame);
     withSkinEffect_->setObjectName(QStringLiteral("Option4_1"));
-    SetTag(withSkinEffect_, 229);
+    SetTag(withSkinEffect_, Text::WithSkinEffect);
     auto* skinEffect = new QButtonGroup(frame);
     skinEffect->addButton(withoutSkinEffect_);
     skinEffect->addButton(withSkinEffect_);
     straightButton_ = NamedButton(frame, "Command_Ldr_Luft", QStringLiteral("=>"));
-    SetToolTipTag(straightButton_, 10206);
+    SetToolTipTag(straightButton_, Text::CalculateStraightWireTip);
     straightInductance_ = ResultLabel(frame, "Label26");
     straightUnit_ = NamedLabel(frame, "Label28", QStringLiteral("nH"));
     wireDiameterUnit_ = NamedLabel(frame, "Label23", QStringLiteral("mm"));
@@ -180,12 +178,12 @@ QWidget* AirCoilPage::buildStraightWireFrame() {
     auto* diameterCaption = NamedLabel(frame, "Label22", QStringLiteral("D"));
     AddRow(layout, 0, diameterCaption, diameterField, wireDiameterUnit_);
     diameterCaption->setBuddy(wireDiameter_);
-    AddRow(layout, 1, NamedLabel(frame, "Label24", QStringLiteral("Länge"), 174), straightLength_,
+    AddRow(layout, 1, NamedLabel(frame, "Label24", Text::StraightWireLength), straightLength_,
            straightLengthUnit_);
     layout->addWidget(withoutSkinEffect_, 2, 0, 1, 3);
     layout->addWidget(withSkinEffect_, 3, 0, 1, 3);
     layout->addWidget(straightButton_, 0, 3, 2, 1);
-    layout->addWidget(NamedLabel(frame, "Label27", QStringLiteral("Induktivität"), 175), 0, 4);
+    layout->addWidget(NamedLabel(frame, "Label27", Text::Inductance175), 0, 4);
     layout->addWidget(straightInductance_, 0, 5);
     layout->addWidget(straightUnit_, 0, 6);
     layout->setColumnStretch(7, 1);

@@ -3,6 +3,7 @@
 #include "catalog/CatalogSelection.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
+#include "text/StringTable.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -59,13 +60,14 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     layout->addWidget(Caption(this, names, "Manufacturer",
                               QString::fromStdString(traits.manufacturer), traits.manufacturerTag),
                       row++, 0, 1, 5);
-    auto* sizeCaption =
-        Caption(this, names, "SizeCaption", QStringLiteral("Typ"), names.sizeCaptionTag);
+    auto* sizeCaption = Caption(this, names, "SizeCaption", BuildCaption(names.sizeCaptionTag),
+                                names.sizeCaptionTag);
     sizeCaption->setBuddy(sizeList_);
     layout->addWidget(sizeCaption, row, 0);
     layout->addWidget(sizeList_, row++, 1, 1, 3, Qt::AlignLeft);
     auto* materialCaption =
-        Caption(this, names, "MaterialCaption", QStringLiteral("Material"), 10300);
+        Caption(this, names, "MaterialCaption", BuildCaption(Text::MaterialCaption),
+                RowNumber(Text::MaterialCaption));
     materialCaption->setBuddy(materialList_);
     layout->addWidget(materialCaption, row, 0);
     layout->addWidget(materialList_, row++, 1, 1, 3, Qt::AlignLeft);
@@ -114,8 +116,8 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);
     layout->setRowStretch(row++, 1);
-    impedance_ = NamedButton(this, "cmdImpedance", QStringLiteral("Impedanz ..."), 10003);
-    SetToolTipTag(impedance_, 10004);
+    impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
+    SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
     layout->addWidget(impedance_, row, 0, 1, 3, Qt::AlignLeft);
 
     connect(impedance_, &QPushButton::clicked, this, &CatalogPage::impedanceRequested);

@@ -21,29 +21,28 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
     outer_ = NumericField(this, "txtDaUnb");
     inner_ = NumericField(this, "txtDiUnb");
     height_ = NumericField(this, "txtHunb");
-    SetToolTipTag(al_, 970);
-    alFromTool_ = NamedButton(this, "Command1", QStringLiteral("AL-Wert aus Tool"), 321);
-    dimensionsFromTool_ =
-        NamedButton(this, "Command2", QStringLiteral("Abmessungen aus Tool"), 322);
-    SetToolTipTag(alFromTool_, 821);
-    SetToolTipTag(dimensionsFromTool_, 822);
+    SetToolTipTag(al_, Text::UnknownAlFieldTip);
+    alFromTool_ = NamedButton(this, "Command1", Text::CopyAlFromTool);
+    dimensionsFromTool_ = NamedButton(this, "Command2", Text::CopyDimensionsFromTool);
+    SetToolTipTag(alFromTool_, Text::UnknownAlTip);
+    SetToolTipTag(dimensionsFromTool_, Text::UnknownDimensionsTip);
 
     auto* layout = new QGridLayout(this);
     int row = 0;
     const struct {
-        const char* caption;
+        std::optional<Text> caption; // none: the same in every language
         const char* name;
-        int tag;
         QLineEdit* field;
         const char* unit;
     } rows[] = {
-        {"AL-Wert", "lblUnbAL", 168, al_, "nH/N²"},
-        {"Da", "lblUnbDa", 8, outer_, "mm"},
-        {"Di", "lblUnbDi", 11, inner_, "mm"},
-        {"h", "lblUnbH", 0, height_, "mm"},
+        {Text::AlValue, "lblUnbAL", al_, "nH/N²"},
+        {Text::UnknownOuterDiameter, "lblUnbDa", outer_, "mm"},
+        {Text::UnknownInnerDiameter, "lblUnbDi", inner_, "mm"},
+        {std::nullopt, "lblUnbH", height_, "mm"},
     };
     for (const auto& entry : rows) {
-        auto* caption = NamedLabel(this, entry.name, QString::fromUtf8(entry.caption), entry.tag);
+        auto* caption = entry.caption ? NamedLabel(this, entry.name, *entry.caption)
+                                      : NamedLabel(this, entry.name, QStringLiteral("h"));
         caption->setBuddy(entry.field);
         layout->addWidget(caption, row, 0);
         layout->addWidget(entry.field, row, 1);
@@ -57,8 +56,8 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
         }
         ++row;
     }
-    impedance_ = NamedButton(this, "cmdImpedance", QStringLiteral("Impedanz ..."), 10003);
-    SetToolTipTag(impedance_, 10004);
+    impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
+    SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
     layout->addWidget(impedance_, row++, 0, 1, 3, Qt::AlignLeft);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(row, 1);

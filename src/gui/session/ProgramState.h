@@ -30,7 +30,7 @@ struct ProgramState {
     Language language() const { return LanguageFromKey(languageKey); }
 
     // The settings store's value, kept as stored (an unlisted key included).
-    std::string languageKey = std::string(kGerman);
+    std::string languageKey = std::string(DefaultLanguageKey());
     bool imperialUnits = false;
     bool printing = false;
     int activeTab = 1; // from 1, in the order of the main window's tabs

@@ -67,7 +67,7 @@ void Session::ApplyLanguage() {
 }
 
 void Session::translateNewWindow(QWidget* window) {
-    if (state_.language() == Language::German) {
+    if (IsBuildLanguage(state_.language())) {
         return; // windows are built with their German captions
     }
     TranslateWindow(window, state_.language());

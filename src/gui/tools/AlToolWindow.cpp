@@ -17,9 +17,7 @@ namespace torvik {
 
 AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     : ToolWindow(session, kind == Kind::FromTestWinding ? "frmAL" : "frmALZ",
-                 kind == Kind::FromTestWinding ? 353 : 269,
-                 kind == Kind::FromTestWinding ? QStringLiteral(" AL und µi ermitteln")
-                                               : QStringLiteral(" AL aus Permeabilität ermitteln"),
+                 kind == Kind::FromTestWinding ? Text::AlToolTitle : Text::AlFromPermeabilityTitle,
                  parent)
     , kind_(kind)
     , form_(new CoreFormFrame(session.decimalSeparator(), this)) {
@@ -29,23 +27,23 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     if (testWinding) {
         turns_ = NumericField(this, "txtWdg");
         inductance_ = NumericField(this, "txtL");
-        inputs->addWidget(NamedLabel(this, "Label19", QStringLiteral("Windungen"), 246), 0, 0);
-        inputs->addWidget(NamedLabel(this, "Label21", QStringLiteral("gewickelt"), 248), 0, 1);
+        inputs->addWidget(NamedLabel(this, "Label19", Text::AlToolTurns), 0, 0);
+        inputs->addWidget(NamedLabel(this, "Label21", Text::AlToolWrapped), 0, 1);
         inputs->addWidget(turns_, 0, 2);
-        inputs->addWidget(NamedLabel(this, "Label18", QStringLiteral("Induktivität"), 247), 1, 0);
-        inputs->addWidget(NamedLabel(this, "Label20", QStringLiteral("gemessen"), 249), 1, 1);
+        inputs->addWidget(NamedLabel(this, "Label18", Text::AlToolInductance), 1, 0);
+        inputs->addWidget(NamedLabel(this, "Label20", Text::AlToolMeasured), 1, 1);
         inputs->addWidget(inductance_, 1, 2);
         inputs->addWidget(NamedLabel(this, "Label22", QStringLiteral("µH")), 1, 3);
     } else {
         permeability_ = NumericField(this, "txtµi");
-        inputs->addWidget(NamedLabel(this, "Label5", QStringLiteral("Permeabilität"), 18), 0, 0);
+        inputs->addWidget(NamedLabel(this, "Label5", Text::Permeability), 0, 0);
         inputs->addWidget(NamedLabel(this, "Label26", QStringLiteral("µi =")), 0, 1);
         inputs->addWidget(permeability_, 0, 2);
     }
     inputs->setColumnStretch(4, 1);
 
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
-    SetToolTipTag(calculate, 10207);
+    SetToolTipTag(calculate, Text::CalculateAlTip);
     al_ = ResultLabel(this, "lbAL");
     auto* results = new QGridLayout;
     results->addWidget(new QLabel(QStringLiteral("AL ="), this), 0, 0);
@@ -58,8 +56,8 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     }
     results->setColumnStretch(3, 1);
 
-    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
-    auto* close = NamedButton(this, "Command2", QStringLiteral("&Beenden"), 999);
+    auto* print = NamedButton(this, "Command3", Text::PrintButton);
+    auto* close = NamedButton(this, "Command2", Text::ExitButton);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculate);
     buttons->addStretch();

@@ -31,7 +31,7 @@ QLineEdit* PlainField(QWidget* parent, const char* name) {
 } // namespace
 
 CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent)
-    : ToolWindow(session, "frmRCu", 354, QStringLiteral(" R Cu berechnen"), parent)
+    : ToolWindow(session, "frmRCu", Text::CopperResistanceTitle, parent)
     , imperialUnits_(session.state().imperialUnits) {
     length_ = PlainField(this, "Text1");
     lengthUnit_ =
@@ -48,7 +48,7 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     message_ = NamedLabel(this, "Label12");
 
     auto* layout = new QGridLayout;
-    layout->addWidget(NamedLabel(this, "Label6", QStringLiteral("Länge"), 60), 0, 0);
+    layout->addWidget(NamedLabel(this, "Label6", Text::Length), 0, 0);
     layout->addWidget(length_, 0, 2);
     layout->addWidget(lengthUnit_, 0, 3);
     layout->addWidget(NamedLabel(this, "Label7", QStringLiteral("D")), 1, 0);
@@ -58,21 +58,21 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     layout->addWidget(
         NamedLabel(this, "Label2", imperialUnits_ ? QStringLiteral("AWG") : QStringLiteral("mm")),
         1, 3);
-    layout->addWidget(NamedLabel(this, "Label4", QStringLiteral("bei"), 250), 2, 0);
+    layout->addWidget(NamedLabel(this, "Label4", Text::At), 2, 0);
     layout->addWidget(temperature_, 2, 2);
     layout->addWidget(NamedLabel(this, "Label5", QStringLiteral("°C")), 2, 3);
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
-    SetToolTipTag(calculate, 10209);
+    SetToolTipTag(calculate, Text::CalculateResistanceTip);
     layout->addWidget(calculate, 0, 4, 3, 1);
-    layout->addWidget(NamedLabel(this, "Label8", QStringLiteral("Widerstand"), 245), 3, 0, 1, 2);
+    layout->addWidget(NamedLabel(this, "Label8", Text::Resistance), 3, 0, 1, 2);
     layout->addWidget(resistance_, 3, 2);
     layout->addWidget(new QLabel(QStringLiteral("Ω"), this), 3, 3);
     diameter_->setVisible(!imperialUnits_);
     gauge_->setVisible(imperialUnits_);
     gaugeMark->setVisible(imperialUnits_);
 
-    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
-    auto* close = NamedButton(this, "Command2", QStringLiteral("&Beenden"), 999);
+    auto* print = NamedButton(this, "Command3", Text::PrintButton);
+    auto* close = NamedButton(this, "Command2", Text::ExitButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(print);

@@ -13,7 +13,7 @@ namespace torvik {
 CoreFormFrame::CoreFormFrame(const std::string& decimalSeparator, QWidget* parent)
     : QGroupBox(QStringLiteral(" Magnetische Formkenngrößen berechnen "), parent) {
     setObjectName(QStringLiteral("Frame1"));
-    SetTag(this, 309);
+    SetTag(this, Text::CoreFormTitle);
     outer_ = NumericField(this, "txtDa");
     inner_ = NumericField(this, "txtDi");
     height_ = NumericField(this, "txtH");
@@ -26,18 +26,18 @@ CoreFormFrame::CoreFormFrame(const std::string& decimalSeparator, QWidget* paren
     auto* layout = new QGridLayout(this);
     const struct {
         const char* name;
-        const char* caption;
-        int tag;
+        std::optional<Text> caption; // none: the same in every language
         QLineEdit* field;
     } inputs[] = {
-        {"Label10", "Da", 251, outer_},
-        {"Label14", "Di", 253, inner_},
-        {"Label16", "h", 0, height_},
-        {"Label17", "Beschichtung", 252, coating_},
+        {"Label10", Text::CoreFormOuterDiameter, outer_},
+        {"Label14", Text::CoreFormInnerDiameter, inner_},
+        {"Label16", std::nullopt, height_},
+        {"Label17", Text::CoreFormCoating, coating_},
     };
     int row = 0;
     for (const auto& input : inputs) {
-        auto* caption = NamedLabel(this, input.name, QString::fromUtf8(input.caption), input.tag);
+        auto* caption = input.caption ? NamedLabel(this, input.name, *input.caption)
+                                      : NamedLabel(this, input.name, QStringLiteral("h"));
         caption->setBuddy(input.field);
         layout->addWidget(caption, row, 0);
         layout->addWidget(input.field, row, 1);

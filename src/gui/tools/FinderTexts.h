@@ -1,154 +1,132 @@
-// The string-table rows of the core finder's own texts: the table's headings, the reasons for a
-// rejection, the requirement's problems, the purposes and the score's tool tip.
+// The string-table rows of the core finder's texts that follow from a value: the table's
+// headings by column, the reasons for a rejection and the requirement's problems.
 #pragma once
 
 #include "formulas/CoreFinder.h"
+#include "text/TextKeys.h"
 #include "tools/FinderModel.h"
+
+#include <optional>
 
 namespace torvik::finder {
 
-enum Row : int {
-    kTitle = 10101,
-    kNoData = 10160,
-    kCalibrated = 10161,
-    kCount = 10162,
-    kRanking = 10181,
-    kCsvTitle = 10182,
-    kTunedCircuit = 10183,
-    kPower = 10184,
-    kStorageChoke = 10185,
-    kPurposeCaption = 10186,
-    kCapacitanceCaption = 10187,
-    kWireNote = 10188,
-    kScoreQuality = 10241,
-    kScoreVolume = 10242,
-    kScoreDcMargin = 10243,
-    kScoreImpedanceMargin = 10244,
-    kScoreResistiveShare = 10245,
-    kScoreTurns = 10246,
-    kScoreHeading = 10247,
-    kScoreLine = 10248,
-    kLossFromTable = 10249,
-    kCalibrationIgnored = 10088,
-};
-
-constexpr int HeaderRow(int column) {
+constexpr std::optional<Text> HeaderRow(int column) {
     switch (column) {
     case FinderModel::Family:
-        return 10130;
+        return Text::FinderColumnFamily;
     case FinderModel::Size:
-        return 10131;
+        return Text::FinderColumnSize;
     case FinderModel::Material:
-        return 10132;
+        return Text::FinderColumnMaterial;
     case FinderModel::Stack:
-        return 10133;
+        return Text::FinderColumnStack;
     case FinderModel::Score:
-        return 10134;
+        return Text::FinderColumnScore;
     case FinderModel::Turns:
-        return 10135;
+        return Text::FinderColumnTurns;
     case FinderModel::WoundInductance:
-        return 10145;
+        return Text::FinderColumnWoundInductance;
     case FinderModel::WireLength:
-        return 10136;
+        return Text::FinderColumnWireLength;
     case FinderModel::MaxWire:
-        return 10137;
+        return Text::FinderColumnMaxWire;
     case FinderModel::FluxRatio:
-        return 10138;
+        return Text::FinderColumnFluxRatio;
     case FinderModel::Loss:
-        return 10139;
+        return Text::FinderColumnLoss;
     case FinderModel::TemperatureRise:
-        return 10140;
+        return Text::FinderColumnRise;
     case FinderModel::Quality:
-        return 10146;
+        return Text::FinderColumnQuality;
     case FinderModel::InductanceAtDc:
-        return 10141;
+        return Text::FinderColumnDcInductance;
     case FinderModel::ImpedanceWorst:
-        return 10147;
+        return Text::FinderColumnImpedanceWorst;
     case FinderModel::ImpedanceLow:
-        return 10142;
+        return Text::FinderColumnImpedanceLow;
     case FinderModel::ImpedanceHigh:
-        return 10143;
+        return Text::FinderColumnImpedanceHigh;
     case FinderModel::ResistiveShare:
-        return 10148;
+        return Text::FinderColumnResistiveShare;
     case FinderModel::Reason:
-        return 10144;
+        return Text::FinderColumnReason;
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
-constexpr int RejectionRow(FinderRejection rejection) {
+constexpr std::optional<Text> RejectionRow(FinderRejection rejection) {
     switch (rejection) {
     case FinderRejection::None:
-        return 0;
+        return std::nullopt;
     case FinderRejection::NotMade:
-        return 10151;
+        return Text::FinderNotMade;
     case FinderRejection::NotComputable:
-        return 10152;
+        return Text::FinderNotComputable;
     case FinderRejection::WireDoesNotFit:
-        return 10153;
+        return Text::FinderWireDoesNotFit;
     case FinderRejection::FluxAboveMaximum:
-        return 10154;
+        return Text::FinderFluxAboveMaximum;
     case FinderRejection::TooHot:
-        return 10155;
+        return Text::FinderTooHot;
     case FinderRejection::FrequencyOutside:
-        return 10156;
+        return Text::FinderFrequencyOutside;
     case FinderRejection::NoImpedanceData:
-        return 10157;
+        return Text::FinderNoImpedanceData;
     case FinderRejection::ImpedanceNotReached:
-        return 10158;
+        return Text::FinderImpedanceNotReached;
     case FinderRejection::NoFluxData:
-        return 10192;
+        return Text::FinderNoFluxData;
     case FinderRejection::NoFrequencyData:
-        return 10193;
+        return Text::FinderNoFrequencyData;
     case FinderRejection::WireTooThin:
-        return 10194;
+        return Text::FinderWireTooThin;
     case FinderRejection::TurnsTooCoarse:
-        return 10195;
+        return Text::FinderTurnsTooCoarse;
     case FinderRejection::NoDcData:
-        return 10196;
+        return Text::FinderNoDcData;
     case FinderRejection::SaturatesUnderDc:
-        return 10197;
+        return Text::FinderSaturatesUnderDc;
     case FinderRejection::FluxAbovePowerLimit:
-        return 10198;
+        return Text::FinderFluxAbovePowerLimit;
     case FinderRejection::NoLossData:
-        return 10199;
+        return Text::FinderNoLossData;
     }
-    return 0;
+    return std::nullopt;
 }
 
-constexpr int ProblemRow(FinderProblem problem) {
+constexpr std::optional<Text> ProblemRow(FinderProblem problem) {
     switch (problem) {
     case FinderProblem::None:
-        return 0;
+        return std::nullopt;
     case FinderProblem::NoInductance:
-        return 10171;
+        return Text::FinderNoInductance;
     case FinderProblem::NoFrequency:
-        return 10172;
+        return Text::FinderNoFrequency;
     case FinderProblem::InvalidBand:
-        return 10173;
+        return Text::FinderInvalidBand;
     case FinderProblem::NoImpedance:
-        return 10174;
+        return Text::FinderNoImpedance;
     case FinderProblem::InvalidTurns:
-        return 10175;
+        return Text::FinderInvalidTurns;
     case FinderProblem::InvalidRise:
-        return 10176;
+        return Text::FinderInvalidRise;
     case FinderProblem::InvalidCurrent:
-        return 10177;
+        return Text::FinderInvalidCurrent;
     case FinderProblem::InvalidWire:
-        return 10178;
+        return Text::FinderInvalidWire;
     case FinderProblem::InvalidVoltage:
-        return 10179;
+        return Text::FinderInvalidVoltage;
     case FinderProblem::NoFamily:
-        return 10180;
+        return Text::FinderNoFamily;
     case FinderProblem::InvalidCapacitance:
-        return 10189;
+        return Text::FinderInvalidCapacitance;
     case FinderProblem::PowerNeedsVoltage:
-        return 10190;
+        return Text::FinderPowerNeedsVoltage;
     case FinderProblem::StorageNeedsCurrent:
-        return 10191;
+        return Text::FinderStorageNeedsCurrent;
     }
-    return 0;
+    return std::nullopt;
 }
 
 inline constexpr FinderRejection kLastRejection = FinderRejection::NoLossData;

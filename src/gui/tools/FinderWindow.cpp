@@ -46,8 +46,8 @@ using namespace finder;
 // A pause after the last keystroke before the search runs.
 constexpr int kPauseMs = 150;
 
-QLabel* Caption(QWidget* parent, const char* name, const char* german, int tag, QWidget* buddy) {
-    QLabel* label = NamedLabel(parent, name, QString::fromUtf8(german), tag);
+QLabel* Caption(QWidget* parent, const char* name, Text caption, QWidget* buddy) {
+    QLabel* label = NamedLabel(parent, name, caption);
     label->setBuddy(buddy);
     return label;
 }
@@ -65,7 +65,7 @@ QString CsvCell(QString text) {
 } // namespace
 
 FinderWindow::FinderWindow(Session& session, QWidget* parent)
-    : ToolWindow(session, "frmFinder", kTitle, QStringLiteral(" Kernsuche"), parent)
+    : ToolWindow(session, "frmFinder", Text::FinderTitle, parent)
     , index_(session.finderIndex())
     , model_(new FinderModel(session.catalog(), this))
     , sorted_(new QSortFilterProxyModel(this))
@@ -97,9 +97,9 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     count_ = NamedLabel(this, "lblFCount");
     ranking_ = NamedLabel(this, "lblFRanking");
     ranking_->setWordWrap(true);
-    copy_ = NamedButton(this, "cmdFCopy", QStringLiteral("&Kopieren"), 10120);
-    exportCsv_ = NamedButton(this, "cmdFExportCsv", QStringLiteral("CSV &exportieren"), 10050);
-    close_ = NamedButton(this, "cmdFClose", QStringLiteral("&Beenden"), 999);
+    copy_ = NamedButton(this, "cmdFCopy", Text::FinderCopy);
+    exportCsv_ = NamedButton(this, "cmdFExportCsv", Text::ImpedanceExportCsv);
+    close_ = NamedButton(this, "cmdFClose", Text::ExitButton);
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildRequirement());
@@ -132,16 +132,16 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
 FinderWindow::~FinderWindow() = default;
 
 QGroupBox* FinderWindow::buildRequirement() {
-    auto* box = new QGroupBox(QStringLiteral("Anforderung"), this);
+    auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("fraFRequirement"));
-    SetTag(box, 10122);
-    inductor_ = new QRadioButton(QStringLiteral("Spule"), box);
+    SetTag(box, Text::FinderRequirement);
+    inductor_ = new QRadioButton(box);
     inductor_->setObjectName(QStringLiteral("optFInductor"));
-    SetTag(inductor_, 10103);
+    SetTag(inductor_, Text::FinderInductor);
     inductor_->setChecked(true);
-    choke_ = new QRadioButton(QStringLiteral("Drossel"), box);
+    choke_ = new QRadioButton(box);
     choke_->setObjectName(QStringLiteral("optFChoke"));
-    SetTag(choke_, 10104);
+    SetTag(choke_, Text::FinderChoke);
 
     inductorFields_ = new QWidget(box);
     inductance_ = NumericField(inductorFields_, "txtFL");
@@ -162,25 +162,25 @@ QGroupBox* FinderWindow::buildRequirement() {
     const auto unit = [this](const char* text) {
         return new QLabel(QString::fromUtf8(text), inductorFields_);
     };
-    inductor->addWidget(Caption(inductorFields_, "lblFL", "Induktivität", 10105, inductance_), 0,
+    inductor->addWidget(Caption(inductorFields_, "lblFL", Text::FinderInductance, inductance_), 0,
                         0);
     inductor->addWidget(inductance_, 0, 1);
     inductor->addWidget(inductanceUnit_, 0, 2);
-    inductor->addWidget(Caption(inductorFields_, "lblFFreq", "Frequenz", 10106, frequency_), 1, 0);
+    inductor->addWidget(Caption(inductorFields_, "lblFFreq", Text::FinderFrequency, frequency_), 1,
+                        0);
     inductor->addWidget(frequency_, 1, 1);
     inductor->addWidget(unit("MHz"), 1, 2);
-    inductor->addWidget(Caption(inductorFields_, "lblFVolt", "Spannung (eff.)", 10107, voltage_), 2,
-                        0);
+    inductor->addWidget(Caption(inductorFields_, "lblFVolt", Text::FinderVoltage, voltage_), 2, 0);
     inductor->addWidget(voltage_, 2, 1);
     inductor->addWidget(unit("V"), 2, 2);
-    inductor->addWidget(Caption(inductorFields_, "lblFRise", "max. Erwärmung", 10108, rise_), 3, 0);
+    inductor->addWidget(Caption(inductorFields_, "lblFRise", Text::FinderRise, rise_), 3, 0);
     inductor->addWidget(rise_, 3, 1);
     inductor->addWidget(unit("°C"), 3, 2);
-    inductor->addWidget(Caption(inductorFields_, "lblFDc", "Gleichstrom", 10109, current_), 4, 0);
+    inductor->addWidget(Caption(inductorFields_, "lblFDc", Text::FinderDcCurrent, current_), 4, 0);
     inductor->addWidget(current_, 4, 1);
     inductor->addWidget(unit("A"), 4, 2);
-    inductor->addWidget(Caption(inductorFields_, "lblFPurpose", "Zweck", kPurposeCaption, purpose_),
-                        5, 0);
+    inductor->addWidget(Caption(inductorFields_, "lblFPurpose", Text::FinderPurpose, purpose_), 5,
+                        0);
     inductor->addWidget(purpose_, 5, 1, 1, 2);
 
     chokeFields_ = new QWidget(box);
@@ -197,43 +197,37 @@ QGroupBox* FinderWindow::buildRequirement() {
     const auto chokeUnit = [this](const char* text) {
         return new QLabel(QString::fromUtf8(text), chokeFields_);
     };
-    choke->addWidget(Caption(chokeFields_, "lblFZmin", "mindestens |Z|", 10110, minImpedance_), 0,
+    choke->addWidget(Caption(chokeFields_, "lblFZmin", Text::FinderMinImpedance, minImpedance_), 0,
                      0);
     choke->addWidget(minImpedance_, 0, 1);
     choke->addWidget(chokeUnit("Ω"), 0, 2);
-    choke->addWidget(Caption(chokeFields_, "lblFBandLow", "Band von", 10111, bandLow_), 1, 0);
+    choke->addWidget(Caption(chokeFields_, "lblFBandLow", Text::FinderBandFrom, bandLow_), 1, 0);
     choke->addWidget(bandLow_, 1, 1);
     choke->addWidget(chokeUnit("MHz"), 1, 2);
-    choke->addWidget(Caption(chokeFields_, "lblFBandHigh", "bis", 10112, bandHigh_), 2, 0);
+    choke->addWidget(Caption(chokeFields_, "lblFBandHigh", Text::FinderBandTo, bandHigh_), 2, 0);
     choke->addWidget(bandHigh_, 2, 1);
     choke->addWidget(chokeUnit("MHz"), 2, 2);
-    choke->addWidget(Caption(chokeFields_, "lblFMaxTurns", "max. Windungen", 10113, maxTurns_), 3,
-                     0);
+    choke->addWidget(Caption(chokeFields_, "lblFMaxTurns", Text::FinderMaxTurns, maxTurns_), 3, 0);
     choke->addWidget(maxTurns_, 3, 1);
-    choke->addWidget(
-        Caption(chokeFields_, "lblFCs", "Wicklungskapazität", kCapacitanceCaption, capacitance_), 4,
-        0);
+    choke->addWidget(Caption(chokeFields_, "lblFCs", Text::FinderCapacitance, capacitance_), 4, 0);
     choke->addWidget(capacitance_, 4, 1);
     choke->addWidget(chokeUnit("pF"), 4, 2);
 
     wire_ = NumericField(box, "txtFWire");
     wireUnit_ = NamedLabel(box, "lblFWireUnit", QStringLiteral("mm"));
-    singleLayer_ = new QCheckBox(QStringLiteral("einlagig"), box);
+    singleLayer_ = new QCheckBox(box);
     singleLayer_->setObjectName(QStringLiteral("chkFSingleLayer"));
-    SetTag(singleLayer_, 10115);
+    SetTag(singleLayer_, Text::FinderSingleLayer);
     singleLayer_->setChecked(true);
 
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(inductor_);
     kinds->addWidget(choke_);
     kinds->addStretch();
-    auto* wireNote = NamedLabel(box, "lblFWireNote",
-                                QStringLiteral("Ohne Drahtdurchmesser werden Kerne verworfen, die "
-                                               "für die Windungen Draht unter 0,2 mm bräuchten."),
-                                kWireNote);
+    auto* wireNote = NamedLabel(box, "lblFWireNote", Text::FinderWireNote);
     wireNote->setWordWrap(true);
     auto* wire = new QGridLayout;
-    wire->addWidget(Caption(box, "lblFWire", "Drahtdurchmesser", 10114, wire_), 0, 0);
+    wire->addWidget(Caption(box, "lblFWire", Text::FinderWire, wire_), 0, 0);
     wire->addWidget(wire_, 0, 1);
     wire->addWidget(wireUnit_, 0, 2);
     wire->addWidget(singleLayer_, 1, 0, 1, 3);
@@ -247,13 +241,12 @@ QGroupBox* FinderWindow::buildRequirement() {
 }
 
 QGroupBox* FinderWindow::buildSearch() {
-    auto* box = new QGroupBox(QStringLiteral("Suche"), this);
+    auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("fraFSearch"));
-    SetTag(box, 10123);
+    SetTag(box, Text::FinderSearch);
     auto* layout = new QGridLayout(box);
     int row = 0;
-    layout->addWidget(NamedLabel(box, "lblFFamilies", QStringLiteral("Familien"), 10116), row++, 0,
-                      1, 2);
+    layout->addWidget(NamedLabel(box, "lblFFamilies", Text::FinderFamilies), row++, 0, 1, 2);
     const auto& families = session_.catalog().families();
     for (std::size_t i = 0; i < families.size(); ++i) {
         auto* check = new QCheckBox(box);
@@ -262,19 +255,19 @@ QGroupBox* FinderWindow::buildSearch() {
         families_.push_back(check);
         layout->addWidget(check, row++, 0, 1, 2);
     }
-    calibrated_ = new QCheckBox(QStringLiteral("eigene kalibrierte Kerne"), box);
+    calibrated_ = new QCheckBox(box);
     calibrated_->setObjectName(QStringLiteral("chkFCalibrated"));
-    SetTag(calibrated_, 10117);
+    SetTag(calibrated_, Text::FinderCalibratedCores);
     calibrated_->setChecked(true);
     layout->addWidget(calibrated_, row++, 0, 1, 2);
     stack_ = new QSpinBox(box);
     stack_->setObjectName(QStringLiteral("spnFStack"));
     stack_->setRange(1, kMaxFinderStack);
-    layout->addWidget(Caption(box, "lblFStack", "max. Kerne gestapelt", 10118, stack_), row, 0);
+    layout->addWidget(Caption(box, "lblFStack", Text::FinderMaxStack, stack_), row, 0);
     layout->addWidget(stack_, row++, 1);
-    showRejected_ = new QCheckBox(QStringLiteral("verworfene zeigen"), box);
+    showRejected_ = new QCheckBox(box);
     showRejected_->setObjectName(QStringLiteral("chkFShowRejected"));
-    SetTag(showRejected_, 10119);
+    SetTag(showRejected_, Text::FinderShowRejected);
     layout->addWidget(showRejected_, row++, 0, 1, 2);
     return box;
 }
@@ -301,8 +294,8 @@ void FinderWindow::connectSignals() {
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(tableText()); });
     connect(exportCsv_, &QPushButton::clicked, this, [this] {
-        const QString path = AskFileToSave(this, text(kCsvTitle), QStringLiteral("CSV (*.csv)"),
-                                           QStringLiteral("csv"));
+        const QString path = AskFileToSave(this, text(Text::FinderCsvTitle),
+                                           QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
         if (!path.isEmpty()) {
             exportCsv(path);
         }
@@ -318,33 +311,36 @@ void FinderWindow::customEvent(QEvent* event) {
     }
 }
 
-QString FinderWindow::text(int tag) const {
-    return CaptionText(tag, session_.state().language());
+QString FinderWindow::text(Text key) const {
+    return CaptionText(key, session_.state().language());
 }
 
 void FinderWindow::refreshTexts() {
     FinderModel::Texts texts;
     for (int column = 0; column < FinderModel::ColumnCount; ++column) {
-        texts.headers << text(HeaderRow(column));
+        const auto row = HeaderRow(column);
+        texts.headers << (row ? text(*row) : QString());
     }
     for (int rejection = 0; rejection <= static_cast<int>(kLastRejection); ++rejection) {
-        const int row = RejectionRow(static_cast<FinderRejection>(rejection));
-        texts.rejections << (row == 0 ? QString() : text(row));
+        const auto row = RejectionRow(static_cast<FinderRejection>(rejection));
+        texts.rejections << (row ? text(*row) : QString());
     }
-    texts.noData = text(kNoData);
-    texts.calibrated = text(kCalibrated);
-    texts.scoreHeading = text(kScoreHeading);
-    for (const int row : {kScoreQuality, kScoreVolume, kScoreDcMargin, kScoreImpedanceMargin,
-                          kScoreResistiveShare, kScoreTurns}) {
+    texts.noData = text(Text::FinderNoData);
+    texts.calibrated = text(Text::FinderCalibrated);
+    texts.scoreHeading = text(Text::FinderScoreHeading);
+    for (const Text row : {Text::FinderScoreQuality, Text::FinderScoreVolume,
+                           Text::FinderScoreDcMargin, Text::FinderScoreImpedanceMargin,
+                           Text::FinderScoreResistiveShare, Text::FinderScoreTurns}) {
         texts.scoreFigures << text(row);
     }
-    texts.scoreLine = text(kScoreLine);
-    texts.lossFromTable = text(kLossFromTable);
+    texts.scoreLine = text(Text::FinderScoreLine);
+    texts.lossFromTable = text(Text::FinderLossFromTable);
     {
         const QSignalBlocker blockPurpose(purpose_);
         const int chosen = purpose_->currentIndex();
         purpose_->clear();
-        purpose_->addItems({text(kTunedCircuit), text(kPower), text(kStorageChoke)});
+        purpose_->addItems({text(Text::FinderTunedCircuit), text(Text::FinderPower),
+                            text(Text::FinderStorageChoke)});
         purpose_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
     const Language language = session_.state().language();
@@ -359,7 +355,7 @@ void FinderWindow::refreshTexts() {
         families_[i]->setText(name);
     }
     model_->setTexts(texts);
-    ranking_->setText(text(kRanking));
+    ranking_->setText(text(Text::FinderRanking));
 }
 
 void FinderWindow::kindChosen() {
@@ -417,8 +413,8 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
     if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
         // Said once the search has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
-            ShowMessage(session_, text(kCalibrationIgnored).arg(ignored), MessageStyle::Exclamation,
-                        windowTitle());
+            ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),
+                        MessageStyle::Exclamation, windowTitle());
         });
     }
     for (const auto& [key, stored] : all) {
@@ -473,7 +469,7 @@ void FinderWindow::search() {
                             (result_.problem == FinderProblem::NoImpedance &&
                              minImpedance_->text().trimmed().isEmpty());
         message_->setStyleSheet(prompt ? QString() : QStringLiteral("color: #b00000;"));
-        message_->setText(text(ProblemRow(result_.problem)));
+        message_->setText(text(ProblemRow(result_.problem).value_or(Text::FinderNoInductance)));
         count_->clear();
         return;
     }
@@ -481,7 +477,7 @@ void FinderWindow::search() {
     const auto passing =
         std::count_if(result_.rows.begin(), result_.rows.end(),
                       [](const FinderRow& row) { return row.rejection == FinderRejection::None; });
-    count_->setText(text(kCount).arg(passing).arg(result_.candidates));
+    count_->setText(text(Text::FinderCount).arg(passing).arg(result_.candidates));
 }
 
 const FinderRow& FinderWindow::rowAt(int tableRow) const {

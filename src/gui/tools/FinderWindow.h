@@ -72,7 +72,7 @@ private:
     QGroupBox* buildSearch();
     void connectSignals();
     void refreshTexts();
-    QString text(int tag) const;
+    QString text(Text key) const;
     void kindChosen();
     FinderRequirement requirement() const;
     std::vector<CalibratedCore> calibratedCores();

@@ -6,68 +6,30 @@
 
 namespace torvik::impedance {
 
-enum Row : int {
-    kTitle = 10001,
-    kMenuEntry = 10002,
-    kPageButton = 10003,
-    kPageButtonTip = 10004,
-    kOwnCore = 10008,
-    kPowderApproximation = 10013,
-    kSource = 10014,
-    kIronPowder = 10015,
-    kBiasNotModelled = 10040,
-    kCalibratedOn = 10048,
-    kNotCalibrated = 10049,
-    kFrequencyAxis = 10052,
-    kImpedanceAxis = 10053,
-    kInductive = 10054,
-    kCapacitive = 10055,
-    kCurrentAxis = 10056,
-    kInductanceAxis = 10057,
-    kCalibrationInputs = 10070,
-    kNothingToExport = 10072,
-    kNoDataForMaterial = 10073,
-    kCsvTitle = 10074,
-    kPdfTitle = 10075,
-    kDataRange = 10076,
-    kTurnsRangeTip = 10077,
-    kCalibrationCore = 10078,
-    kCalibrationTitle = 10079,
-    kSeriesInductance = 10027,
-    kSeriesCapacitance = 10080,
-    kDataDate = 10082,
-    kDataDateUnknown = 10083,
-    kDataTrust = 10084,
-    kPowderRange = 10085,
-    kCalibrationNotSaved = 10086,
-    kResetNotSaved = 10087,
-    kCalibrationIgnored = 10088,
-};
-
-constexpr int ProblemRow(StudyProblem problem) {
+constexpr Text ProblemRow(StudyProblem problem) {
     switch (problem) {
     case StudyProblem::InvalidCore:
-        return 10060;
+        return Text::ImpedanceBadDimensions;
     case StudyProblem::InvalidTurns:
-        return 10061;
+        return Text::ImpedanceBadTurns;
     case StudyProblem::InvalidStack:
-        return 10062;
+        return Text::ImpedanceBadStack;
     case StudyProblem::InvalidRange:
-        return 10063;
+        return Text::ImpedanceBadSweep;
     case StudyProblem::RangeOutsideData:
-        return 10064;
+        return Text::ImpedanceSweepOutside;
     case StudyProblem::InvalidCapacitance:
-        return 10065;
+        return Text::ImpedanceBadCapacitance;
     case StudyProblem::ResonanceNotFittable:
-        return 10066;
+        return Text::ImpedanceCannotFit;
     case StudyProblem::MarkerOutsideData:
-        return 10067;
+        return Text::ImpedanceMarkerOutside;
     case StudyProblem::ResonanceBelowSweep:
-        return 10068;
+        return Text::ImpedanceResonanceBelowSweep;
     case StudyProblem::BiasNotModelled:
-        return kBiasNotModelled;
+        return Text::ImpedanceBiasNotModelled;
     }
-    return 0;
+    return Text::ImpedanceBadDimensions;
 }
 
 } // namespace torvik::impedance

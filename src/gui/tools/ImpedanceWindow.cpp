@@ -66,8 +66,7 @@ QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int 
 } // namespace
 
 ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
-    : ToolWindow(session, "frmImpedance", kTitle, QStringLiteral(" Impedanz und Gleichstrom"),
-                 parent)
+    : ToolWindow(session, "frmImpedance", Text::ImpedanceTitle, parent)
     , materials_(ImpedanceMaterialChoices(session.catalog(), BuiltInMaterials())) {
     plot_ = new ImpedancePlot(this);
     cursor_ = NamedLabel(this, "lblZCursor");
@@ -76,10 +75,10 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    exportCsv_ = NamedButton(this, "cmdZExportCsv", QStringLiteral("CSV &exportieren"), 10050);
-    exportPdf_ = NamedButton(this, "cmdZExportPdf", QStringLiteral("&PDF exportieren"), 10051);
-    print_ = NamedButton(this, "cmdZPrint", QStringLiteral("&Drucken"), 998);
-    close_ = NamedButton(this, "cmdZClose", QStringLiteral("&Beenden"), 999);
+    exportCsv_ = NamedButton(this, "cmdZExportCsv", Text::ImpedanceExportCsv);
+    exportPdf_ = NamedButton(this, "cmdZExportPdf", Text::ImpedanceExportPdf);
+    print_ = NamedButton(this, "cmdZPrint", Text::PrintButton);
+    close_ = NamedButton(this, "cmdZClose", Text::ExitButton);
     auto* heading = NamedLabel(this, "lblZPrint");
     heading->hide();
 
@@ -175,20 +174,18 @@ QGroupBox* ImpedanceWindow::buildCore() {
     dataAl_ = ResultLabel(box, "lblZAlData");
 
     auto* grid = new QGridLayout(box);
-    AddRow(grid, 0, NamedLabel(box, "lblZFamily", QStringLiteral("Familie"), 10006), family_);
-    AddRow(grid, 1, NamedLabel(box, "lblZSize", QStringLiteral("Größe"), 10007), size_);
-    AddRow(grid, 2, NamedLabel(box, "lblZDa", QStringLiteral("Da ="), 10303), outer_,
+    AddRow(grid, 0, NamedLabel(box, "lblZFamily", Text::ImpedanceFamily), family_);
+    AddRow(grid, 1, NamedLabel(box, "lblZSize", Text::ImpedanceSize), size_);
+    AddRow(grid, 2, NamedLabel(box, "lblZDa", Text::ImpedanceOuterDiameter), outer_,
            QStringLiteral("mm"));
-    AddRow(grid, 3, NamedLabel(box, "lblZDi", QStringLiteral("Di ="), 10304), inner_,
+    AddRow(grid, 3, NamedLabel(box, "lblZDi", Text::ImpedanceInnerDiameter), inner_,
            QStringLiteral("mm"));
     AddRow(grid, 4, NamedLabel(box, "lblZH", QStringLiteral("h =")), height_, QStringLiteral("mm"));
-    AddRow(grid, 5, NamedLabel(box, "lblZStack", QStringLiteral("Kerne gestapelt"), 10009), stack_);
-    AddResult(grid, 6, 0,
-              NamedLabel(box, "lblZAlCatalogCaption", QStringLiteral("AL laut Katalog"), 10010),
+    AddRow(grid, 5, NamedLabel(box, "lblZStack", Text::ImpedanceStack), stack_);
+    AddResult(grid, 6, 0, NamedLabel(box, "lblZAlCatalogCaption", Text::ImpedanceAlCatalog),
               catalogAl_, QStringLiteral("nH/N²"));
-    AddResult(grid, 7, 0,
-              NamedLabel(box, "lblZAlDataCaption", QStringLiteral("AL aus Materialdaten"), 10011),
-              dataAl_, QStringLiteral("nH/N²"));
+    AddResult(grid, 7, 0, NamedLabel(box, "lblZAlDataCaption", Text::ImpedanceAlData), dataAl_,
+              QStringLiteral("nH/N²"));
     return box;
 }
 
@@ -203,8 +200,8 @@ QGroupBox* ImpedanceWindow::buildMaterial() {
     signChange_ = ResultLabel(signChangeRow_, "lblZMuSign");
     auto* signChange = new QHBoxLayout(signChangeRow_);
     signChange->setContentsMargins(0, 0, 0, 0);
-    signChange->addWidget(NamedLabel(signChangeRow_, "lblZMuSignCaption",
-                                     QStringLiteral("µ′ wechselt das Vorzeichen bei"), 10081));
+    signChange->addWidget(
+        NamedLabel(signChangeRow_, "lblZMuSignCaption", Text::ImpedanceSignChange));
     signChange->addWidget(signChange_);
     signChange->addWidget(new QLabel(QStringLiteral("MHz"), signChangeRow_));
     signChange->addStretch();
@@ -231,19 +228,18 @@ QGroupBox* ImpedanceWindow::buildWinding() {
     markerMHz_->setText(QStringLiteral("7"));
 
     auto* grid = new QGridLayout(box);
-    AddRow(grid, 0, NamedLabel(box, "lblZTurns", QStringLiteral("Windungen"), 10017), turns_);
-    AddRow(grid, 1, NamedLabel(box, "lblZCs", QStringLiteral("Parallelkapazität"), 10018),
-           capacitance_, QStringLiteral("pF"));
-    AddRow(grid, 2,
-           NamedLabel(box, "lblZSrf", QStringLiteral("oder gemessene Eigenresonanz"), 10019),
-           resonance_, QStringLiteral("MHz"));
-    AddResult(grid, 3, 0, NamedLabel(box, "lblZCsFitCaption", QStringLiteral("Cs daraus"), 10020),
-              fittedCapacitance_, QStringLiteral("pF"));
-    AddRow(grid, 4, NamedLabel(box, "lblZFmin", QStringLiteral("Frequenzbereich von"), 10022),
-           fromMHz_, QStringLiteral("MHz"));
-    AddRow(grid, 5, NamedLabel(box, "lblZFmax", QStringLiteral("bis"), 10023), toMHz_,
+    AddRow(grid, 0, NamedLabel(box, "lblZTurns", Text::ImpedanceTurns), turns_);
+    AddRow(grid, 1, NamedLabel(box, "lblZCs", Text::ImpedanceCapacitance), capacitance_,
+           QStringLiteral("pF"));
+    AddRow(grid, 2, NamedLabel(box, "lblZSrf", Text::ImpedanceSelfResonanceIn), resonance_,
            QStringLiteral("MHz"));
-    AddRow(grid, 6, NamedLabel(box, "lblZFreq", QStringLiteral("Marker"), 10024), markerMHz_,
+    AddResult(grid, 3, 0, NamedLabel(box, "lblZCsFitCaption", Text::ImpedanceCsFitted),
+              fittedCapacitance_, QStringLiteral("pF"));
+    AddRow(grid, 4, NamedLabel(box, "lblZFmin", Text::ImpedanceSweepFrom), fromMHz_,
+           QStringLiteral("MHz"));
+    AddRow(grid, 5, NamedLabel(box, "lblZFmax", Text::ImpedanceSweepTo), toMHz_,
+           QStringLiteral("MHz"));
+    AddRow(grid, 6, NamedLabel(box, "lblZFreq", Text::ImpedanceMarker), markerMHz_,
            QStringLiteral("MHz"));
     return box;
 }
@@ -259,22 +255,19 @@ QGroupBox* ImpedanceWindow::buildMarker() {
     selfResonance_ = ResultLabel(box, "lblZSrfOut");
     // Below its self-resonance the winding is an inductance, above it a capacitance: the caption
     // and unit of this row follow the marker.
-    seriesCaption_ =
-        NamedLabel(box, "lblZLCaption", QStringLiteral("L in Serie"), kSeriesInductance);
+    seriesCaption_ = NamedLabel(box, "lblZLCaption", Text::ImpedanceSeriesInductance);
     seriesUnit_ = NamedLabel(box, "lblZLUnit", QStringLiteral("µH"));
     const QString ohm = QStringLiteral("Ω");
     auto* grid = new QGridLayout(box);
     AddResult(grid, 0, 0, new QLabel(QStringLiteral("R"), box), resistance_, ohm);
     AddResult(grid, 1, 0, new QLabel(QStringLiteral("X"), box), reactance_, ohm);
     AddResult(grid, 2, 0, new QLabel(QStringLiteral("|Z|"), box), magnitude_, ohm);
-    AddResult(grid, 3, 0, NamedLabel(box, "lblZPhaseCaption", QStringLiteral("Phase"), 10026),
-              phase_, QStringLiteral("°"));
+    AddResult(grid, 3, 0, NamedLabel(box, "lblZPhaseCaption", Text::ImpedancePhase), phase_,
+              QStringLiteral("°"));
     AddResult(grid, 0, 3, seriesCaption_, seriesInductance_);
     grid->addWidget(seriesUnit_, 0, 5);
-    AddResult(grid, 1, 3, NamedLabel(box, "lblZQCaption", QStringLiteral("Güte Q"), 10028),
-              quality_);
-    AddResult(grid, 2, 3,
-              NamedLabel(box, "lblZSrfOutCaption", QStringLiteral("Eigenresonanz"), 10029),
+    AddResult(grid, 1, 3, NamedLabel(box, "lblZQCaption", Text::ImpedanceQuality), quality_);
+    AddResult(grid, 2, 3, NamedLabel(box, "lblZSrfOutCaption", Text::ImpedanceSelfResonance),
               selfResonance_, QStringLiteral("MHz"));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
@@ -289,16 +282,13 @@ QGroupBox* ImpedanceWindow::buildTolerance() {
     tolerance_ = ResultLabel(box, "lblZTolerance");
     tolerance_->setWordWrap(true);
     auto* grid = new QGridLayout(box);
-    AddResult(grid, 0, 0,
-              NamedLabel(box, "lblZL0Caption", QStringLiteral("L bei tiefer Frequenz"), 10031),
+    AddResult(grid, 0, 0, NamedLabel(box, "lblZL0Caption", Text::ImpedanceLowFrequencyL),
               inductance_, QStringLiteral("µH"));
-    AddResult(grid, 1, 0, NamedLabel(box, "lblZLMinCaption", QStringLiteral("L kleinstes"), 10032),
-              lowest_, QStringLiteral("µH"));
-    AddResult(grid, 2, 0, NamedLabel(box, "lblZLMaxCaption", QStringLiteral("L größtes"), 10033),
-              highest_, QStringLiteral("µH"));
-    grid->addWidget(NamedLabel(box, "lblZToleranceCaption",
-                               QStringLiteral("AL-Toleranz des Herstellers"), 10034),
-                    3, 0);
+    AddResult(grid, 1, 0, NamedLabel(box, "lblZLMinCaption", Text::ImpedanceLowestL), lowest_,
+              QStringLiteral("µH"));
+    AddResult(grid, 2, 0, NamedLabel(box, "lblZLMaxCaption", Text::ImpedanceHighestL), highest_,
+              QStringLiteral("µH"));
+    grid->addWidget(NamedLabel(box, "lblZToleranceCaption", Text::ImpedanceAlTolerance), 3, 0);
     grid->addWidget(tolerance_, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     return box;
@@ -314,16 +304,13 @@ QGroupBox* ImpedanceWindow::buildBias() {
     biasNote_->setWordWrap(true);
     biasPlot_ = new BiasPlot(box);
     auto* grid = new QGridLayout;
-    AddRow(grid, 0, NamedLabel(box, "lblZDc", QStringLiteral("Gleichstrom"), 10036), current_,
+    AddRow(grid, 0, NamedLabel(box, "lblZDc", Text::ImpedanceDcCurrent), current_,
            QStringLiteral("A"));
-    AddResult(grid, 1, 0, NamedLabel(box, "lblZHOeCaption", QStringLiteral("Feldstärke H"), 10037),
-              force_, QStringLiteral("Oe"));
-    AddResult(
-        grid, 2, 0,
-        NamedLabel(box, "lblZBiasCaption", QStringLiteral("verbleibende Permeabilität"), 10038),
-        remaining_, QStringLiteral("%"));
-    AddResult(grid, 3, 0,
-              NamedLabel(box, "lblZLBiasCaption", QStringLiteral("L mit Gleichstrom"), 10039),
+    AddResult(grid, 1, 0, NamedLabel(box, "lblZHOeCaption", Text::ImpedanceField), force_,
+              QStringLiteral("Oe"));
+    AddResult(grid, 2, 0, NamedLabel(box, "lblZBiasCaption", Text::ImpedanceRemainingPermeability),
+              remaining_, QStringLiteral("%"));
+    AddResult(grid, 3, 0, NamedLabel(box, "lblZLBiasCaption", Text::ImpedanceBiasedL),
               biasedInductance_, QStringLiteral("µH"));
     grid->addWidget(biasNote_, 4, 0, 1, 3);
     grid->setRowStretch(5, 1);
@@ -341,10 +328,9 @@ QGroupBox* ImpedanceWindow::buildCalibration() {
     calibratedAl_ = ResultLabel(box, "lblZCalAl");
     calibratedPermeability_ = ResultLabel(box, "lblZCalMu");
     calibrationState_ = NamedLabel(box, "lblZCalState");
-    calibrate_ = NamedButton(box, "cmdZCalibrate", QStringLiteral("&Kalibrieren"), 10044);
-    resetCalibration_ =
-        NamedButton(box, "cmdZCalReset", QStringLiteral("Kalibrierung &löschen"), 10045);
-    toUnknown_ = NamedButton(box, "cmdZToUnknown", QStringLiteral("An &unbekannten Kern"), 10046);
+    calibrate_ = NamedButton(box, "cmdZCalibrate", Text::ImpedanceCalibrate);
+    resetCalibration_ = NamedButton(box, "cmdZCalReset", Text::ImpedanceResetCalibration);
+    toUnknown_ = NamedButton(box, "cmdZToUnknown", Text::ImpedanceToUnknownCore);
     auto* hint = NamedLabel(box, "lblZCalHint",
                             QStringLiteral("Die Probewicklung gleichmäßig um den ganzen Kern "
                                            "verteilen: wenige oder zusammengedrängte Windungen "
@@ -354,10 +340,9 @@ QGroupBox* ImpedanceWindow::buildCalibration() {
     hint->setMinimumWidth(hint->fontMetrics().averageCharWidth() * 36);
 
     auto* grid = new QGridLayout(box);
-    AddRow(grid, 0, NamedLabel(box, "lblZCalN", QStringLiteral("Windungen"), 10017),
-           calibrationTurns_);
-    AddRow(grid, 1, NamedLabel(box, "lblZCalL", QStringLiteral("gemessene Induktivität"), 10043),
-           calibrationInductance_, QStringLiteral("µH"));
+    AddRow(grid, 0, NamedLabel(box, "lblZCalN", Text::ImpedanceTurns), calibrationTurns_);
+    AddRow(grid, 1, NamedLabel(box, "lblZCalL", Text::ImpedanceMeasuredL), calibrationInductance_,
+           QStringLiteral("µH"));
     AddResult(grid, 2, 0, new QLabel(QStringLiteral("AL ="), box), calibratedAl_,
               QStringLiteral("nH/N²"));
     AddResult(grid, 3, 0, new QLabel(QStringLiteral("µe ="), box), calibratedPermeability_);
@@ -408,8 +393,8 @@ void ImpedanceWindow::customEvent(QEvent* event) {
     }
 }
 
-QString ImpedanceWindow::text(int tag) const {
-    return CaptionText(tag, session_.state().language());
+QString ImpedanceWindow::text(Text key) const {
+    return CaptionText(key, session_.state().language());
 }
 
 QString ImpedanceWindow::number(double value, int digits) const {
@@ -430,7 +415,7 @@ void ImpedanceWindow::refreshTexts() {
                 (caption ? DisplayText(*caption) : QString::fromStdString(traits.tabCaption))
                     .remove(QLatin1Char('&')));
         }
-        family_->addItem(text(kOwnCore));
+        family_->addItem(text(Text::ImpedanceOwnCore));
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
     {
@@ -438,15 +423,16 @@ void ImpedanceWindow::refreshTexts() {
         const int chosen = material_->currentIndex();
         material_->clear();
         for (const MaterialChoice& choice : materials_) {
-            const QString maker =
-                choice.ironPowder() ? text(kIronPowder) : QString::fromStdString(choice.maker);
+            const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
+                                                      : QString::fromStdString(choice.maker);
             material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.name));
         }
         material_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
-    plot_->setTexts({text(kFrequencyAxis), text(kImpedanceAxis), QStringLiteral("|Z|"),
-                     QStringLiteral("R"), text(kInductive), text(kCapacitive)});
-    biasPlot_->setTexts(text(kCurrentAxis), text(kInductanceAxis));
+    plot_->setTexts({text(Text::ImpedanceFrequencyAxis), text(Text::ImpedanceImpedanceAxis),
+                     QStringLiteral("|Z|"), QStringLiteral("R"), text(Text::ImpedanceInductive),
+                     text(Text::ImpedanceCapacitive)});
+    biasPlot_->setTexts(text(Text::ImpedanceCurrentAxis), text(Text::ImpedanceInductanceAxis));
 }
 
 const CoreFamily* ImpedanceWindow::chosenFamily() const {
@@ -581,8 +567,8 @@ void ImpedanceWindow::loadCalibration() {
     if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
         // Said after the current change has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
-            ShowMessage(session_, text(kCalibrationIgnored).arg(ignored), MessageStyle::Exclamation,
-                        text(kCalibrationTitle));
+            ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),
+                        MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
         });
     }
 }

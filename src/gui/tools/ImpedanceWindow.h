@@ -77,7 +77,7 @@ private:
 
     // The texts that the language pass cannot reach: list entries, plot labels, notes.
     void refreshTexts();
-    QString text(int tag) const;
+    QString text(Text key) const;
     QString number(double value, int digits) const;
 
     const CoreFamily* chosenFamily() const;

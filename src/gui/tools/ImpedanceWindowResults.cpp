@@ -11,6 +11,7 @@
 #include "numbers/NumberText.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
+#include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
 #include "tools/ImpedanceTexts.h"
@@ -59,11 +60,11 @@ void ImpedanceWindow::recalculate() {
     const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
     const MaterialModel model = material.model();
     if (!missingMaterial_.isEmpty()) {
-        materialNote_->setText(text(kNoDataForMaterial).arg(missingMaterial_));
+        materialNote_->setText(text(Text::ImpedanceNoDataForMaterial).arg(missingMaterial_));
     } else if (material.ironPowder()) {
-        materialNote_->setText(text(kPowderApproximation));
+        materialNote_->setText(text(Text::ImpedancePowderApproximation));
     } else {
-        materialNote_->setText(text(kSource) + QLatin1Char(' ') +
+        materialNote_->setText(text(Text::ImpedanceSource) + QLatin1Char(' ') +
                                QString::fromStdString(material.table->source));
     }
     // Where µ′ turns negative belongs to the material, whatever the winding.
@@ -96,14 +97,15 @@ void ImpedanceWindow::recalculate() {
     }
     if (calibration_) {
         calibrationState_->setText(
-            text(kCalibratedOn).arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
+            text(Text::ImpedanceCalibratedOn)
+                .arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
         calibratedAl_->setText(number(calibration_->alNanohenries, 5));
         const auto c1 = CoreConstantPerMetre(dimensions(), 1);
         const auto mu = c1 ? EffectivePermeability(calibration_->alNanohenries, c1.value())
                            : Checked<double>(Fault::InvalidOperation);
         calibratedPermeability_->setText(mu ? number(mu.value(), 4) : QString());
     } else {
-        calibrationState_->setText(text(kNotCalibrated));
+        calibrationState_->setText(text(Text::ImpedanceNotCalibrated));
         calibratedAl_->clear();
         calibratedPermeability_->clear();
     }
@@ -176,8 +178,9 @@ void ImpedanceWindow::showStudy() {
                      : std::nullopt);
     // Above the self-resonance the row shows the capacitance the winding has become.
     const bool capacitive = marker && marker->seriesCapacitancePf.has_value();
-    const int seriesRow = capacitive ? kSeriesCapacitance : kSeriesInductance;
-    SetTag(seriesCaption_, seriesRow);
+    const Text seriesRow =
+        capacitive ? Text::ImpedanceSeriesCapacitance : Text::ImpedanceSeriesInductance;
+    SetTag(seriesCaption_, RowNumber(seriesRow));
     seriesCaption_->setText(text(seriesRow));
     seriesUnit_->setText(capacitive ? QStringLiteral("pF") : QStringLiteral("µH"));
     show(seriesInductance_, !marker      ? std::nullopt
@@ -201,7 +204,7 @@ void ImpedanceWindow::showStudy() {
     show(biasedInductance_, bias ? optionalNumber(bias->inductanceUh, 4) : std::nullopt);
     // Said for every material without a fit, not only once a current is typed.
     const bool biasModelled = materials_[static_cast<std::size_t>(choice)].biasFit != nullptr;
-    biasNote_->setText(biasModelled ? QString() : text(kBiasNotModelled));
+    biasNote_->setText(biasModelled ? QString() : text(Text::ImpedanceBiasNotModelled));
     biasPlot_->showCurve(study_.biasCurve, FieldNumber(current_));
     if (study_.sweep.empty()) {
         cursor_->clear();
@@ -213,22 +216,25 @@ void ImpedanceWindow::showStudy() {
 QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
     QStringList lines;
     if (material.ironPowder()) {
-        lines << text(kPowderApproximation);
-        lines << text(kPowderRange)
+        lines << text(Text::ImpedancePowderApproximation);
+        lines << text(Text::ImpedancePowderRange)
                      .arg(number(material.lowHz / 1e6, 4))
                      .arg(number(material.highHz / 1e6, 4));
     } else {
-        lines << text(kSource) + QLatin1Char(' ') + QString::fromStdString(material.table->source);
+        lines << text(Text::ImpedanceSource) + QLatin1Char(' ') +
+                     QString::fromStdString(material.table->source);
         lines << (material.table->dataDate.empty()
-                      ? text(kDataDateUnknown)
-                      : text(kDataDate).arg(QString::fromStdString(material.table->dataDate)));
+                      ? text(Text::ImpedanceDataDateUnknown)
+                      : text(Text::ImpedanceDataDate)
+                            .arg(QString::fromStdString(material.table->dataDate)));
     }
-    lines << text(kDataTrust);
+    lines << text(Text::ImpedanceDataTrust);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString ImpedanceWindow::dataRangeText(const MaterialModel& model) const {
-    return text(kDataRange).arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
+    return text(Text::ImpedanceDataRange)
+        .arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
 }
 
 void ImpedanceWindow::showCursor(double frequencyHz) {
@@ -261,16 +267,16 @@ void ImpedanceWindow::calibrate() {
     const auto measured = FieldNumber(calibrationInductance_);
     const auto c1 = CoreConstantPerMetre(dimensions(), 1);
     if (!key || !c1) {
-        ShowMessage(session_, text(kCalibrationCore), MessageStyle::Exclamation,
-                    text(kCalibrationTitle));
+        ShowMessage(session_, text(Text::ImpedanceCalibrationCore), MessageStyle::Exclamation,
+                    text(Text::ImpedanceCalibrationTitle));
         return;
     }
     const auto calibration =
         turns && measured ? CalibrateFromTestWinding(*turns, *measured, c1.value(), stack_->value())
                           : Checked<CoreCalibration>(Fault::InvalidOperation);
     if (!calibration) {
-        ShowMessage(session_, text(kCalibrationInputs), MessageStyle::Exclamation,
-                    text(kCalibrationTitle));
+        ShowMessage(session_, text(Text::ImpedanceCalibrationInputs), MessageStyle::Exclamation,
+                    text(Text::ImpedanceCalibrationTitle));
         return;
     }
     const StoredCalibration stored{calibration.value().alNanohenries, QDate::currentDate()};
@@ -279,10 +285,10 @@ void ImpedanceWindow::calibrate() {
     calibration_ = stored;
     recalculate();
     if (!StoreCalibration(*key, stored)) {
-        ShowMessage(
-            session_,
-            text(kCalibrationNotSaved).arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
-            MessageStyle::Exclamation, text(kCalibrationTitle));
+        ShowMessage(session_,
+                    text(Text::CalibrationNotSaved)
+                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                    MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }
 
@@ -291,8 +297,9 @@ void ImpedanceWindow::resetCalibration() {
     recalculate();
     if (const auto key = calibrationKey(); key && !ResetCalibration(*key)) {
         ShowMessage(session_,
-                    text(kResetNotSaved).arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
-                    MessageStyle::Exclamation, text(kCalibrationTitle));
+                    text(Text::CalibrationResetNotSaved)
+                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                    MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }
 
@@ -325,7 +332,8 @@ void ImpedanceWindow::handOverToUnknownCore() {
 
 bool ImpedanceWindow::exportCsv(const QString& path) {
     if (study_.sweep.empty()) {
-        ShowMessage(session_, text(kNothingToExport), MessageStyle::Exclamation, windowTitle());
+        ShowMessage(session_, text(Text::ImpedanceNothingToExport), MessageStyle::Exclamation,
+                    windowTitle());
         return false;
     }
     QString csv = QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n");
@@ -345,7 +353,8 @@ bool ImpedanceWindow::exportCsv(const QString& path) {
 
 bool ImpedanceWindow::exportPdf(const QString& path) {
     if (study_.sweep.empty()) {
-        ShowMessage(session_, text(kNothingToExport), MessageStyle::Exclamation, windowTitle());
+        ShowMessage(session_, text(Text::ImpedanceNothingToExport), MessageStyle::Exclamation,
+                    windowTitle());
         return false;
     }
     const WriteOutcome written =
@@ -357,16 +366,16 @@ bool ImpedanceWindow::exportPdf(const QString& path) {
 }
 
 void ImpedanceWindow::chooseCsvFile() {
-    const QString path =
-        AskFileToSave(this, text(kCsvTitle), QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+    const QString path = AskFileToSave(this, text(Text::ImpedanceCsvTitle),
+                                       QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (!path.isEmpty()) {
         exportCsv(path);
     }
 }
 
 void ImpedanceWindow::choosePdfFile() {
-    const QString path =
-        AskFileToSave(this, text(kPdfTitle), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = AskFileToSave(this, text(Text::ImpedancePdfTitle),
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty()) {
         exportPdf(path);
     }

@@ -17,8 +17,7 @@
 namespace torvik {
 
 ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
-    : ToolWindow(session, "frmSchwingkreis", 352, QStringLiteral(" Schwingkreis-Berechnung"),
-                 parent) {
+    : ToolWindow(session, "frmSchwingkreis", Text::ResonantCircuitTitle, parent) {
     frequency_ = NumericField(this, "Text1");
     inductance_ = NumericField(this, "Text2");
     capacitance_ = NumericField(this, "Text3");
@@ -48,14 +47,13 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
         fields->addWidget(entry.unit, row++, 2);
     }
     auto* calculate = NamedButton(this, "Command1", QStringLiteral("=>"));
-    SetToolTipTag(calculate, 10208);
+    SetToolTipTag(calculate, Text::CalculateResonanceTip);
     fields->addWidget(calculate, 0, 3, 3, 1);
 
-    auto* hint = NamedLabel(this, "Label_Text",
-                            QStringLiteral("Das zu berechnende Feld muß frei bleiben!"), 21);
-    auto* reset = NamedButton(this, "Command2", QStringLiteral("&Neu"), 6);
-    auto* print = NamedButton(this, "Command3", QStringLiteral("&Drucken"), 998);
-    auto* close = NamedButton(this, "Command4", QStringLiteral("&Beenden"), 999);
+    auto* hint = NamedLabel(this, "Label_Text", Text::FieldMustBeEmpty);
+    auto* reset = NamedButton(this, "Command2", Text::New);
+    auto* print = NamedButton(this, "Command3", Text::PrintButton);
+    auto* close = NamedButton(this, "Command4", Text::ExitButton);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addStretch();

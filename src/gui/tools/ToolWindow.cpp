@@ -14,13 +14,11 @@
 
 namespace torvik {
 
-ToolWindow::ToolWindow(Session& session, const char* name, int captionTag, const QString& caption,
-                       QWidget* parent)
+ToolWindow::ToolWindow(Session& session, const char* name, Text caption, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , session_(session) {
     setObjectName(QString::fromUtf8(name));
-    SetTag(this, captionTag);
-    setWindowTitle(caption);
+    SetTag(this, caption);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "numbers/Checked.h"
+#include "text/TextKeys.h"
 
 #include <QWidget>
 
@@ -17,8 +18,7 @@ class ToolWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ToolWindow(Session& session, const char* name, int captionTag, const QString& caption,
-               QWidget* parent);
+    ToolWindow(Session& session, const char* name, Text caption, QWidget* parent);
 
 protected:
     // Esc closes the window, as its close box does.

@@ -73,13 +73,12 @@ private:
 } // namespace
 
 UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
-    : ToolWindow(session, "frmUmrechnung", 355, QStringLiteral(" Umrechnung Inch (Zoll) <-> Meter"),
-                 parent) {
+    : ToolWindow(session, "frmUmrechnung", Text::UnitConversionTitle, parent) {
     // The message line is written by the temperature conversion in the current language; it
     // carries no caption of its own, so that it stays empty until there is something to say.
     message_ = NamedLabel(this, "Label12");
-    auto* print = NamedButton(this, "Command6", QStringLiteral("&Drucken"), 998);
-    auto* close = NamedButton(this, "Command5", QStringLiteral("&Beenden"), 999);
+    auto* print = NamedButton(this, "Command6", Text::PrintButton);
+    auto* close = NamedButton(this, "Command5", Text::ExitButton);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(message_, 1);
     buttons->addWidget(print);
@@ -100,7 +99,7 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
 
 QWidget* UnitConversionWindow::buildLengthFrame() {
     auto* frame = Frame(this, "Frame1", " inch <-> meter ");
-    SetTag(frame, 10308);
+    SetTag(frame, Text::UnitConversionFrame);
     imperial_ = NumericField(frame, "Text1");
     imperialUnit_ = ChoiceList(
         frame, "Combo1", {QStringLiteral("in"), QStringLiteral("ft"), QStringLiteral("yd")}, 0);
@@ -113,8 +112,8 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
     imperialResultUnit_ = NamedLabel(frame, "Label4", QStringLiteral("in"));
     auto* toMetric = NamedButton(frame, "Command1", QStringLiteral("=>"));
     auto* toImperial = NamedButton(frame, "Command2", QStringLiteral("=>"));
-    SetToolTipTag(toMetric, 10210);
-    SetToolTipTag(toImperial, 10211);
+    SetToolTipTag(toMetric, Text::ConvertToMetricTip);
+    SetToolTipTag(toImperial, Text::ConvertToImperialTip);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(imperial_, 0, 0);
@@ -152,7 +151,7 @@ QWidget* UnitConversionWindow::buildGaugeFrame() {
                        FormatNumber(0.257657, "###0.0#####", session_.decimalSeparator()) + " in"));
     gaugeMillimetres_ = ResultLabel(frame, "Label9");
     auto* convert = NamedButton(frame, "Command3", QStringLiteral("=>"));
-    SetToolTipTag(convert, 10212);
+    SetToolTipTag(convert, Text::ConvertAwgTip);
 
     auto* layout = new QGridLayout(frame);
     layout->addWidget(NamedLabel(frame, "Label5", QStringLiteral("#")), 0, 0);
@@ -177,7 +176,7 @@ QWidget* UnitConversionWindow::buildTemperatureFrame() {
     fahrenheit_ = NumericField(frame, "Text3");
     celsius_ = NumericField(frame, "Text4");
     auto* convert = NamedButton(frame, "Command4", QStringLiteral("<=>"));
-    SetToolTipTag(convert, 10213);
+    SetToolTipTag(convert, Text::ConvertTemperatureTip);
 
     auto* layout = new QHBoxLayout(frame);
     layout->addWidget(fahrenheit_);
@@ -231,7 +230,7 @@ void UnitConversionWindow::convertGauge() {
 void UnitConversionWindow::convertTemperature() {
     const std::string separator = session_.decimalSeparator();
     if (!celsius_->text().isEmpty() && !fahrenheit_->text().isEmpty()) {
-        const auto text = ComposedText(Phrase::FieldMustBeEmpty, session_.state().language());
+        const auto text = ComposedText(Text::FieldMustBeEmpty, session_.state().language());
         message_->setText(DisplayText(text));
         return;
     }

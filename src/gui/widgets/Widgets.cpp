@@ -3,6 +3,7 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/WireGauge.h"
+#include "text/StringTable.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/ListKeyFilter.h"
 #include "widgets/NumericKeyFilter.h"
@@ -93,6 +94,10 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text, int t
     return label;
 }
 
+QLabel* NamedLabel(QWidget* parent, const char* name, Text key) {
+    return NamedLabel(parent, name, BuildCaption(key), RowNumber(key));
+}
+
 QLabel* ResultLabel(QWidget* parent, const char* name) {
     auto* label = NamedLabel(parent, name);
     SelectableByMouse(label);
@@ -166,6 +171,10 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text,
         SetTag(button, tag);
     }
     return button;
+}
+
+QPushButton* NamedButton(QWidget* parent, const char* name, Text key) {
+    return NamedButton(parent, name, BuildCaption(key), RowNumber(key));
 }
 
 void OnKeyRelease(QWidget* widget, std::function<void()> action) {

@@ -3,6 +3,8 @@
 // the program (and the tests) know it by.
 #pragma once
 
+#include "text/TextKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,8 @@ namespace torvik {
 
 // A label; a tag above 0 makes its caption translatable.
 QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = {}, int tag = 0);
+// A translatable label with its row's caption.
+QLabel* NamedLabel(QWidget* parent, const char* name, Text key);
 
 // A result label: selectable text, aligned right like numbers in a column.
 QLabel* ResultLabel(QWidget* parent, const char* name);
@@ -49,6 +53,7 @@ QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& item
 QStringList GaugeList();
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
+QPushButton* NamedButton(QWidget* parent, const char* name, Text key);
 
 // Enter in any text field inside container presses button, the "=>" of its frame or window.
 void PressOnEnter(QWidget* container, QAbstractButton* button);

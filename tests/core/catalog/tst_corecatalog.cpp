@@ -5,6 +5,7 @@
 #include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
+#include "support/Languages.h"
 #include "support/Near.h"
 
 #include <QTest>
@@ -69,7 +70,7 @@ QStringList RangeTexts(const CoreMaterial& material) {
     return texts;
 }
 
-QString Text(std::string_view text) {
+QString Shown(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -273,7 +274,7 @@ void TestCoreCatalog::shownAlIsWhatTheLabelShowsForEveryPair() {
             for (int m = 0; m < f.materialCount(); ++m) {
                 for (const char* separator : {".", ","}) {
                     const std::string label =
-                        DescribeMaterial(f, s, m, Language::German, separator).al;
+                        DescribeMaterial(f, s, m, test::German(), separator).al;
                     QVERIFY2(ShownAl(f, s, m) == ParseInput(label).value(),
                              qPrintable(QString::fromStdString(f.key() + " " + f.size(s).name +
                                                                " " + f.material(m).name)));
@@ -457,7 +458,7 @@ void TestCoreCatalog::noteAfterALanguagePass() {
     QFETCH(QString, pass);
     QFETCH(QString, after);
     const std::string note = NoteAfterLanguagePass(kind, made, before.toStdString(),
-                                                   pass.toStdString(), Language::English);
+                                                   pass.toStdString(), test::English());
     QCOMPARE(QString::fromStdString(note), after);
 }
 
@@ -595,9 +596,9 @@ void TestCoreCatalog::siferritExtras() {
     const CoreMaterial& n30 = si.material(MaterialIndex(si, "N30"));
     QCOMPARE(n30.initialPermeability, 4300.0);
     QCOMPARE(RangeTexts(n30), QStringList{"0...400 KHz"});
-    QCOMPARE(Text(ApplicationGroup(n30, Language::German)), QStringLiteral("Breitbandübertrager"));
+    QCOMPARE(Shown(ApplicationGroup(n30, test::German())), QStringLiteral("Breitbandübertrager"));
     for (const char* key : {"englisch", "franz", "ital", "cz"}) {
-        QCOMPARE(Text(ApplicationGroup(n30, LanguageFromKey(key))),
+        QCOMPARE(Shown(ApplicationGroup(n30, LanguageFromKey(key))),
                  QStringLiteral("Broadband Transformer"));
     }
     QCOMPARE(RangeTexts(si.material(MaterialIndex(si, "T35"))), QStringList{"-"});
@@ -647,7 +648,7 @@ void TestCoreCatalog::availabilityMessage_data() {
 void TestCoreCatalog::availabilityMessage() {
     QFETCH(QString, key);
     QFETCH(QString, message);
-    QCOMPARE(Text(AvailabilityMessage(LanguageFromKey(key.toStdString()))), message);
+    QCOMPARE(Shown(AvailabilityMessage(LanguageFromKey(key.toStdString()))), message);
 }
 
 void TestCoreCatalog::indexesOutsideTheListsAreRefusedSafely() {

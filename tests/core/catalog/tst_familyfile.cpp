@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -210,10 +212,11 @@ void TestFamilyFile::stringFileMatchesTheCompiledTable() {
     QVERIFY2(text.has_value(), "data/strings.tsv cannot be read");
     const auto read = ReadStringFile(*text);
     QVERIFY2(read.ok(), qPrintable(Why(read)));
-    const auto compiled = StringTableRows();
-    QCOMPARE(read.value().size(), compiled.size());
+    const auto compiled = StringTable::BuiltIn().rows();
+    QCOMPARE(read.value().rows.size(), compiled.size());
+    QVERIFY(std::ranges::equal(read.value().languages, StringTable::BuiltIn().languages()));
     for (std::size_t i = 0; i < compiled.size(); ++i) {
-        const StringEntry& entry = read.value()[i];
+        const StringEntry& entry = read.value().rows[i];
         QVERIFY2(entry.number == compiled[i].number && entry.text == compiled[i].text,
                  qPrintable(QStringLiteral("row %1: %2 read, %3 compiled in")
                                 .arg(i)

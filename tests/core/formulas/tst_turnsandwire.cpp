@@ -4,6 +4,7 @@
 #include "numbers/NumberText.h"
 
 #include "support/CLocale.h"
+#include "support/Languages.h"
 #include "support/Near.h"
 
 #include <QTest>
@@ -124,14 +125,14 @@ void TestTurnsAndWire::holeTooSmallForAnyWireShowsXXX() {
     // 0.0029 mm, but through 0.002 mm it is −0.00004 mm: no wire, not a negative one.
     const auto fits = CalculateWinding(Core(100e-6, 10, 12.7, 0.1, 4.8));
     QVERIFY(fits.ok());
-    QCOMPARE(DescribeWinding(fits.value(), false, Language::German, ".").maxWireDiameter,
+    QCOMPARE(DescribeWinding(fits.value(), false, test::German(), ".").maxWireDiameter,
              std::string("0.0"));
     const auto none = CalculateWinding(Core(100e-6, 10, 12.7, 0.002, 4.8));
     QVERIFY(none.ok());
     QVERIFY(none.value().maxWireDiameterMm < 0.0F);
-    QCOMPARE(DescribeWinding(none.value(), false, Language::German, ".").maxWireDiameter,
+    QCOMPARE(DescribeWinding(none.value(), false, test::German(), ".").maxWireDiameter,
              std::string("XXX"));
-    QCOMPARE(DescribeWinding(none.value(), true, Language::German, ".").maxWireDiameter,
+    QCOMPARE(DescribeWinding(none.value(), true, test::German(), ".").maxWireDiameter,
              std::string("xxx"));
 }
 

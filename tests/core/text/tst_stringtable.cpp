@@ -3,6 +3,7 @@
 #include "text/StringTable.h"
 
 #include "support/CLocale.h"
+#include "support/Languages.h"
 
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void composedTextsInEveryLanguage();
     void stringFileRows_data();
     void stringFileRows();
+    void aTableReadAtRunTimeBringsItsLanguages();
 };
 
 void TestStringTable::offsets_data() {
@@ -85,7 +87,7 @@ void TestStringTable::rows() {
 }
 
 void TestStringTable::tableIsSortedAndUnique() {
-    const auto rows = StringTableRows();
+    const auto rows = StringTable::BuiltIn().rows();
     QVERIFY(rows.size() > 400);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         QVERIFY(rows[i - 1].number < rows[i].number);
@@ -100,13 +102,15 @@ void TestStringTable::everyRowInTheFourLanguages() {
     // (a fresh Italian start would show German captions): every German row has its English,
     // French and Italian row, and no row stands outside the four languages' blocks.
     QStringList faults;
-    for (const StringRow& row : StringTableRows()) {
+    QCOMPARE(Languages().size(), std::size_t{4});
+    for (const StringRow& row : StringTable::BuiltIn().rows()) {
         const int german = row.number % 1000 + row.number / 10000 * 10000;
         const int block = row.number % 10000 / 1000;
         if (block != 0 && block != 1 && block != 3 && block != 4) {
             faults << QStringLiteral("%1 lies outside the languages' blocks").arg(row.number);
         } else if (block == 0) {
-            for (const Language language : kLanguages) {
+            for (int i = 0; i < 4; ++i) {
+                const Language language(i);
                 if (!TranslatedCaption(row.number, language)) {
                     faults << QStringLiteral("%1 has no %2 row")
                                   .arg(row.number)
@@ -121,63 +125,107 @@ void TestStringTable::everyRowInTheFourLanguages() {
 }
 
 void TestStringTable::missingRowsKeepTheCaption() {
-    QVERIFY(!TranslatedCaption(9, Language::French).has_value()); // no row 9 in any language
-    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, Language::English)->data()),
+    QVERIFY(!TranslatedCaption(9, test::French()).has_value()); // no row 9 in any language
+    QCOMPARE(QString::fromUtf8(TranslatedCaption(158, test::English())->data()),
              QStringLiteral("Length (wire)"));
     QCOMPARE(QString::fromUtf8(TranslatedCaption(158, LanguageFromKey("klingon"))->data()),
              QStringLiteral("Drahtlänge"));
 }
 
 void TestStringTable::languageKeys() {
-    for (const Language language : kLanguages) {
-        QCOMPARE(LanguageFromKey(LanguageKey(language)), language);
+    for (int i = 0; i < static_cast<int>(Languages().size()); ++i) {
+        QCOMPARE(LanguageFromKey(LanguageKey(Language(i))), Language(i));
     }
-    QCOMPARE(LanguageFromKey("cz"), Language::Unlisted);
-    QCOMPARE(LanguageFromKey("Deutsch"), Language::Unlisted); // stored keys are exact
-    QCOMPARE(LanguageFromKey(""), Language::Unlisted);
-    QVERIFY(LanguageKey(Language::Unlisted).empty());
+    QCOMPARE(LanguageKey(test::Italian()), std::string_view("ital"));
+    QCOMPARE(DefaultLanguageKey(), std::string_view("deutsch"));
+    QCOMPARE(CaptionLanguage(test::Unlisted()), test::German());
+    QCOMPARE(MessageLanguage(test::Unlisted()), test::English());
+    QVERIFY(IsBuildLanguage(test::German()));
+    QVERIFY(!IsBuildLanguage(test::Unlisted()));
+    QCOMPARE(LanguageFromKey("cz"), test::Unlisted());
+    QCOMPARE(LanguageFromKey("Deutsch"), test::Unlisted()); // stored keys are exact
+    QCOMPARE(LanguageFromKey(""), test::Unlisted());
+    QVERIFY(LanguageKey(test::Unlisted()).empty());
 }
 
 void TestStringTable::composedTextsInEveryLanguage() {
     // Every composed text has its four rows; an unlisted language reads the English one.
-    for (int number = static_cast<int>(Phrase::LeadsReminder);
-         number <= static_cast<int>(Phrase::HelpInFile); ++number) {
+    for (int number = static_cast<int>(Text::LeadsReminder);
+         number <= static_cast<int>(Text::HelpInFile); ++number) {
         for (const int offset : {0, 1000, 3000, 4000}) {
             QVERIFY2(LoadString(number + offset).has_value(), qPrintable(QString::number(number)));
         }
     }
-    const auto text = [](Phrase phrase, Language language) {
+    const auto text = [](Text phrase, Language language) {
         const auto row = ComposedText(phrase, language);
         return QString::fromUtf8(row.data(), qsizetype(row.size()));
     };
-    QCOMPARE(text(Phrase::ErrorTitle, Language::German), QStringLiteral("Fehler "));
-    QCOMPARE(text(Phrase::ErrorTitle, Language::Italian), QStringLiteral("Errore "));
-    QCOMPARE(text(Phrase::ErrorTitle, Language::Unlisted), QStringLiteral("Error "));
-    QCOMPARE(text(Phrase::NotAvailable, Language::French),
+    QCOMPARE(text(Text::ErrorTitle, test::German()), QStringLiteral("Fehler "));
+    QCOMPARE(text(Text::ErrorTitle, test::Italian()), QStringLiteral("Errore "));
+    QCOMPARE(text(Text::ErrorTitle, test::Unlisted()), QStringLiteral("Error "));
+    QCOMPARE(text(Text::NotAvailable, test::French()),
              QStringLiteral("Ce type n'est pas disponible!"));
-    QCOMPARE(text(Phrase::HelpTitle, Language::Italian), QStringLiteral(" Aiuto "));
+    QCOMPARE(text(Text::HelpTitle, test::Italian()), QStringLiteral(" Aiuto "));
 }
 
+namespace {
+
+constexpr const char* kLanguageSection =
+    "[languages]\nkey\toffset\tqt\tmanual\tmenu\tmenu_text\tunlisted\n"
+    "deutsch\t0\tde\td.pdf\tmnuD\tMenuD\tcaptions\n"
+    "englisch\t1000\ten\te.pdf\tmnuE\tMenuE\tmessages\n";
+constexpr const char* kMenuRows = "1\tMenuD\t&Deutsch\t&German\n2\tMenuE\tD&eutsch\t&English\n";
+
+} // namespace
+
 void TestStringTable::stringFileRows_data() {
+    QTest::addColumn<QString>("languages"); // empty: the two of kLanguageSection
     QTest::addColumn<QString>("rows");
     QTest::addColumn<int>("errorLine"); // 0: the file reads
     QTest::addColumn<int>("lastNumber");
 
+    // The rows start on line 12.
     // clang-format off
-    QTest::newRow("largest number: its Italian row is the largest int")
-        << "2147479647\tgross\tlarge\tgrand\tgrande" << 0 << 2147483647;
-    QTest::newRow("a number whose Italian row would overflow") << "2147479648\tgross" << 3 << 0;
-    QTest::newRow("negative number") << "-1\tx" << 3 << 0;
-    QTest::newRow("English row of 5 is German row 1005") << "5\ta\tb\n1005\tc" << 4 << 0;
+    QTest::newRow("largest number: its English row is the largest the offsets allow")
+        << "" << "2147470999\tLarge\tgross\tlarge" << 0 << 2147471999;
+    QTest::newRow("a number past the offsets' room") << "" << "2147480000\tLarge\tgross" << 12 << 0;
+    QTest::newRow("negative number") << "" << "-1\tMinus\tx" << 12 << 0;
+    QTest::newRow("999 is a German number") << "" << "999\tLast\ta\tb" << 0 << 1999;
+    QTest::newRow("1005 is English row 5, not a number of its own") << "" << "1005\tStray\ta" << 12 << 0;
+    QTest::newRow("10999 is a German number") << "" << "10999\tLast\ta\tb" << 0 << 11999;
+    QTest::newRow("11000 is not") << "" << "11000\tStray\ta" << 12 << 0;
+    QTest::newRow("a row without a key") << "" << "5\t\ta" << 12 << 0;
+    QTest::newRow("a key that is no identifier") << "" << "5\t2nd row\ta" << 12 << 0;
+    QTest::newRow("a key given twice") << "" << "5\tSame\ta\n6\tSame\tb" << 13 << 0;
+    QTest::newRow("a number given twice") << "" << "5\tOne\ta\n5\tTwo\tb" << 13 << 0;
+    QTest::newRow("more texts than languages") << "" << "5\tRow\ta\tb\tc" << 12 << 0;
+    QTest::newRow("an offset that is no thousand")
+        << "deutsch\t0\tde\td.pdf\tmnuD\tMenuD\tcaptions\nenglisch\t1500\ten\te.pdf\tmnuE\tMenuE\tmessages\n"
+        << "" << 4 << 0;
+    QTest::newRow("an offset of 10000 would meet the second block")
+        << "deutsch\t0\tde\td.pdf\tmnuD\tMenuD\tcaptions\nenglisch\t10000\ten\te.pdf\tmnuE\tMenuE\tmessages\n"
+        << "" << 4 << 0;
+    QTest::newRow("no language for unlisted keys' messages")
+        << "deutsch\t0\tde\td.pdf\tmnuD\tMenuD\tcaptions\nenglisch\t1000\ten\te.pdf\tmnuE\tMenuE\t-\n"
+        << "" << 1 << 0;
+    QTest::newRow("a menu caption that is no row")
+        << "deutsch\t0\tde\td.pdf\tmnuD\tMenuX\tcaptions\nenglisch\t1000\ten\te.pdf\tmnuE\tMenuE\tmessages\n"
+        << "" << 3 << 0;
     // clang-format on
 }
 
 void TestStringTable::stringFileRows() {
+    QFETCH(QString, languages);
     QFETCH(QString, rows);
     QFETCH(int, errorLine);
     QFETCH(int, lastNumber);
-    const std::string file =
-        "[strings]\nnumber\tdeutsch\tenglisch\tfranz\tital\n" + rows.toStdString() + "\n";
+    std::string languageSection = kLanguageSection;
+    if (!languages.isEmpty()) {
+        languageSection = "[languages]\nkey\toffset\tqt\tmanual\tmenu\tmenu_text\tunlisted\n" +
+                          languages.toStdString();
+    }
+    const std::string file = languageSection + "\n\n\n[strings]\nnumber\tkey\tdeutsch\tenglisch\n" +
+                             kMenuRows + rows.toStdString() + "\n";
     const auto read = ReadStringFile(file);
     if (errorLine != 0) {
         QVERIFY(!read.ok());
@@ -185,7 +233,35 @@ void TestStringTable::stringFileRows() {
         return;
     }
     QVERIFY2(read.ok(), read.ok() ? "" : read.error().message.c_str());
-    QCOMPARE(read.value().back().number, lastNumber);
+    QCOMPARE(read.value().rows.back().number, lastNumber);
+    QCOMPARE(read.value().languages.size(), std::size_t{2});
+    QCOMPARE(read.value().languages[1].menuRow, 2);
+}
+
+void TestStringTable::aTableReadAtRunTimeBringsItsLanguages() {
+    // A fifth language is a column and a line in [languages]: the language list, the keys, the
+    // offsets and the texts all follow from the file.
+    const std::string file = std::string(kLanguageSection) +
+                             "espanol\t5000\tes\ts.pdf\tmnuS\tMenuS\t-\n\n[strings]\n"
+                             "number\tkey\tdeutsch\tenglisch\tespanol\n" +
+                             "1\tMenuD\t&Deutsch\t&German\t&Alemán\n"
+                             "2\tMenuE\tD&eutsch\t&English\t&Inglés\n"
+                             "3\tMenuS\t&Spanisch\t&Spanish\t&Español\n"
+                             "601\tOverflow\tÜberlauf\tOverflow\tDesbordamiento\n";
+    const auto table = StringTable::Read(file);
+    QVERIFY2(table.ok(), table.ok() ? "" : table.error().message.c_str());
+    UseStringTable(table.value());
+    const Language spanish = LanguageFromKey("espanol");
+    QCOMPARE(spanish.index(), 2);
+    QCOMPARE(Languages().size(), std::size_t{3});
+    QCOMPARE(LanguageOffset(spanish), 5000);
+    QCOMPARE(QString::fromUtf8(ComposedText(Text::Overflow, spanish).data()),
+             QStringLiteral("Desbordamiento"));
+    QCOMPARE(LanguageOf(spanish).menuRow, 3);
+    QCOMPARE(LanguageOf(spanish).manual, std::string("s.pdf"));
+    UseStringTable(nullptr);
+    QCOMPARE(Languages().size(), std::size_t{4});
+    QCOMPARE(LanguageFromKey("espanol"), Language());
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)

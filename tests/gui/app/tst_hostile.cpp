@@ -7,6 +7,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -117,7 +118,7 @@ void TestHostile::settingsFile() {
         auto window = RunStartUp(session, Quick());
         QVERIFY(window->isVisible());
         QCOMPARE(QString::fromStdString(session.state().languageKey), language);
-        window->chooseLanguage(Language::French);
+        window->chooseLanguage(test::French());
         window->close();
     }
     QVERIFY2(clock.elapsed() < 20000, "the start took far too long");
@@ -179,7 +180,7 @@ void TestHostile::smallScreen() {
           "mnuToolsInchMeter", "mnuToolsImpedance", "mnuToolsFinder"}) {
         window->findChild<QAction*>(QString::fromUtf8(entry))->trigger();
     }
-    for (const Language language : kLanguages) {
+    for (const Language language : test::AllLanguages()) {
         window->chooseLanguage(language);
         QCoreApplication::processEvents();
         for (QWidget* shown : session.loadedWindows()) {
@@ -251,7 +252,7 @@ void TestHostile::scaledLaptopScreen() {
     // As much of the screen as the window wants: not shrunk to its smallest.
     QVERIFY(window->width() >=
             std::min(window->minimumSizeHint().width() + 100, screen.width() - 16));
-    for (const Language language : kLanguages) {
+    for (const Language language : test::AllLanguages()) {
         window->chooseLanguage(language);
         QCoreApplication::processEvents();
         const QString name = QString::fromUtf8(LanguageKey(language));

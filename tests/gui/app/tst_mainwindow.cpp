@@ -5,6 +5,7 @@
 #include "pages/CatalogPage.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QGroupBox>
@@ -398,7 +399,7 @@ void TestMainWindow::turnsOverflowReportsAndEmptiesTheField() {
     QCOMPARE(messages.messages, QStringList{QStringLiteral("Überlauf")});
     QCOMPARE(f().find<QLineEdit>("Text6")->text(), QString());
 
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     f().type("Text6", "99999999999999999999");
     f().find<QPushButton>("CommandWdg0")->click();
     QCOMPARE(messages.titles.last(), QStringLiteral("Error "));

@@ -499,7 +499,7 @@ private:
             main->selectTab(action.number);
             return;
         case Kind::Language:
-            main->chooseLanguage(kLanguages.at(static_cast<std::size_t>(action.number)));
+            main->chooseLanguage(Language(action.number));
             return;
         case Kind::Units:
             main->chooseImperialUnits(action.number == 1);

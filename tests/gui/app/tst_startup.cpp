@@ -5,6 +5,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -79,11 +80,11 @@ void TestStartUp::storedLanguage() {
     QVERIFY(window->isVisible());
     QVERIFY(!SplashShowing());
     QCOMPARE(session.state().activeTab, 1);
-    const bool known = LanguageFromKey(stored.toStdString()) != Language::Unlisted;
+    const bool known = LanguageFromKey(stored.toStdString()) != test::Unlisted();
     QCOMPARE(session.state().languageKey, known ? stored.toStdString() : std::string("deutsch"));
     // Messages speak the language of the windows, and an unknown key is rewritten on exit.
     QCOMPARE(ErrorTitle(session.state().language()),
-             ErrorTitle(known ? LanguageFromKey(stored.toStdString()) : Language::German));
+             ErrorTitle(known ? LanguageFromKey(stored.toStdString()) : test::German()));
     window->close();
     QCOMPARE(settings.stored(), known ? stored : QStringLiteral("deutsch"));
     auto* tabs = window->findChild<QTabBar*>(QStringLiteral("tbsOptions"));
@@ -164,7 +165,7 @@ void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
     test::TemporarySettings settings;
     Session session;
     const auto window = RunStartUp(session, Quick());
-    window->chooseLanguage(Language::English);
+    window->chooseLanguage(test::English());
     QCOMPARE(settings.stored(), QString()); // choosing does not store by itself
     window->findChild<QAction*>(QStringLiteral("mnuHelpInfo"))->trigger();
     auto* about = window->findChild<AboutBox*>(QStringLiteral("frmAbout"));

@@ -3,6 +3,7 @@
 #include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -135,7 +136,7 @@ void TestHelp::missingManual() {
 
 void TestHelp::missingViewer() {
     Shown shown;
-    fixture_->window->chooseLanguage(Language::English);
+    fixture_->window->chooseLanguage(test::English());
     for (const QString& viewer : {QString(), QStringLiteral("/nowhere/viewer")}) {
         help_->viewer = viewer;
         fixture_->action("mnuHelpHilfe")->trigger();
@@ -151,7 +152,7 @@ void TestHelp::desktopRefuses() {
     // The viewer is there, but the desktop does not open the manual: said, with the file, where
     // the result of opening it was once ignored.
     Shown shown;
-    fixture_->window->chooseLanguage(Language::English);
+    fixture_->window->chooseLanguage(test::English());
     help_->desktopOpens = false;
     fixture_->action("mnuHelpHilfe")->trigger();
     QCOMPARE(shown.count, 1);

@@ -5,6 +5,7 @@
 #include "session/Session.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QLabel>
@@ -151,17 +152,17 @@ void TestMessageBox::results() {
 void TestMessageBox::cancelFollowsTheLanguage() {
     test::MainWindowFixture f;
     int result = 0;
-    f.window->chooseLanguage(Language::English);
+    f.window->chooseLanguage(test::English());
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
              QStringLiteral("&Cancel"));
-    f.window->chooseLanguage(Language::French);
+    f.window->chooseLanguage(test::French());
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
              QStringLiteral("&Annuler"));
-    f.window->chooseLanguage(Language::German);
+    f.window->chooseLanguage(test::German());
     QCOMPARE(Show(f.session, QStringLiteral("?"), MessageStyle::StopWithCancel, QString(),
                   Answer::Cancel, &result)
                  .cancelCaption,
@@ -196,7 +197,7 @@ void TestMessageBox::aSecondMessageWhileOneIsOpenIsSeenAndAnswered() {
 
 void TestMessageBox::aboutBox() {
     test::MainWindowFixture f;
-    f.window->chooseLanguage(Language::Italian);
+    f.window->chooseLanguage(test::Italian());
     f.action("mnuHelpInfo")->trigger();
     auto* about = f.find<AboutBox>("frmAbout");
     QCOMPARE(about->windowTitle(), QStringLiteral("Info : Torvik"));

@@ -6,6 +6,7 @@
 #include "tools/FinderWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ private slots:
     void initTestCase() { test::QuietOffscreenPlatform(); }
     void init() {
         fixture_ = std::make_unique<test::MainWindowFixture>();
-        f().window->chooseLanguage(Language::English);
+        f().window->chooseLanguage(test::English());
         QCoreApplication::processEvents(); // the layouts follow the new captions' widths
         f().type("Text6", "10");
         f().find<QPushButton>("CommandWdg0")->click();
@@ -196,7 +197,7 @@ void TestWindowExport::copyResultsGivesCoreInputsAndResultsLineByLine() {
 }
 
 void TestWindowExport::copyFollowsTheLanguage() {
-    f().window->chooseLanguage(Language::German);
+    f().window->chooseLanguage(test::German());
     f().action("mnuCopyResults")->trigger();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(QStringLiteral("Typ FT50")), qPrintable(lines.join('\n')));

@@ -9,6 +9,7 @@
 #include "text/StringTable.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAbstractButton>
@@ -241,7 +242,7 @@ std::set<QString> Forms(std::string_view row) {
 std::map<QString, QString> ForeignTexts(Language language) {
     std::set<QString> own;
     std::vector<int> germanNumbers;
-    for (const StringRow& row : StringTableRows()) {
+    for (const StringRow& row : StringTable::BuiltIn().rows()) {
         if (row.number % 10000 < 1000) {
             germanNumbers.push_back(row.number);
         }
@@ -257,7 +258,7 @@ std::map<QString, QString> ForeignTexts(Language language) {
         if (!ownText) {
             continue;
         }
-        for (const Language other : kLanguages) {
+        for (const Language other : test::AllLanguages()) {
             const auto otherText = TranslatedCaption(number, other);
             if (other == language || !otherText) {
                 continue;
@@ -293,7 +294,7 @@ QStringList MixedTexts(const Windows& windows, Language language, const QString&
 // The other languages in the table's order, or the other way round, then the language itself.
 std::vector<Language> Switches(Language last, bool reversed) {
     std::vector<Language> order;
-    for (const Language language : kLanguages) {
+    for (const Language language : test::AllLanguages()) {
         if (language != last) {
             order.push_back(language);
         }
@@ -342,10 +343,10 @@ private slots:
 void TestLanguageOrder::everyWindowIsTheSameWhateverLanguagesCameBefore_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("reversed");
-    for (const Language language : kLanguages) {
+    for (const Language language : test::AllLanguages()) {
         for (const bool reversed : {false, true}) {
             const QString name = Describe(Switches(language, reversed));
-            QTest::newRow(qPrintable(name)) << static_cast<int>(language) << reversed;
+            QTest::newRow(qPrintable(name)) << language.index() << reversed;
         }
     }
 }
@@ -353,7 +354,7 @@ void TestLanguageOrder::everyWindowIsTheSameWhateverLanguagesCameBefore_data() {
 void TestLanguageOrder::everyWindowIsTheSameWhateverLanguagesCameBefore() {
     QFETCH(int, language);
     QFETCH(bool, reversed);
-    const auto last = static_cast<Language>(language);
+    const auto last = Language(language);
     const auto order = Switches(last, reversed);
     const Windows fresh = Run({last});
     const Windows switched = Run(order);
@@ -364,14 +365,14 @@ void TestLanguageOrder::everyWindowIsTheSameWhateverLanguagesCameBefore() {
 
 void TestLanguageOrder::noWindowShowsATextOfAnotherLanguage_data() {
     QTest::addColumn<int>("language");
-    for (const Language language : kLanguages) {
-        QTest::newRow(LanguageKey(language).data()) << static_cast<int>(language);
+    for (const Language language : test::AllLanguages()) {
+        QTest::newRow(LanguageKey(language).data()) << language.index();
     }
 }
 
 void TestLanguageOrder::noWindowShowsATextOfAnotherLanguage() {
     QFETCH(int, language);
-    const auto shown = static_cast<Language>(language);
+    const auto shown = Language(language);
     const auto order = Switches(shown, false);
     QStringList mixed = MixedTexts(Run({shown}), shown, QStringLiteral("fresh start"));
     mixed << MixedTexts(Run(order), shown, Describe(order));

@@ -3,6 +3,7 @@
 #include "i18n/LanguagePass.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QCoreApplication>
@@ -110,13 +111,13 @@ void TestLanguagePass::aCaptionWithoutARowKeepsItsText() {
     // The pass leaves a caption alone when its tag has no row in the language (row 9 has none).
     auto* label = new QLabel(QStringLiteral("Kennwort"), f().window.get());
     SetTag(label, 9);
-    f().window->chooseLanguage(Language::French);
+    f().window->chooseLanguage(test::French());
     QCOMPARE(label->text(), QStringLiteral("Kennwort"));
     QCOMPARE(f().find<QPushButton>("cmdOK")->text(), QStringLiteral("&Sortie"));
 }
 
 void TestLanguagePass::languageMenuCheckMarks() {
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().action("mnuSpracheEngl")->text(), QStringLiteral("&English"));
     QCOMPARE(f().action("mnuSpracheDtsch")->text(), QStringLiteral("&German (Deutsch)"));
     QVERIFY(f().action("mnuSpracheEngl")->isChecked());
@@ -136,15 +137,15 @@ void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
     f().choose("ComboSi1", "R2.5");
     f().choose("ComboSiMat", "N27");
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nDieser Typ ist nicht verfügbar!"));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nThis type is not available!"));
-    f().window->chooseLanguage(Language::Italian);
+    f().window->chooseLanguage(test::Italian());
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-P35-X27\nQuesto tipo non è disponibile!"));
 
     f().choose("ComboSi1", "R10");
     f().choose("ComboSiMat", "N30");
     QCOMPARE(f().text("Label104"), QStringLiteral("Broadband Transformer"));
-    f().window->chooseLanguage(Language::German);
+    f().window->chooseLanguage(test::German());
     QCOMPARE(f().text("lbSi81"), QStringLiteral("B64290-L38-X830"));
     QCOMPARE(f().text("Label104"), QStringLiteral("Breitbandübertrager"));
 }
@@ -152,12 +153,12 @@ void TestLanguagePass::siferritNoteKeepsItsOrderingCode() {
 void TestLanguagePass::weNoteKeepsItsOrderNumber() {
     f().window->selectTab(5);
     QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
-    f().window->chooseLanguage(Language::French);
+    f().window->chooseLanguage(test::French());
     QCOMPARE(f().text("lbWE81"), QStringLiteral("742 701 91\n[RK4]\n"));
 
     f().choose("ComboWE1", "WE-AFB 7");
     QCOMPARE(f().text("lbWE81"), QStringLiteral("\nCe type n'est pas disponible!"));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().text("lbWE81"), QStringLiteral("This type is not available!"));
 }
 
@@ -165,7 +166,7 @@ void TestLanguagePass::availabilityNotesFollowTheLanguage() {
     f().window->selectTab(2);
     f().choose("ComboEisen1", "T12");
     f().choose("ComboEisenMat", "7");
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().text("LabelE81"), QStringLiteral("This type is not available!"));
     // The FT page's core is made: its note stays empty after the pass.
     QCOMPARE(f().text("Label81"), QString());
@@ -180,7 +181,7 @@ void TestLanguagePass::smallAlWithADecimalCommaCountsAsAvailable() {
     f().choose("ComboEisen1", "T12");
     f().choose("ComboEisenMat", "12");
     QCOMPARE(f().text("LabelE41"), QStringLiteral("0,75"));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().text("LabelE81"), QString());
     QLocale::setDefault(QLocale::c());
 }
@@ -189,13 +190,13 @@ void TestLanguagePass::qtsOwnTextsFollowTheLanguage() {
     // The context menu of a text field and the standard dialogs speak the interface language
     // (from the system's Qt translations, which the install script brings).
     const auto paste = [] { return QCoreApplication::translate("QLineEdit", "&Paste"); };
-    for (const Language language : {Language::German, Language::French, Language::Italian}) {
+    for (const Language language : {test::German(), test::French(), test::Italian()}) {
         f().window->chooseLanguage(language);
         QVERIFY2(paste() != QStringLiteral("&Paste"), LanguageKey(language).data());
     }
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(paste(), QStringLiteral("&Paste"));
-    f().window->chooseLanguage(Language::German);
+    f().window->chooseLanguage(test::German());
     QCOMPARE(paste(), QStringLiteral("Einf&ügen"));
 }
 
@@ -212,7 +213,7 @@ void TestLanguagePass::aSwitchRebuildsEachWindowOnce() {
     QCoreApplication::sendEvent(finder, &pass);
     const auto perRebuild = rebuilds.count();
     QVERIFY(perRebuild > 0);
-    for (const Language language : {Language::English, Language::French, Language::German}) {
+    for (const Language language : {test::English(), test::French(), test::German()}) {
         rebuilds.clear();
         f().window->chooseLanguage(language);
         QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // Access keys: in every window and every language, the letters after "&" in the menu bar, the
 // tabs and the buttons are different from each other, and so are the entries of each menu.
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAbstractButton>
@@ -53,8 +54,8 @@ private slots:
 
 void TestMnemonics::everyWindowHasDistinctAccessKeys_data() {
     QTest::addColumn<int>("language");
-    for (const Language language : kLanguages) {
-        QTest::newRow(LanguageKey(language).data()) << static_cast<int>(language);
+    for (const Language language : test::AllLanguages()) {
+        QTest::newRow(LanguageKey(language).data()) << language.index();
     }
 }
 
@@ -66,7 +67,7 @@ void TestMnemonics::everyWindowHasDistinctAccessKeys() {
           "mnuToolsInchMeter", "mnuToolsImpedance", "mnuToolsFinder", "mnuHelpInfo"}) {
         f.action(entry)->trigger();
     }
-    f.window->chooseLanguage(static_cast<Language>(language));
+    f.window->chooseLanguage(Language(language));
     QStringList clashes;
     for (QWidget* window : f.session.loadedWindows()) {
         std::map<QChar, QString> keys;

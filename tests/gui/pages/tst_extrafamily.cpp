@@ -7,6 +7,7 @@
 #include "pages/CatalogPage.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QFile>
@@ -119,10 +120,10 @@ void TestExtraFamily::calculationsRunOnIt() {
 void TestExtraFamily::itsNoteSurvivesALanguagePass() {
     f().window->selectTab(6);
     f().choose("ComboTst1", QStringLiteral("TR10"));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().text("lbTst81"), QStringLiteral("TR-A-2\nThis type is not available!"));
     f().choose("ComboTst1", QStringLiteral("TR20"));
-    f().window->chooseLanguage(Language::French);
+    f().window->chooseLanguage(test::French());
     QCOMPARE(f().text("lbTst81"), QStringLiteral("TR-B-2"));
 }
 

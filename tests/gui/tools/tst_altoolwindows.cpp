@@ -2,6 +2,7 @@
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -102,11 +103,11 @@ void TestAlToolWindows::copyButtonsPreferTheTestWinding() {
 }
 
 void TestAlToolWindows::toolWindowsFollowTheLanguage() {
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     AlToolWindow* al = open("mnuToolsAlPerm", "frmAL");
     QCOMPARE(al->windowTitle(), QStringLiteral(" Determine AL and µi"));
     QCOMPARE(al->findChild<QLabel*>(QStringLiteral("Label17"))->text(), QStringLiteral("Coating"));
-    f().window->chooseLanguage(Language::French);
+    f().window->chooseLanguage(test::French());
     QCOMPARE(al->windowTitle(), QStringLiteral(" Détermination de AL et µi"));
     AlToolWindow* alz = open("mnuToolsAlImpedanz", "frmALZ");
     QCOMPARE(alz->windowTitle(), QStringLiteral(" Déterminer AL à partir de la perméabilité"));

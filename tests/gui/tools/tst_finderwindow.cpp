@@ -11,6 +11,7 @@
 #include "session/Session.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
@@ -235,7 +236,7 @@ void TestFinderWindow::sortingCopyAndExport() {
 
 void TestFinderWindow::languagesAndImperialUnits() {
     FinderWindow* window = openInductorSearch();
-    f().window->chooseLanguage(Language::French);
+    f().window->chooseLanguage(test::French());
     QCOMPARE(window->windowTitle(), QStringLiteral(" Recherche de noyau"));
     QCOMPARE(
         window->model()->headerData(FinderModel::Turns, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -332,7 +333,7 @@ void TestFinderWindow::purposesAndTheirColumns() {
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::None);
     QVERIFY(!table->isColumnHidden(FinderModel::InductanceAtDc));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(purpose->itemText(2), QStringLiteral("Storage choke under DC"));
     QCOMPARE(purpose->currentIndex(), 2);
     // The wire limit stands in the window.

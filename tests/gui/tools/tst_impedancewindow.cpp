@@ -16,6 +16,7 @@
 #include "tools/ImpedancePlot.h"
 
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
@@ -340,7 +341,7 @@ void TestImpedanceWindow::resonanceComesBackAndAboveItTheWindingIsACapacitor() {
     QCOMPARE(label(window, "lblZLUnit"), QStringLiteral("pF"));
     QVERIFY(!label(window, "lblZL").startsWith(QLatin1Char('-')));
     QVERIFY(!label(window, "lblZQ").startsWith(QLatin1Char('-')));
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(label(window, "lblZLCaption"), QStringLiteral("C series"));
 
     // A material whose µ′ stays positive shows no such line.
@@ -504,7 +505,7 @@ void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
 
 void TestImpedanceWindow::followsTheLanguage() {
     ImpedanceWindow* window = openFromPage(1);
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(window->windowTitle(), QStringLiteral(" Impedance and DC bias"));
     QComboBox* family = list(window, "cboZFamily");
     QCOMPARE(family->itemText(family->count() - 1), QStringLiteral("own core"));
@@ -514,7 +515,7 @@ void TestImpedanceWindow::followsTheLanguage() {
     field(window, "txtZTurns")->setText(QStringLiteral("0"));
     QCOMPARE(label(window, "lblZMessage"),
              QStringLiteral("The number of turns must be above 0 and at most 100000."));
-    f().window->chooseLanguage(Language::Italian);
+    f().window->chooseLanguage(test::Italian());
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
     QCOMPARE(label(window, "lblZMessage"),
              QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
@@ -535,7 +536,7 @@ void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
     QSignalSpy impedanceDrawn(impedance, &QCustomPlot::afterReplot);
     QSignalSpy biasDrawn(bias, &QCustomPlot::afterReplot);
 
-    for (const Language language : {Language::English, Language::French, Language::German}) {
+    for (const Language language : {test::English(), test::French(), test::German()}) {
         f().window->chooseLanguage(language);
         QApplication::processEvents();
         QCOMPARE(impedanceDrawn.count(), 1);

@@ -1,5 +1,6 @@
 // The resonant-circuit, copper-resistance and unit-conversion windows from the Tools menu.
 #include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ void TestToolWindows::temperatureFieldsTakeTurns() {
 }
 
 void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QWidget* resonance = open("mnuToolsSchwingkreis", "frmSchwingkreis");
     QCOMPARE(resonance->windowTitle(), QStringLiteral(" Calculating Resonant Circuits"));
     QCOMPARE(resonance->findChild<QPushButton*>(QStringLiteral("Command2"))->text(),
@@ -170,7 +171,7 @@ void TestToolWindows::toolWindowsOpenOnceAndTranslate() {
     QCOMPARE(text(conversion, "Label12"), QString()); // no message before there is one
     QWidget* copper = open("mnuToolsR_Cu", "frmRCu");
     QCOMPARE(text(copper, "Label8"), QStringLiteral("Resistance"));
-    f().window->chooseLanguage(Language::Italian);
+    f().window->chooseLanguage(test::Italian());
     QCOMPARE(copper->windowTitle(), QStringLiteral(" Resistenza di filo di rame"));
 }
 
@@ -199,7 +200,7 @@ void TestToolWindows::everyCalculateButtonSaysWhatItCalculates() {
                               "mnuToolsAlPerm", "mnuToolsAlImpedanz"}) {
         f().action(entry)->trigger();
     }
-    for (const Language language : kLanguages) {
+    for (const Language language : test::AllLanguages()) {
         f().window->chooseLanguage(language);
         for (QWidget* window : f().session.loadedWindows()) {
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
@@ -212,7 +213,7 @@ void TestToolWindows::everyCalculateButtonSaysWhatItCalculates() {
             }
         }
     }
-    f().window->chooseLanguage(Language::English);
+    f().window->chooseLanguage(test::English());
     QCOMPARE(f().find<QPushButton>("CommandWdg0")->toolTip(),
              QStringLiteral("Calculate turns and wire"));
 }

@@ -1,0 +1,80 @@
+#include "app/ToolWindows.h"
+
+#include "app/MainWindow.h"
+#include "tools/AlToolWindow.h"
+#include "tools/CopperResistanceWindow.h"
+#include "tools/FinderWindow.h"
+#include "tools/ImpedanceWindow.h"
+#include "tools/ResonantCircuitWindow.h"
+#include "tools/UnitConversionWindow.h"
+
+#include <array>
+
+namespace torvik {
+
+namespace {
+
+QWidget* CreateAlFromTestWinding(MainWindow& main) {
+    return new AlToolWindow(AlToolWindow::Kind::FromTestWinding, main.session(), &main);
+}
+
+QWidget* CreateAlFromPermeability(MainWindow& main) {
+    return new AlToolWindow(AlToolWindow::Kind::FromPermeability, main.session(), &main);
+}
+
+QWidget* CreateImpedance(MainWindow& main) {
+    auto* window = new ImpedanceWindow(main.session(), &main);
+    QObject::connect(window, &ImpedanceWindow::handToUnknownCore, &main,
+                     &MainWindow::showOnUnknownCorePage);
+    return window;
+}
+
+QWidget* CreateFinder(MainWindow& main) {
+    auto* window = new FinderWindow(main.session(), &main);
+    QObject::connect(window, &FinderWindow::openRequested, &main, &MainWindow::openFinderRow);
+    return window;
+}
+
+QWidget* CreateResonantCircuit(MainWindow& main) {
+    return new ResonantCircuitWindow(main.session(), &main);
+}
+
+QWidget* CreateCopperResistance(MainWindow& main) {
+    return new CopperResistanceWindow(main.session(), &main);
+}
+
+QWidget* CreateUnitConversion(MainWindow& main) {
+    return new UnitConversionWindow(main.session(), &main);
+}
+
+constexpr std::array kRegistry = {
+    ToolWindowEntry{"mnuToolsAlPerm", "frmAL", Text::MenuAlAndPermeability, "",
+                    &CreateAlFromTestWinding},
+    ToolWindowEntry{"mnuToolsAlImpedanz", "frmALZ", Text::MenuAlFromPermeability, "",
+                    &CreateAlFromPermeability},
+    ToolWindowEntry{"mnuToolsImpedance", "frmImpedance", Text::MenuImpedance, "", &CreateImpedance},
+    ToolWindowEntry{"mnuToolsFinder", "frmFinder", Text::MenuFinder, "Ctrl+F", &CreateFinder},
+    ToolWindowEntry{"mnuToolsSchwingkreis", "frmSchwingkreis", Text::MenuResonantCircuit, "",
+                    &CreateResonantCircuit},
+    ToolWindowEntry{"mnuToolsR_Cu", "frmRCu", Text::MenuCopperResistance, "",
+                    &CreateCopperResistance},
+    ToolWindowEntry{"mnuToolsInchMeter", "frmUmrechnung", Text::MenuMetricConversion, "",
+                    &CreateUnitConversion},
+};
+
+} // namespace
+
+std::span<const ToolWindowEntry> ToolWindowRegistry() {
+    return kRegistry;
+}
+
+const ToolWindowEntry* FindToolWindow(std::string_view windowName) {
+    for (const ToolWindowEntry& entry : kRegistry) {
+        if (windowName == entry.windowName) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace torvik
