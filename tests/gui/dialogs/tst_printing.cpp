@@ -156,8 +156,7 @@ void TestPrinting::unknownCoreResultsSurvivePrinting() {
 
 void TestPrinting::toolWindowPrintsWithItsHeading() {
     const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
-    f().action("mnuToolsAlPerm")->trigger();
-    auto* tool = f().find<AlToolWindow>("frmAL");
+    auto* tool = f().openTool<AlToolWindow>("mnuToolsAlPerm", "frmAL").get();
     auto* heading = tool->findChild<QLabel*>(QStringLiteral("lblPrint"));
     QString headingWhilePrinting;
     bool headingShown = false;
@@ -175,8 +174,7 @@ void TestPrinting::toolWindowPrintsWithItsHeading() {
 
 void TestPrinting::pageIsTheWindowAtItsScreenSizeWithoutFocus() {
     const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
-    f().action("mnuToolsAlImpedanz")->trigger();
-    auto* tool = f().find<AlToolWindow>("frmALZ");
+    auto* tool = f().openTool<AlToolWindow>("mnuToolsAlImpedanz", "frmALZ").get();
     auto* field = tool->findChild<QLineEdit*>(QStringLiteral("txtµi"));
     tool->activateWindow();
     field->setFocus();
@@ -225,8 +223,7 @@ void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob_data() {
 void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob() {
     // The window used to be deleted while the printing still painted it and put it back.
     QFETCH(int, when);
-    f().action("mnuToolsAlImpedanz")->trigger();
-    QPointer<AlToolWindow> tool = f().find<AlToolWindow>("frmALZ");
+    QPointer<AlToolWindow> tool = f().openTool<AlToolWindow>("mnuToolsAlImpedanz", "frmALZ").get();
     auto* exit = tool->findChild<QPushButton*>(QStringLiteral("Command2"));
     // Print, and give up after a printer error.
     test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
