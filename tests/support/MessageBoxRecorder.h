@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace torvik::test {
 
@@ -41,7 +42,8 @@ public:
         : thereafter_(every) {
         install();
     }
-    // Answers the boxes in this order, and any further box with `thereafter`.
+    // Answers the boxes in this order, and any further box with `thereafter`. Each box uses up its
+    // turn, also one that a callback answered itself.
     MessageBoxRecorder(std::initializer_list<Answer> inTurn, Answer thereafter)
         : inTurn_(inTurn)
         , thereafter_(thereafter) {
