@@ -1,11 +1,14 @@
 // A main window for GUI tests: settings redirected into a temporary folder, controls found by
-// their object names, lists chosen from by item text.
+// their object names, lists chosen from by item text, tool windows opened from its menu.
 #pragma once
 
 #include "app/MainWindow.h"
 #include "catalog/CoreCatalog.h"
 #include "session/Session.h"
 
+#include "support/WindowControls.h"
+
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,15 +51,14 @@ struct MainWindowFixture {
         window->show();
     }
 
+    WindowControls<MainWindow> controls() const { return WindowControls<MainWindow>(window.get()); }
+
+    // Tool windows are the main window's children: found here as well.
     template <typename T = QWidget>
     T* find(const char* name) const {
-        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (widget == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return widget;
+        return controls().template find<T>(name);
     }
-    QString text(const char* labelName) const { return find<QLabel>(labelName)->text(); }
+    QString text(const char* labelName) const { return controls().text(labelName); }
     QAction* action(const char* name) const {
         auto* action = window->findChild<QAction*>(QString::fromUtf8(name));
         if (action == nullptr) {
@@ -67,17 +69,22 @@ struct MainWindowFixture {
 
     // Chooses the item with this text, as a click in the list would.
     void choose(const char* listName, const QString& item) const {
-        auto* list = find<QComboBox>(listName);
-        const int index = list->findText(item);
-        if (index < 0) {
-            qFatal("%s has no item %s", listName, qPrintable(item));
-        }
-        list->setCurrentIndex(index);
+        controls().choose(listName, item);
     }
     void type(const char* fieldName, const QString& text) const {
-        auto* field = find<QLineEdit>(fieldName);
-        field->clear();
-        QTest::keyClicks(field, text);
+        controls().type(fieldName, text);
+    }
+
+    // Opens a tool window with its menu entry and hands out its controls.
+    template <typename T = QWidget>
+    WindowControls<T> openTool(const char* entry, const char* windowName) const {
+        action(entry)->trigger();
+        return tool<T>(windowName);
+    }
+    // A tool window already open (from a page's button, say).
+    template <typename T = QWidget>
+    WindowControls<T> tool(const char* windowName) const {
+        return WindowControls<T>(find<T>(windowName));
     }
 };
 

@@ -1,9 +1,8 @@
 // Absurd input in every window: a 300-digit number (or a tiny one) typed into every field and
 // calculated with Enter. No result may show a row of invented digits, "nan" or "inf", and no
 // message box may come back in a loop.
-#include "dialogs/MessageBox.h"
-
 #include "support/GuiFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -78,17 +77,12 @@ void TestAbsurdInput::everyResultStaysReadable() {
     QFETCH(QString, input);
 
     test::MainWindowFixture f;
-    int boxes = 0;
-    SetMessageBoxHook([&boxes](MessageBox& box) {
-        ++boxes;
-        box.okButton()->click();
-    });
+    const test::MessageBoxRecorder boxes;
     QWidget* area = f.window.get();
     if (tab > 0) {
         f.window->selectTab(tab);
     } else {
-        f.action(entry.toUtf8().constData())->trigger();
-        area = f.find<QWidget>(window.toUtf8().constData());
+        area = f.openTool(entry.toUtf8().constData(), window.toUtf8().constData()).get();
     }
 
     int fields = 0;
@@ -104,10 +98,9 @@ void TestAbsurdInput::everyResultStaysReadable() {
         QTest::keyClick(field, Qt::Key_Return);
         QTest::qWait(1);
     }
-    SetMessageBoxHook({});
     QVERIFY(fields > 0);
     // One message at most for each calculation, never a loop of them.
-    QVERIFY2(boxes <= 3 * fields, qPrintable(QString::number(boxes)));
+    QVERIFY2(boxes.count() <= 3 * fields, qPrintable(QString::number(boxes.count())));
 
     for (const QLabel* label : area->findChildren<QLabel*>()) {
         const QString text = label->text();

@@ -4,10 +4,10 @@
 // hangs. (Missing manuals, no PDF viewer and no printer are the help and printing tests' cases.)
 #include "app/LanguageSettings.h"
 #include "app/StartUp.h"
-#include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -26,20 +26,6 @@
 using namespace torvik;
 
 namespace {
-
-// Records every message box and answers it with OK.
-struct Messages {
-    QStringList texts;
-    Messages() {
-        SetMessageBoxHook([this](MessageBox& box) {
-            texts << box.windowTitle() + QStringLiteral(": ") + box.messageLabel()->text();
-            box.okButton()->click();
-        });
-    }
-    ~Messages() { SetMessageBoxHook({}); }
-    Messages(const Messages&) = delete;
-    Messages& operator=(const Messages&) = delete;
-};
 
 QString SettingsPath() {
     return QSettings(QStringLiteral("Torvik"), QStringLiteral("Torvik")).fileName();
@@ -110,7 +96,7 @@ void TestHostile::settingsFile() {
         file.write(content);
     }
 
-    Messages messages;
+    const test::MessageBoxRecorder messages;
     QElapsedTimer clock;
     clock.start();
     {
@@ -124,11 +110,11 @@ void TestHostile::settingsFile() {
     QVERIFY2(clock.elapsed() < 20000, "the start took far too long");
     if (blocked) {
         // The choice cannot be kept: the user is told where the settings should have gone.
-        QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(path)),
-                 qPrintable(messages.texts.first()));
+        QCOMPARE(messages.count(), 1);
+        QVERIFY2(messages.lastMessage().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(messages.lastMessage()));
     } else {
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.messages().join('\n')));
         QCOMPARE(settings.stored(), QStringLiteral("franz"));
     }
 }

@@ -1,11 +1,11 @@
 // The main window: tabs and what each shows, catalog selections on every page, and the turns
 // calculation with its re-run after a selection.
-#include "dialogs/MessageBox.h"
 #include "frames/ApplicationFrame.h"
 #include "pages/CatalogPage.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QGroupBox>
@@ -17,24 +17,6 @@
 #include <QTabBar>
 
 using namespace torvik;
-
-namespace {
-
-// Answers every message box with OK and remembers what it showed.
-struct MessageRecorder {
-    QStringList titles;
-    QStringList messages;
-    MessageRecorder() {
-        SetMessageBoxHook([this](MessageBox& box) {
-            titles << box.windowTitle();
-            messages << box.messageLabel()->text();
-            box.okButton()->click();
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHook({}); }
-};
-
-} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -391,19 +373,19 @@ void TestMainWindow::turnsOnAMissingAlShowXXX() {
 }
 
 void TestMainWindow::turnsOverflowReportsAndEmptiesTheField() {
-    MessageRecorder messages;
+    const test::MessageBoxRecorder messages;
     f().type("Text6", "99999999999999999999");
     f().choose("ComboL", "H");
     f().find<QPushButton>("CommandWdg0")->click();
-    QCOMPARE(messages.titles, QStringList{QStringLiteral("Fehler ")});
-    QCOMPARE(messages.messages, QStringList{QStringLiteral("Überlauf")});
+    QCOMPARE(messages.titles(), QStringList{QStringLiteral("Fehler ")});
+    QCOMPARE(messages.messages(), QStringList{QStringLiteral("Überlauf")});
     QCOMPARE(f().find<QLineEdit>("Text6")->text(), QString());
 
     f().window->chooseLanguage(test::English());
     f().type("Text6", "99999999999999999999");
     f().find<QPushButton>("CommandWdg0")->click();
-    QCOMPARE(messages.titles.last(), QStringLiteral("Error "));
-    QCOMPARE(messages.messages.last(), QStringLiteral("Overflow"));
+    QCOMPARE(messages.lastTitle(), QStringLiteral("Error "));
+    QCOMPARE(messages.lastMessage(), QStringLiteral("Overflow"));
 }
 
 void TestMainWindow::turnsOnTheUnknownCorePage_data() {

@@ -19,6 +19,7 @@
 #include "dialogs/Printing.h"
 
 #include "support/GuiFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAbstractButton>
@@ -197,18 +198,20 @@ public:
     Run() {
         SetPrintTarget(&printer_);
         SetHelpPlatform(&help_);
-        SetMessageBoxHook([this](MessageBox& box) {
-            ++boxes_;
+        // The boxes of one action are counted from its start: `index` is the box's place among
+        // them.
+        boxes_.whileShown([this](int index, MessageBox& box) {
+            const int boxes = index + 1;
             if (current_ && current_->closeWhilePrinting) {
                 closeToolWindow();
             }
             // A second message while this one is open: both must be seen and answered.
-            if (current_ && current_->secondMessage && boxes_ == 1) {
+            if (current_ && current_->secondMessage && boxes == 1) {
                 ShowMessage(fixture_->session, QStringLiteral("second"),
                             MessageStyle::ExclamationWithCancel, QString());
             }
             // A user retries a failing printer a few times at most, then gives up.
-            const bool ok = (current_ == nullptr || current_->answerOk) && boxes_ <= kRetries;
+            const bool ok = (current_ == nullptr || current_->answerOk) && boxes <= kRetries;
             (ok || !box.cancelButton()->isVisible() ? box.okButton() : box.cancelButton())->click();
         });
         // The file and print dialogs of Export PDF…, Export CSV and Print…: answered as the
@@ -224,7 +227,6 @@ public:
     }
     ~Run() {
         closer_.stop();
-        SetMessageBoxHook({});
         SetPrintTarget(nullptr);
         SetHelpPlatform(nullptr);
         fixture_.reset();
@@ -329,7 +331,7 @@ public:
 
     // Carries the action out; the messages of what went wrong after it (empty when all is well).
     QStringList perform(const Action& action) {
-        boxes_ = 0;
+        boxes_.clear();
         current_ = &action;
         printer_.fails = action.printerFails;
         const qint64 started = ThreadMilliseconds();
@@ -350,8 +352,9 @@ public:
             problems << QStringLiteral("the main window is gone");
             return problems;
         }
-        if (boxes_ >= kBoxesMakeALoop) {
-            problems << QStringLiteral("%1 message boxes in one action: a loop").arg(boxes_);
+        if (boxes_.count() >= kBoxesMakeALoop) {
+            problems
+                << QStringLiteral("%1 message boxes in one action: a loop").arg(boxes_.count());
         }
         // Every action over the bound is listed; one over three times the bound fails the run
         // (a busy machine slows even the program's own time now and then, within that margin).
@@ -569,7 +572,7 @@ private:
     QTimer closer_;
     QTemporaryDir files_;
     QList<QPointer<QFileDialog>> answered_;
-    int boxes_ = 0;
+    test::MessageBoxRecorder boxes_;
     const Action* current_ = nullptr;
     QPointer<QWidget> closeTarget_;
     QStringList slow_;

@@ -5,11 +5,11 @@
 // the screen, a queue that rejects jobs brings up the printer error, a paused queue keeps the job
 // and the user is told, and a tool window closed during its job closes once the job is over.
 #include "app/MainWindow.h"
-#include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QDir>
@@ -24,8 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -337,39 +335,7 @@ private:
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedEnvironment_;
 };
 
-// The message boxes of a print job: answered in turn (true = OK), with what they showed.
-// `onShow` runs first, with the box's index, while the box is up.
-struct Boxes {
-    struct Shown {
-        QString title;
-        QString message;
-        bool cancelShown = false;
-        bool information = false;
-    };
-    QList<Shown> shown;
-    std::deque<bool> answers;
-    std::function<void(int index, MessageBox& box)> onShow;
-
-    explicit Boxes(std::initializer_list<bool> inTurn)
-        : answers(inTurn) {
-        SetMessageBoxHook([this](MessageBox& box) {
-            shown.append({box.windowTitle(), box.messageLabel()->text(),
-                          box.cancelButton()->isVisible(),
-                          box.icon(MessageIcon::Information)->isVisible()});
-            if (onShow) {
-                onShow(static_cast<int>(shown.size()) - 1, box);
-            }
-            const bool ok = !answers.empty() && answers.front();
-            if (!answers.empty()) {
-                answers.pop_front();
-            }
-            (ok ? box.okButton() : box.cancelButton())->click();
-        });
-    }
-    ~Boxes() { SetMessageBoxHook({}); }
-    Boxes(const Boxes&) = delete;
-    Boxes& operator=(const Boxes&) = delete;
-};
+using Answer = test::MessageBoxRecorder::Answer;
 
 // One picture placed on a page, as pdfimages reports it.
 struct PlacedImage {
@@ -434,7 +400,6 @@ private slots:
     void cleanupTestCase() { server_.reset(); }
     void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
     void cleanup() {
-        SetMessageBoxHook({});
         fixture_.reset();
         if (server_) {
             server_->reset();
@@ -454,8 +419,7 @@ private:
     // frmAL shows its heading only while it is printed; frmALZ's Exit button unloads it.
     QPointer<AlToolWindow> openTool(const char* action = "mnuToolsAlPerm",
                                     const char* name = "frmAL") {
-        f().action(action)->trigger();
-        return f().find<AlToolWindow>(name);
+        return f().openTool<AlToolWindow>(action, name).get();
     }
     // Presses the print button of the main window (tool = null) or of the tool window.
     void print(AlToolWindow* tool) {
@@ -505,9 +469,9 @@ void TestCupsPrinting::pageShowsTheWindowAtItsScreenSize() {
     const QPointer<AlToolWindow> tool = toolWindow ? openTool() : nullptr;
     QWidget* printed = toolWindow ? static_cast<QWidget*>(tool) : f().window->centralWidget();
     const SizeWatch watch(printed);
-    Boxes boxes{true};
+    const test::MessageBoxRecorder boxes({Answer::Ok}, Answer::Cancel);
     print(tool);
-    QCOMPARE(boxes.shown.size(), 1); // only the question: the job was taken
+    QCOMPARE(boxes.count(), 1); // only the question: the job was taken
 
     const QStringList pdfs = printedPdfs();
     QVERIFY2(pdfs.size() == 1, qPrintable(server_->diagnosis()));
@@ -549,16 +513,17 @@ void TestCupsPrinting::rejectingQueueBringsUpThePrinterError() {
     QString output;
     QVERIFY2(server_->admin(QStringLiteral("cupsreject"), {kQueue}, &output), qPrintable(output));
 
-    Boxes boxes{true, acceptBeforeRetry};
-    boxes.onShow = [&](int index, MessageBox&) {
+    test::MessageBoxRecorder boxes({Answer::Ok, acceptBeforeRetry ? Answer::Ok : Answer::Cancel},
+                                   Answer::Cancel);
+    boxes.whileShown([&](int index, MessageBox&) {
         if (index == 1 && acceptBeforeRetry) {
             server_->admin(QStringLiteral("cupsaccept"), {kQueue});
         }
-    };
+    });
     print(tool);
 
-    QCOMPARE(boxes.shown.size(), 2);
-    const Boxes::Shown error = boxes.shown.at(1);
+    QCOMPARE(boxes.count(), 2);
+    const test::MessageBoxRecorder::Box error = boxes.boxes().at(1);
     QCOMPARE(error.title, toolWindow ? QString() : QStringLiteral("Drucker-Fehler ") + kQueue);
     // The program's sentence, then what CUPS answered (it names the queue).
     QVERIFY2(error.message.startsWith(QStringLiteral("Der Drucker nimmt keinen Auftrag an.\n")),
@@ -582,16 +547,16 @@ void TestCupsPrinting::rejectingQueueBringsUpThePrinterError() {
 void TestCupsPrinting::pausedQueueKeepsTheJobAndSaysSo() {
     QString output;
     QVERIFY2(server_->admin(QStringLiteral("cupsdisable"), {kQueue}, &output), qPrintable(output));
-    Boxes boxes{true, true};
+    const test::MessageBoxRecorder boxes({Answer::Ok, Answer::Ok}, Answer::Cancel);
     print(nullptr);
 
-    QCOMPARE(boxes.shown.size(), 2);
-    const Boxes::Shown notice = boxes.shown.at(1);
+    QCOMPARE(boxes.count(), 2);
+    const test::MessageBoxRecorder::Box notice = boxes.boxes().at(1);
     QCOMPARE(notice.title, QStringLiteral("Drucker ") + kQueue);
     QCOMPARE(notice.message, QStringLiteral("Der Druckauftrag wartet in der Warteschlange des "
                                             "Druckers %1, weil der Drucker angehalten ist.")
                                  .arg(kQueue));
-    QVERIFY(notice.information);
+    QVERIFY(notice.icon == MessageIcon::Information);
     QVERIFY(!notice.cancelShown);
     QVERIFY(!f().session.state().printing);
 
@@ -624,8 +589,8 @@ void TestCupsPrinting::closingAToolWindowDuringItsJob() {
     QPointer<AlToolWindow> tool = openTool("mnuToolsAlImpedanz", "frmALZ");
     auto* exit = tool->findChild<QPushButton*>(QStringLiteral("Command2"));
     bool openWhileBoxShown = false;
-    Boxes boxes{true, false};
-    boxes.onShow = [&](int index, MessageBox&) {
+    test::MessageBoxRecorder boxes({Answer::Ok, Answer::Cancel}, Answer::Cancel);
+    boxes.whileShown([&](int index, MessageBox&) {
         if (index != closedAtBox) {
             return;
         }
@@ -635,10 +600,10 @@ void TestCupsPrinting::closingAToolWindowDuringItsJob() {
             tool->close();
             openWhileBoxShown = tool != nullptr && tool->isVisible();
         }
-    };
+    });
     print(tool);
 
-    QCOMPARE(boxes.shown.size(), closedAtBox + 1);
+    QCOMPARE(boxes.count(), closedAtBox + 1);
     if (closedAtBox > 0) {
         QVERIFY(openWhileBoxShown);
     }

@@ -5,13 +5,13 @@
 // The file dialog adds the suffix itself, so that its question about replacing a file covers the
 // name that is written, and a window may close or be deleted while its dialog is open.
 #include "dialogs/FileSaving.h"
-#include "dialogs/MessageBox.h"
 #include "dialogs/WindowExport.h"
 #include "pages/CatalogPage.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAbstractButton>
@@ -67,16 +67,15 @@ using Export = std::function<bool(test::MainWindowFixture&, const QString& path)
 ImpedanceWindow* ImpedanceWithASweep(test::MainWindowFixture& f) {
     f.window->selectTab(1);
     f.window->catalogPage(1)->impedanceButton()->click();
-    auto* window = f.find<ImpedanceWindow>("frmImpedance");
-    window->findChild<QLineEdit*>(QStringLiteral("txtZTurns"))->setText(QStringLiteral("10"));
+    const auto window = f.tool<ImpedanceWindow>("frmImpedance");
+    window.set("txtZTurns", QStringLiteral("10"));
     return window;
 }
 
 FinderWindow* FinderWithRows(test::MainWindowFixture& f) {
-    f.action("mnuToolsFinder")->trigger();
-    auto* window = f.find<FinderWindow>("frmFinder");
-    window->findChild<QLineEdit*>(QStringLiteral("txtFL"))->setText(QStringLiteral("10"));
-    window->findChild<QLineEdit*>(QStringLiteral("txtFFreq"))->setText(QStringLiteral("7"));
+    const auto window = f.openTool<FinderWindow>("mnuToolsFinder", "frmFinder");
+    window.set("txtFL", QStringLiteral("10"));
+    window.set("txtFFreq", QStringLiteral("7"));
     window->search();
     return window;
 }
@@ -97,10 +96,7 @@ class TestFileSaving : public QObject {
 private slots:
     void initTestCase() { test::QuietOffscreenPlatform(); }
     void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
-    void cleanup() {
-        SetMessageBoxHook({});
-        fixture_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void everyExportIsWholeOrNothing_data();
     void everyExportIsWholeOrNothing();
@@ -186,8 +182,7 @@ void TestFileSaving::everyExportIsWholeOrNothing() {
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write(old);
     }
-    QString said;
-    SetMessageBoxHook([&said](MessageBox& box) { said = box.messageLabel()->text(); });
+    const test::MessageBoxRecorder boxes;
 
     bool written = false;
     {
@@ -197,10 +192,11 @@ void TestFileSaving::everyExportIsWholeOrNothing() {
         }
         written = save(f(), path);
     }
+    const QString said = boxes.lastMessage();
 
     if (failure == Failure::None) {
         QVERIFY(written);
-        QVERIFY(said.isEmpty());
+        QVERIFY2(boxes.isEmpty(), qPrintable(said));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();

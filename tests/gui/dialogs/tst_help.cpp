@@ -1,9 +1,9 @@
 // The help menu entry: which manual, and the two messages when it cannot be opened.
 #include "dialogs/Help.h"
-#include "dialogs/MessageBox.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
@@ -27,23 +27,6 @@ public:
         launched << program + QLatin1Char('|') + document;
         return desktopOpens;
     }
-};
-
-struct Shown {
-    QString title;
-    QString message;
-    bool stopIcon = false;
-    int count = 0;
-    Shown() {
-        SetMessageBoxHook([this](MessageBox& box) {
-            title = box.windowTitle();
-            message = box.messageLabel()->text();
-            stopIcon = box.icon(MessageIcon::Stop)->isVisible();
-            ++count;
-            box.okButton()->click();
-        });
-    }
-    ~Shown() { SetMessageBoxHook({}); }
 };
 
 // A manual beside the program, or (installed) in the second folder.
@@ -99,10 +82,10 @@ void TestHelp::manualOfTheLanguage_data() {
 void TestHelp::manualOfTheLanguage() {
     QFETCH(QString, key);
     QFETCH(QString, file);
-    Shown shown;
+    const test::MessageBoxRecorder shown;
     fixture_->window->chooseLanguage(LanguageFromKey(key.toStdString()));
     fixture_->action("mnuHelpHilfe")->trigger();
-    QCOMPARE(shown.count, 0);
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(help_->launched,
              QStringList{help_->viewer + "|" + Manual(file.toLatin1().constData())});
     QCOMPARE(fixture_->action("mnuHelpHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
@@ -112,36 +95,36 @@ void TestHelp::installedManual() {
     QCOMPARE(HelpFolders().size(), 2);
     QVERIFY(HelpFolders().last().endsWith(QStringLiteral("/share/doc/torvik")));
     QVERIFY(!HelpFolders().last().contains(QStringLiteral("..")));
-    Shown shown;
+    const test::MessageBoxRecorder shown;
     help_->existing.removeAll(Manual("torvik13_d.pdf"));
     help_->existing << Manual("torvik13_d.pdf", 1);
     fixture_->action("mnuHelpHilfe")->trigger();
-    QCOMPARE(shown.count, 0);
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(help_->launched, QStringList{help_->viewer + "|" + Manual("torvik13_d.pdf", 1)});
 }
 
 // Found nowhere: the message names the installed place, the last one looked at.
 void TestHelp::missingManual() {
-    Shown shown;
+    const test::MessageBoxRecorder shown;
     help_->existing.removeAll(Manual("torvik13_d.pdf"));
     fixture_->action("mnuHelpHilfe")->trigger();
-    QCOMPARE(shown.title, QStringLiteral(" Datei nicht gefunden "));
-    QCOMPARE(shown.message,
+    QCOMPARE(shown.lastTitle(), QStringLiteral(" Datei nicht gefunden "));
+    QCOMPARE(shown.lastMessage(),
              QStringLiteral("Die Datei \n%1\nist nicht vorhanden!\nBitte selbst nach "
                             "der Datei suchen.")
                  .arg(Manual("torvik13_d.pdf", 1)));
-    QVERIFY(shown.stopIcon);
+    QVERIFY(shown.last().icon == MessageIcon::Stop);
     QVERIFY(help_->launched.isEmpty());
 }
 
 void TestHelp::missingViewer() {
-    Shown shown;
+    const test::MessageBoxRecorder shown;
     fixture_->window->chooseLanguage(test::English());
     for (const QString& viewer : {QString(), QStringLiteral("/nowhere/viewer")}) {
         help_->viewer = viewer;
         fixture_->action("mnuHelpHilfe")->trigger();
-        QCOMPARE(shown.title, QStringLiteral(" Help "));
-        QCOMPARE(shown.message,
+        QCOMPARE(shown.lastTitle(), QStringLiteral(" Help "));
+        QCOMPARE(shown.lastMessage(),
                  QStringLiteral("Acrobat Reader not found!\nFor help use file \n%1\n")
                      .arg(Manual("torvik13_e.pdf")));
     }
@@ -151,13 +134,13 @@ void TestHelp::missingViewer() {
 void TestHelp::desktopRefuses() {
     // The viewer is there, but the desktop does not open the manual: said, with the file, where
     // the result of opening it was once ignored.
-    Shown shown;
+    const test::MessageBoxRecorder shown;
     fixture_->window->chooseLanguage(test::English());
     help_->desktopOpens = false;
     fixture_->action("mnuHelpHilfe")->trigger();
-    QCOMPARE(shown.count, 1);
-    QCOMPARE(shown.title, QStringLiteral(" Help "));
-    QCOMPARE(shown.message,
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.lastTitle(), QStringLiteral(" Help "));
+    QCOMPARE(shown.lastMessage(),
              QStringLiteral("The manual could not be opened.\nFor help use file \n%1\n")
                  .arg(Manual("torvik13_e.pdf")));
 }

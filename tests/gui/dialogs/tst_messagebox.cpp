@@ -6,6 +6,7 @@
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
 #include <QLabel>
@@ -47,7 +48,8 @@ enum class Answer { Ok, Cancel, CloseWindow };
 Seen Show(Session& session, const QString& message, MessageStyle style, const QString& title,
           Answer answer, int* result) {
     Seen seen;
-    SetMessageBoxHook([&](MessageBox& box) {
+    test::MessageBoxRecorder recorder;
+    recorder.whileShown([&](int, MessageBox& box) {
         for (MessageIcon icon : {MessageIcon::Cross, MessageIcon::Stop, MessageIcon::Question,
                                  MessageIcon::Exclamation, MessageIcon::Information}) {
             if (box.icon(icon)->isVisible()) {
@@ -71,7 +73,6 @@ Seen Show(Session& session, const QString& message, MessageStyle style, const QS
         }
     });
     *result = ShowMessage(session, message, style, title);
-    SetMessageBoxHook({});
     return seen;
 }
 
@@ -88,6 +89,7 @@ private slots:
     void results();
     void cancelFollowsTheLanguage();
     void aSecondMessageWhileOneIsOpenIsSeenAndAnswered();
+    void theTestsRecorderAnswersInTurnAndKeepsEachBox();
     void aboutBox();
 };
 
@@ -193,6 +195,36 @@ void TestMessageBox::aSecondMessageWhileOneIsOpenIsSeenAndAnswered() {
     QCOMPARE(seen, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(inner, std::int16_t(1));
     QCOMPARE(outer, std::int16_t(2));
+}
+
+void TestMessageBox::theTestsRecorderAnswersInTurnAndKeepsEachBox() {
+    // The other GUI tests rely on it: the answers in the order given, then the default one, and
+    // for each box what it showed and which button took it.
+    test::TemporarySettings settings;
+    Session session;
+    using Recorder = test::MessageBoxRecorder;
+    Recorder recorder({Recorder::Answer::Cancel}, Recorder::Answer::Ok);
+    QList<int> results;
+    results << ShowMessage(session, QStringLiteral("first"), MessageStyle::QuestionWithCancel,
+                           QStringLiteral("one"));
+    results << ShowMessage(session, QStringLiteral("second"), MessageStyle::Information,
+                           QStringLiteral("two"));
+    // A box the test closes itself is left to it.
+    recorder.whileShown([](int, MessageBox& box) { box.close(); });
+    results << ShowMessage(session, QStringLiteral("third"), MessageStyle::StopWithCancel,
+                           QStringLiteral("three"));
+    QCOMPARE(results, (QList<int>{2, 1, 2}));
+    QCOMPARE(recorder.count(), 3);
+    QCOMPARE(recorder.titles(), (QStringList{"one", "two", "three"}));
+    QCOMPARE(recorder.messages(), (QStringList{"first", "second", "third"}));
+    const QList<Recorder::Box>& boxes = recorder.boxes();
+    QVERIFY(boxes.at(0).icon == MessageIcon::Question && boxes.at(0).cancelShown);
+    QVERIFY(boxes.at(1).icon == MessageIcon::Information && !boxes.at(1).cancelShown);
+    QVERIFY(boxes.at(2).icon == MessageIcon::Stop && boxes.at(2).cancelShown);
+    QVERIFY(boxes.at(0).pressed == Recorder::Pressed::Cancel);
+    QVERIFY(boxes.at(1).pressed == Recorder::Pressed::Ok);
+    QVERIFY(boxes.at(2).pressed == Recorder::Pressed::None);
+    QCOMPARE(recorder.lastMessage(), QStringLiteral("third"));
 }
 
 void TestMessageBox::aboutBox() {

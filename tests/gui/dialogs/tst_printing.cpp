@@ -1,11 +1,11 @@
 // Printing a picture of the main window and of a tool window, with a printer that the test
 // controls: what the page shows, the question before it, a failing printer, and the window put
 // back afterwards.
-#include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
-
-#include <deque>
 
 using namespace torvik;
 
@@ -46,25 +44,7 @@ public:
     QString deviceName() const override { return QStringLiteral("TestJet"); }
 };
 
-// Answers the message boxes in turn (true = OK) and remembers their titles.
-struct Answers {
-    std::deque<bool> queue;
-    QStringList titles;
-    QStringList messages;
-    explicit Answers(std::initializer_list<bool> answers)
-        : queue(answers) {
-        SetMessageBoxHook([this](MessageBox& box) {
-            titles << box.windowTitle();
-            messages << box.messageLabel()->text();
-            const bool ok = !queue.empty() && queue.front();
-            if (!queue.empty()) {
-                queue.pop_front();
-            }
-            (ok ? box.okButton() : box.cancelButton())->click();
-        });
-    }
-    ~Answers() { SetMessageBoxHook({}); }
-};
+using Answer = test::MessageBoxRecorder::Answer;
 
 } // namespace
 
@@ -102,16 +82,16 @@ private:
 };
 
 void TestPrinting::answeringCancelPrintsNothing() {
-    Answers answers{false};
+    const test::MessageBoxRecorder answers(Answer::Cancel);
     f().find<QPushButton>("cmdCancel")->click();
     QCOMPARE(printer_->pages, 0);
-    QCOMPARE(answers.titles, QStringList{QStringLiteral("Drucker ")});
-    QCOMPARE(answers.messages, QStringList{QStringLiteral("Drucker bereit?")});
+    QCOMPARE(answers.titles(), QStringList{QStringLiteral("Drucker ")});
+    QCOMPARE(answers.messages(), QStringList{QStringLiteral("Drucker bereit?")});
     QCOMPARE(f().find<QTabBar>("tbsOptions")->tabText(1), QStringLiteral("Eisen&pulver T"));
 }
 
 void TestPrinting::mainWindowPageShowsOnlyTheSelectedTab() {
-    Answers answers{true};
+    const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
     f().window->selectTab(2);
     auto* tabs = f().find<QTabBar>("tbsOptions");
     QStringList captionsWhilePrinting;
@@ -139,15 +119,15 @@ void TestPrinting::mainWindowPageShowsOnlyTheSelectedTab() {
 
 void TestPrinting::failingPrinterCanBeRetriedOrGivenUp() {
     {
-        Answers answers{true, true};
+        const test::MessageBoxRecorder answers({Answer::Ok, Answer::Ok}, Answer::Cancel);
         printer_->failures = 1;
         f().find<QPushButton>("cmdCancel")->click();
         QCOMPARE(printer_->pages, 1);
-        QCOMPARE(answers.titles.value(1), QStringLiteral("Drucker-Fehler TestJet"));
-        QCOMPARE(answers.messages.value(1), QStringLiteral("Printer offline"));
+        QCOMPARE(answers.boxes().value(1).title, QStringLiteral("Drucker-Fehler TestJet"));
+        QCOMPARE(answers.boxes().value(1).message, QStringLiteral("Printer offline"));
     }
     {
-        Answers answers{true, false};
+        const test::MessageBoxRecorder answers({Answer::Ok, Answer::Cancel}, Answer::Cancel);
         printer_->failures = 5;
         f().find<QPushButton>("cmdCancel")->click();
         QCOMPARE(printer_->pages, 1);
@@ -158,7 +138,7 @@ void TestPrinting::failingPrinterCanBeRetriedOrGivenUp() {
 }
 
 void TestPrinting::unknownCoreResultsSurvivePrinting() {
-    Answers answers{true};
+    const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
     f().window->selectTab(6);
     f().find<QLineEdit>("txtALunb")->setText(QStringLiteral("20"));
     f().find<QLineEdit>("txtDaUnb")->setText(QStringLiteral("12.7"));
@@ -175,9 +155,8 @@ void TestPrinting::unknownCoreResultsSurvivePrinting() {
 }
 
 void TestPrinting::toolWindowPrintsWithItsHeading() {
-    Answers answers{true};
-    f().action("mnuToolsAlPerm")->trigger();
-    auto* tool = f().find<AlToolWindow>("frmAL");
+    const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
+    auto* tool = f().openTool<AlToolWindow>("mnuToolsAlPerm", "frmAL").get();
     auto* heading = tool->findChild<QLabel*>(QStringLiteral("lblPrint"));
     QString headingWhilePrinting;
     bool headingShown = false;
@@ -194,9 +173,8 @@ void TestPrinting::toolWindowPrintsWithItsHeading() {
 }
 
 void TestPrinting::pageIsTheWindowAtItsScreenSizeWithoutFocus() {
-    Answers answers{true};
-    f().action("mnuToolsAlImpedanz")->trigger();
-    auto* tool = f().find<AlToolWindow>("frmALZ");
+    const test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
+    auto* tool = f().openTool<AlToolWindow>("mnuToolsAlImpedanz", "frmALZ").get();
     auto* field = tool->findChild<QLineEdit*>(QStringLiteral("txtµi"));
     tool->activateWindow();
     field->setFocus();
@@ -245,21 +223,18 @@ void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob_data() {
 void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob() {
     // The window used to be deleted while the printing still painted it and put it back.
     QFETCH(int, when);
-    f().action("mnuToolsAlImpedanz")->trigger();
-    QPointer<AlToolWindow> tool = f().find<AlToolWindow>("frmALZ");
+    QPointer<AlToolWindow> tool = f().openTool<AlToolWindow>("mnuToolsAlImpedanz", "frmALZ").get();
     auto* exit = tool->findChild<QPushButton*>(QStringLiteral("Command2"));
-    int boxes = 0;
-    SetMessageBoxHook([&](MessageBox& box) {
-        ++boxes;
-        if (when == 0 && boxes == 1) {
+    // Print, and give up after a printer error.
+    test::MessageBoxRecorder answers({Answer::Ok}, Answer::Cancel);
+    answers.whileShown([&](int index, MessageBox&) {
+        if (when == 0 && index == 0) {
             QMetaObject::invokeMethod(exit, &QPushButton::click, Qt::QueuedConnection);
         }
-        if (when == 2 && boxes == 2) {
+        if (when == 2 && index == 1) {
             tool->close();
             QVERIFY(tool != nullptr && tool->isVisible());
         }
-        // Print, and give up after a printer error.
-        (boxes == 1 ? box.okButton() : box.cancelButton())->click();
     });
     if (when == 1) {
         printer_->atPrintTime = [&] {
@@ -271,7 +246,6 @@ void TestPrinting::closingAToolWindowWhilePrintingWaitsForTheJob() {
         printer_->failures = 1;
     }
     tool->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    SetMessageBoxHook({});
     QCOMPARE(printer_->pages, when == 2 ? 0 : 1);
     // The close asked for during the job is carried out once it is over.
     QTRY_VERIFY(tool.isNull());

@@ -207,16 +207,15 @@ void TestWindowExport::copyFollowsTheLanguage() {
 }
 
 void TestWindowExport::toolWindowsCopyByKeyAndOfferTheEntriesInTheirContextMenu() {
-    f().action("mnuToolsR_Cu")->trigger();
-    auto* window = f().find<QWidget>("frmRCu");
-    QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("10"));
-    QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Text2")), QStringLiteral("0.5"));
-    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    const QString result = window->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    const auto window = f().openTool("mnuToolsR_Cu", "frmRCu");
+    window.type("Text1", QStringLiteral("10"));
+    window.type("Text2", QStringLiteral("0.5"));
+    window.click("Command1");
+    const QString result = window.text("Label3");
     QVERIFY(!result.isEmpty());
 
     QApplication::clipboard()->clear();
-    auto* copy = window->findChild<QAction*>(QStringLiteral("mnuCopyResults"));
+    auto* copy = window.find<QAction>("mnuCopyResults");
     QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QCOMPARE(copy->shortcutContext(), Qt::WindowShortcut);
     copy->trigger();
@@ -236,15 +235,14 @@ void TestWindowExport::toolWindowsCopyByKeyAndOfferTheEntriesInTheirContextMenu(
 }
 
 void TestWindowExport::theFinderCopiesItsTable() {
-    f().action("mnuToolsFinder")->trigger();
-    auto* finder = f().find<QWidget>("frmFinder");
+    const auto finder = f().openTool<FinderWindow>("mnuToolsFinder", "frmFinder");
     // 22 µH at 7 MHz with 30 V across, 0.8 mm wire.
     for (const auto& [name, value] : {std::pair("txtFL", "22"), std::pair("txtFFreq", "7"),
                                       std::pair("txtFVolt", "30"), std::pair("txtFWire", "0.8")}) {
-        finder->findChild<QLineEdit*>(QString::fromUtf8(name))->setText(QString::fromUtf8(value));
+        finder.set(name, QString::fromUtf8(value));
     }
-    qobject_cast<FinderWindow*>(finder)->search();
-    const auto* table = finder->findChild<QTableView*>(QStringLiteral("tblFinder"));
+    finder->search();
+    const auto* table = finder.find<QTableView>("tblFinder");
     QVERIFY(table->model()->rowCount() > 3);
 
     const QStringList lines =

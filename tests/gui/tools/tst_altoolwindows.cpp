@@ -25,35 +25,30 @@ private slots:
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
-    AlToolWindow* open(const char* entry, const char* name) {
-        f().action(entry)->trigger();
-        return f().find<AlToolWindow>(name);
-    }
-    static void type(AlToolWindow* window, const char* field, const QString& text) {
-        auto* edit = window->findChild<QLineEdit*>(QString::fromUtf8(field));
-        edit->setText(text);
+    test::WindowControls<AlToolWindow> open(const char* entry, const char* name) {
+        return f().openTool<AlToolWindow>(entry, name);
     }
     std::unique_ptr<test::MainWindowFixture> fixture_;
 };
 
 void TestAlToolWindows::testWindingWindowKeepsItsValuesWhenHidden() {
-    AlToolWindow* al = open("mnuToolsAlPerm", "frmAL");
+    const auto al = open("mnuToolsAlPerm", "frmAL");
     QVERIFY(al->isVisible());
-    QCOMPARE(al->findChild<QLineEdit*>(QStringLiteral("txtBesch"))->text(), QStringLiteral("0.00"));
-    type(al, "txtWdg", "10");
-    type(al, "txtL", "4.9");
-    type(al, "txtDa", "12.7");
-    type(al, "txtDi", "7.7");
-    type(al, "txtH", "4.83");
-    al->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(al.field("txtBesch")->text(), QStringLiteral("0.00"));
+    al.set("txtWdg", "10");
+    al.set("txtL", "4.9");
+    al.set("txtDa", "12.7");
+    al.set("txtDi", "7.7");
+    al.set("txtH", "4.83");
+    al.click("Command1");
     QCOMPARE(al->alText(), QStringLiteral("49.0"));
-    QCOMPARE(al->findChild<QLabel*>(QStringLiteral("lbµi"))->text(), QStringLiteral("101.4"));
-    QCOMPARE(al->findChild<QLabel*>(QStringLiteral("lbAe"))->text(), QStringLiteral("11.8"));
+    QCOMPARE(al.text("lbµi"), QStringLiteral("101.4"));
+    QCOMPARE(al.text("lbAe"), QStringLiteral("11.8"));
 
-    al->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    al.click("Command2");
     QVERIFY(!al->isVisible());
-    AlToolWindow* again = open("mnuToolsAlPerm", "frmAL");
-    QCOMPARE(again, al);
+    const auto again = open("mnuToolsAlPerm", "frmAL");
+    QCOMPARE(again.get(), al.get());
     QCOMPARE(again->alText(), QStringLiteral("49.0"));
 }
 
@@ -67,19 +62,19 @@ void TestAlToolWindows::copyButtonsWithNoToolOpenChangeNothing() {
 }
 
 void TestAlToolWindows::copyButtonsPreferTheTestWinding() {
-    AlToolWindow* al = open("mnuToolsAlPerm", "frmAL");
-    type(al, "txtWdg", "10");
-    type(al, "txtL", "4,9");
-    type(al, "txtDa", "12,5");
-    type(al, "txtDi", "   ");
-    type(al, "txtH", "4.83");
-    al->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    AlToolWindow* alz = open("mnuToolsAlImpedanz", "frmALZ");
-    type(alz, "txtµi", "125");
-    type(alz, "txtDa", "14");
-    type(alz, "txtDi", "8");
-    type(alz, "txtH", "5");
-    alz->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    const auto al = open("mnuToolsAlPerm", "frmAL");
+    al.set("txtWdg", "10");
+    al.set("txtL", "4,9");
+    al.set("txtDa", "12,5");
+    al.set("txtDi", "   ");
+    al.set("txtH", "4.83");
+    al.click("Command1");
+    const auto alz = open("mnuToolsAlImpedanz", "frmALZ");
+    alz.set("txtµi", "125");
+    alz.set("txtDa", "14");
+    alz.set("txtDi", "8");
+    alz.set("txtH", "5");
+    alz.click("Command1");
 
     f().window->selectTab(6);
     f().find<QPushButton>("Command1")->click();
@@ -95,7 +90,7 @@ void TestAlToolWindows::copyButtonsPreferTheTestWinding() {
     QCOMPARE(f().text("Label44"), QStringLiteral("15")); // √(10000/49) = 14.3
 
     // frmALZ's own button unloads it: its values are gone.
-    alz->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    alz.click("Command2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f().find<QLineEdit>("txtDiUnb")->clear();
     f().find<QPushButton>("Command2")->click();
@@ -104,12 +99,12 @@ void TestAlToolWindows::copyButtonsPreferTheTestWinding() {
 
 void TestAlToolWindows::toolWindowsFollowTheLanguage() {
     f().window->chooseLanguage(test::English());
-    AlToolWindow* al = open("mnuToolsAlPerm", "frmAL");
+    const auto al = open("mnuToolsAlPerm", "frmAL");
     QCOMPARE(al->windowTitle(), QStringLiteral(" Determine AL and µi"));
-    QCOMPARE(al->findChild<QLabel*>(QStringLiteral("Label17"))->text(), QStringLiteral("Coating"));
+    QCOMPARE(al.text("Label17"), QStringLiteral("Coating"));
     f().window->chooseLanguage(test::French());
     QCOMPARE(al->windowTitle(), QStringLiteral(" Détermination de AL et µi"));
-    AlToolWindow* alz = open("mnuToolsAlImpedanz", "frmALZ");
+    const auto alz = open("mnuToolsAlImpedanz", "frmALZ");
     QCOMPARE(alz->windowTitle(), QStringLiteral(" Déterminer AL à partir de la perméabilité"));
 }
 

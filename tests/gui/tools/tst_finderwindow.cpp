@@ -2,7 +2,6 @@
 // same winding, chokes, bad input, rejected rows, sorting, copy and export, languages and units.
 #include "tools/FinderWindow.h"
 
-#include "dialogs/MessageBox.h"
 #include "frames/TurnsFrame.h"
 #include "pages/UnknownCorePage.h"
 #include "tools/CalibrationStore.h"
@@ -12,9 +11,11 @@
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -39,12 +40,10 @@ class TestFinderWindow : public QObject {
 private slots:
     void initTestCase() { test::QuietOffscreenPlatform(); }
     void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
-    void cleanup() {
-        SetMessageBoxHook({});
-        fixture_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void menuAndShortcutOpenOneWindow();
+    void modelHoldsTogetherThroughFillingSortingAndClearing();
     void inductorRowsOpenWithTheSameWinding();
     void chokeRowsOpenWithTheirTurns();
     void badInputGivesAMessageAndNoRows_data();
@@ -59,25 +58,28 @@ private slots:
     void chokeCapacitanceCounts();
 
 private:
+    using Finder = test::WindowControls<FinderWindow>;
     test::MainWindowFixture& f() { return *fixture_; }
-    FinderWindow* open() {
-        f().action("mnuToolsFinder")->trigger();
-        return f().find<FinderWindow>("frmFinder");
-    }
-    static void type(FinderWindow* window, const char* name, const QString& text) {
-        auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(name));
-        if (field == nullptr) {
-            qFatal("no field %s", name);
+    // Every search of these tests fills, sorts and empties the table's model under a tester
+    // that fails the test on the first broken promise of the model.
+    Finder open() {
+        const Finder window = f().openTool<FinderWindow>("mnuToolsFinder", "frmFinder");
+        for (QAbstractItemModel* model :
+             {static_cast<QAbstractItemModel*>(window->model()), window->table()->model()}) {
+            if (model->findChild<QAbstractItemModelTester*>() == nullptr) {
+                new QAbstractItemModelTester(
+                    model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+            }
         }
-        field->setText(text);
+        return window;
     }
     // 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer.
-    FinderWindow* openInductorSearch() {
-        FinderWindow* window = open();
-        type(window, "txtFL", QStringLiteral("22"));
-        type(window, "txtFFreq", QStringLiteral("7"));
-        type(window, "txtFVolt", QStringLiteral("30"));
-        type(window, "txtFWire", QStringLiteral("0.8"));
+    Finder openInductorSearch() {
+        const Finder window = open();
+        window.set("txtFL", QStringLiteral("22"));
+        window.set("txtFFreq", QStringLiteral("7"));
+        window.set("txtFVolt", QStringLiteral("30"));
+        window.set("txtFWire", QStringLiteral("0.8"));
         window->search();
         return window;
     }
@@ -90,17 +92,52 @@ void TestFinderWindow::menuAndShortcutOpenOneWindow() {
     entry->trigger();
     entry->trigger();
     QCOMPARE(f().window->findChildren<FinderWindow*>().size(), 1);
-    FinderWindow* window = f().find<FinderWindow>("frmFinder");
+    const Finder window = f().tool<FinderWindow>("frmFinder");
     QVERIFY(window->isVisible());
     // Nothing typed yet: a prompt, and no rows.
     QCOMPARE(window->model()->rowCount(), 0);
-    QCOMPARE(f().window->findChild<QLabel*>(QStringLiteral("lblFMessage"))->text().isEmpty(),
-             false);
+    QCOMPARE(window.text("lblFMessage").isEmpty(), false);
+}
+
+void TestFinderWindow::modelHoldsTogetherThroughFillingSortingAndClearing() {
+    // The model testers of open() watch every step; the test drives the model through each kind
+    // of change the window makes: a new list, new texts, sorts by every column, an empty list.
+    const Finder window = openInductorSearch();
+    window.check("chkFShowRejected");
+    window->search();
+    QVERIFY(window->model()->rowCount() > 50);
+    QTableView* table = window->table();
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            table->sortByColumn(column, order);
+            QCOMPARE(table->model()->rowCount(), window->model()->rowCount());
+            // Every column sorts by a number: the keys of the sorted rows run in order.
+            const QAbstractItemModel* shown = table->model();
+            const double first = shown->index(0, column).data(FinderModel::SortRole).toDouble();
+            const double last =
+                shown->index(shown->rowCount() - 1, column).data(FinderModel::SortRole).toDouble();
+            QVERIFY2(order == Qt::AscendingOrder ? first <= last : first >= last,
+                     qPrintable(QStringLiteral("column %1").arg(column)));
+        }
+    }
+    f().window->chooseLanguage(test::English());
+    window.set("txtFL", QStringLiteral("0"));
+    window->search();
+    QCOMPARE(window->model()->rowCount(), 0);
+    QCOMPARE(table->model()->rowCount(), 0);
+    window.check("optFChoke");
+    window.set("txtFZmin", QStringLiteral("1000"));
+    window.set("txtFBandLow", QStringLiteral("3.5"));
+    window.set("txtFBandHigh", QStringLiteral("30"));
+    window->search();
+    QVERIFY(window->model()->rowCount() > 0);
+    table->sortByColumn(-1, Qt::AscendingOrder);
+    QCOMPARE(table->model()->rowCount(), window->model()->rowCount());
 }
 
 void TestFinderWindow::inductorRowsOpenWithTheSameWinding() {
-    FinderWindow* window = openInductorSearch();
-    window->findChild<QSpinBox*>(QStringLiteral("spnFStack"))->setValue(2);
+    const Finder window = openInductorSearch();
+    window.find<QSpinBox>("spnFStack")->setValue(2);
     window->search();
     const int rows = window->model()->rowCount();
     QVERIFY(rows > 50);
@@ -123,11 +160,11 @@ void TestFinderWindow::inductorRowsOpenWithTheSameWinding() {
 }
 
 void TestFinderWindow::chokeRowsOpenWithTheirTurns() {
-    FinderWindow* window = open();
-    window->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
-    type(window, "txtFZmin", QStringLiteral("1000"));
-    type(window, "txtFBandLow", QStringLiteral("3.5"));
-    type(window, "txtFBandHigh", QStringLiteral("30"));
+    const Finder window = open();
+    window.check("optFChoke");
+    window.set("txtFZmin", QStringLiteral("1000"));
+    window.set("txtFBandLow", QStringLiteral("3.5"));
+    window.set("txtFBandHigh", QStringLiteral("30"));
     window->search();
     QVERIFY(window->model()->rowCount() > 5);
     QTableView* table = window->table();
@@ -162,28 +199,28 @@ void TestFinderWindow::badInputGivesAMessageAndNoRows() {
     QFETCH(bool, choke);
     QFETCH(QString, field);
     QFETCH(QString, text);
-    FinderWindow* window = openInductorSearch();
+    const Finder window = openInductorSearch();
     if (choke) {
-        window->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
-        type(window, "txtFZmin", QStringLiteral("1000"));
-        type(window, "txtFBandLow", QStringLiteral("3.5"));
-        type(window, "txtFBandHigh", QStringLiteral("30"));
+        window.check("optFChoke");
+        window.set("txtFZmin", QStringLiteral("1000"));
+        window.set("txtFBandLow", QStringLiteral("3.5"));
+        window.set("txtFBandHigh", QStringLiteral("30"));
         window->search();
     }
     QVERIFY(window->model()->rowCount() > 0);
-    type(window, field.toUtf8().constData(), text);
+    window.set(field.toUtf8().constData(), text);
     window->search();
     QCOMPARE(window->model()->rowCount(), 0);
-    QVERIFY(!f().window->findChild<QLabel*>(QStringLiteral("lblFMessage"))->text().isEmpty());
+    QVERIFY(!window.text("lblFMessage").isEmpty());
     // The search runs by itself after a pause, too: edits never leave a stale list.
-    type(window, field.toUtf8().constData(), QString());
+    window.set(field.toUtf8().constData(), QString());
     QTRY_VERIFY(window->result().problem != FinderProblem::None || window->model()->rowCount() > 0);
 }
 
 void TestFinderWindow::rejectedRowsAreGreyedWithTheirReason() {
-    FinderWindow* window = openInductorSearch();
+    const Finder window = openInductorSearch();
     const int passing = window->model()->rowCount();
-    window->findChild<QCheckBox*>(QStringLiteral("chkFShowRejected"))->setChecked(true);
+    window.check("chkFShowRejected");
     window->search();
     FinderModel* model = window->model();
     QVERIFY(model->rowCount() > passing);
@@ -207,7 +244,7 @@ void TestFinderWindow::rejectedRowsAreGreyedWithTheirReason() {
 }
 
 void TestFinderWindow::sortingCopyAndExport() {
-    FinderWindow* window = openInductorSearch();
+    const Finder window = openInductorSearch();
     // The ranking first; a click on "Turns" puts the fewest turns on top.
     QVERIFY(window->rowAt(0).score >= window->rowAt(1).score);
     window->table()->sortByColumn(FinderModel::Turns, Qt::AscendingOrder);
@@ -215,7 +252,7 @@ void TestFinderWindow::sortingCopyAndExport() {
     for (const FinderRow& row : window->model()->rows()) {
         QVERIFY(row.turns >= fewest);
     }
-    window->findChild<QPushButton*>(QStringLiteral("cmdFCopy"))->click();
+    window.click("cmdFCopy");
     const QStringList lines =
         QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), window->model()->rowCount() + 1);
@@ -228,25 +265,22 @@ void TestFinderWindow::sortingCopyAndExport() {
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(QString::fromUtf8(file.readAll()).count(QLatin1Char('\n')),
              window->model()->rowCount() + 1);
-    bool said = false;
-    SetMessageBoxHook([&said](MessageBox&) { said = true; });
+    const test::MessageBoxRecorder boxes;
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("missing/cores.csv"))));
-    QVERIFY(said);
+    QVERIFY(!boxes.isEmpty());
 }
 
 void TestFinderWindow::languagesAndImperialUnits() {
-    FinderWindow* window = openInductorSearch();
+    const Finder window = openInductorSearch();
     f().window->chooseLanguage(test::French());
     QCOMPARE(window->windowTitle(), QStringLiteral(" Recherche de noyau"));
     QCOMPARE(
         window->model()->headerData(FinderModel::Turns, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Spires"));
-    QVERIFY(f().window->findChild<QLabel*>(QStringLiteral("lblFRanking"))
-                ->text()
-                .startsWith(QStringLiteral("Note selon l'usage")));
+    QVERIFY(window.text("lblFRanking").startsWith(QStringLiteral("Note selon l'usage")));
     // Imperial units: the wire is a gauge, and the table shows gauges like the turns frame.
     f().window->chooseImperialUnits(true);
-    type(window, "txtFWire", QStringLiteral("20"));
+    window.set("txtFWire", QStringLiteral("20"));
     window->search();
     QVERIFY(window->model()->rowCount() > 0);
     QVERIFY(window->rowTexts(0).at(FinderModel::MaxWire).endsWith(QStringLiteral("AWG")));
@@ -260,10 +294,10 @@ void TestFinderWindow::calibratedCoresAndTheEnterKey() {
     StoreCalibration(
         {QStringLiteral("ferrite-ft"), QStringLiteral("FT50"), QStringLiteral("Fair-Rite 43")},
         {500.0, QDate(2026, 12, 1)});
-    FinderWindow* window = open();
+    const Finder window = open();
     // 43 is for resonant circuits up to 1 MHz.
-    type(window, "txtFL", QStringLiteral("10"));
-    type(window, "txtFFreq", QStringLiteral("0.5"));
+    window.set("txtFL", QStringLiteral("10"));
+    window.set("txtFFreq", QStringLiteral("0.5"));
     window->search();
     int own = -1;
     for (int row = 0; row < window->table()->model()->rowCount(); ++row) {
@@ -282,7 +316,7 @@ void TestFinderWindow::calibratedCoresAndTheEnterKey() {
     QCOMPARE(f().text("Label44"), window->rowTexts(own).at(FinderModel::Turns));
 
     // Without "my calibrated cores" the row is gone.
-    window->findChild<QCheckBox*>(QStringLiteral("chkFCalibrated"))->setChecked(false);
+    window.check("chkFCalibrated", false);
     window->search();
     for (const FinderRow& row : window->model()->rows()) {
         QVERIFY(!row.calibrated);
@@ -290,16 +324,16 @@ void TestFinderWindow::calibratedCoresAndTheEnterKey() {
 }
 
 void TestFinderWindow::purposesAndTheirColumns() {
-    FinderWindow* window = open();
-    auto* purpose = window->findChild<QComboBox*>(QStringLiteral("cboFPurpose"));
+    const Finder window = open();
+    auto* purpose = window.list("cboFPurpose");
     QVERIFY(purpose != nullptr);
     QCOMPARE(purpose->count(), 3);
     QCOMPARE(purpose->itemText(0), QStringLiteral("Schwingkreis oder Filter"));
     QCOMPARE(purpose->itemText(1), QStringLiteral("Leistung"));
     QCOMPARE(purpose->itemText(2), QStringLiteral("Speicherdrossel mit Gleichstrom"));
     QCOMPARE(purpose->currentIndex(), 0);
-    type(window, "txtFL", QStringLiteral("10"));
-    type(window, "txtFFreq", QStringLiteral("7"));
+    window.set("txtFL", QStringLiteral("10"));
+    window.set("txtFFreq", QStringLiteral("7"));
     window->search();
     QTableView* table = window->table();
     for (const int column : {FinderModel::WoundInductance, FinderModel::Quality}) {
@@ -323,13 +357,11 @@ void TestFinderWindow::purposesAndTheirColumns() {
     purpose->setCurrentIndex(1);
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::PowerNeedsVoltage);
-    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblFMessage"))
-                ->text()
-                .contains(QStringLiteral("Spannung")));
+    QVERIFY(window.text("lblFMessage").contains(QStringLiteral("Spannung")));
     purpose->setCurrentIndex(2);
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::StorageNeedsCurrent);
-    type(window, "txtFDc", QStringLiteral("1"));
+    window.set("txtFDc", QStringLiteral("1"));
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::None);
     QVERIFY(!table->isColumnHidden(FinderModel::InductanceAtDc));
@@ -337,9 +369,7 @@ void TestFinderWindow::purposesAndTheirColumns() {
     QCOMPARE(purpose->itemText(2), QStringLiteral("Storage choke under DC"));
     QCOMPARE(purpose->currentIndex(), 2);
     // The wire limit stands in the window.
-    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblFWireNote"))
-                ->text()
-                .contains(QStringLiteral("0.2 mm")));
+    QVERIFY(window.text("lblFWireNote").contains(QStringLiteral("0.2 mm")));
 }
 
 void TestFinderWindow::imperialWireIsTheSameWire() {
@@ -354,11 +384,11 @@ void TestFinderWindow::imperialWireIsTheSameWire() {
         }
         return names;
     };
-    FinderWindow* window = open();
-    type(window, "txtFL", QStringLiteral("10"));
-    type(window, "txtFFreq", QStringLiteral("7"));
-    type(window, "txtFWire", QStringLiteral("1.024"));
-    window->findChild<QCheckBox*>(QStringLiteral("chkFShowRejected"))->setChecked(true);
+    const Finder window = open();
+    window.set("txtFL", QStringLiteral("10"));
+    window.set("txtFFreq", QStringLiteral("7"));
+    window.set("txtFWire", QStringLiteral("1.024"));
+    window.check("chkFShowRejected");
     window->search();
     const QStringList metric = passing(window);
     int wireRejections = 0;
@@ -367,20 +397,19 @@ void TestFinderWindow::imperialWireIsTheSameWire() {
     }
     QVERIFY(wireRejections > 0);
     f().window->chooseImperialUnits(true);
-    type(window, "txtFWire", QStringLiteral("18"));
+    window.set("txtFWire", QStringLiteral("18"));
     window->search();
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblFWireUnit"))->text(),
-             QStringLiteral("AWG"));
+    QCOMPARE(window.text("lblFWireUnit"), QStringLiteral("AWG"));
     QCOMPARE(passing(window), metric);
 }
 
 void TestFinderWindow::openedRowShowsTheRowsFigures() {
     // A low-pass coil for 7 MHz at 70 V: the row opened in the main window shows the flux, loss
     // and temperature rise the row showed, at the requirement's frequency and voltage.
-    FinderWindow* window = open();
-    type(window, "txtFL", QStringLiteral("10"));
-    type(window, "txtFFreq", QStringLiteral("7"));
-    type(window, "txtFVolt", QStringLiteral("70"));
+    const Finder window = open();
+    window.set("txtFL", QStringLiteral("10"));
+    window.set("txtFFreq", QStringLiteral("7"));
+    window.set("txtFVolt", QStringLiteral("70"));
     window->search();
     QVERIFY(window->model()->rowCount() > 3);
     int checked = 0;
@@ -408,13 +437,13 @@ void TestFinderWindow::openedRowShowsTheRowsFigures() {
 }
 
 void TestFinderWindow::chokeCapacitanceCounts() {
-    FinderWindow* window = open();
-    window->findChild<QRadioButton*>(QStringLiteral("optFChoke"))->setChecked(true);
-    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("txtFCs"))->text(), QStringLiteral("2"));
-    type(window, "txtFZmin", QStringLiteral("1000"));
-    type(window, "txtFBandLow", QStringLiteral("3.5"));
-    type(window, "txtFBandHigh", QStringLiteral("30"));
-    type(window, "txtFMaxTurns", QStringLiteral("12"));
+    const Finder window = open();
+    window.check("optFChoke");
+    QCOMPARE(window.field("txtFCs")->text(), QStringLiteral("2"));
+    window.set("txtFZmin", QStringLiteral("1000"));
+    window.set("txtFBandLow", QStringLiteral("3.5"));
+    window.set("txtFBandHigh", QStringLiteral("30"));
+    window.set("txtFMaxTurns", QStringLiteral("12"));
     window->search();
     QTableView* table = window->table();
     for (const int column : {FinderModel::ImpedanceWorst, FinderModel::ResistiveShare}) {
@@ -424,10 +453,10 @@ void TestFinderWindow::chokeCapacitanceCounts() {
     const int withCapacitance = window->model()->rowCount();
     QVERIFY(withCapacitance > 0);
     // Without the winding's picofarads more cores seem to reach 1 kΩ at 30 MHz.
-    type(window, "txtFCs", QStringLiteral("0"));
+    window.set("txtFCs", QStringLiteral("0"));
     window->search();
     QVERIFY(window->model()->rowCount() > withCapacitance);
-    type(window, "txtFCs", QStringLiteral("-1"));
+    window.set("txtFCs", QStringLiteral("-1"));
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::InvalidCapacitance);
 }

@@ -4,7 +4,6 @@
 // frame's tolerance tip.
 #include "tools/ImpedanceWindow.h"
 
-#include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
@@ -17,6 +16,7 @@
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/Near.h"
 #include "support/QuietOffscreen.h"
 
@@ -41,10 +41,7 @@ class TestImpedanceWindow : public QObject {
 private slots:
     void initTestCase() { test::QuietOffscreenPlatform(); }
     void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
-    void cleanup() {
-        SetMessageBoxHook({});
-        fixture_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void menuEntryOpensOneWindow();
     void everyCatalogPageHandsOverItsCore();
@@ -66,29 +63,16 @@ private slots:
     void markerDragCost();
 
 private:
+    using Impedance = test::WindowControls<ImpedanceWindow>;
     test::MainWindowFixture& f() { return *fixture_; }
-    ImpedanceWindow* openFromPage(int tab) {
+    Impedance openFromMenu() {
+        return f().openTool<ImpedanceWindow>("mnuToolsImpedance", "frmImpedance");
+    }
+    Impedance openFromPage(int tab) {
         f().window->selectTab(tab);
         CatalogPage* page = f().window->catalogPage(tab);
         page->impedanceButton()->click();
-        return f().find<ImpedanceWindow>("frmImpedance");
-    }
-    static QLineEdit* field(ImpedanceWindow* window, const char* name) {
-        auto* edit = window->findChild<QLineEdit*>(QString::fromUtf8(name));
-        if (edit == nullptr) {
-            qFatal("no field %s", name);
-        }
-        return edit;
-    }
-    static QString label(ImpedanceWindow* window, const char* name) {
-        auto* shown = window->findChild<QLabel*>(QString::fromUtf8(name));
-        if (shown == nullptr) {
-            qFatal("no label %s", name);
-        }
-        return shown->text();
-    }
-    static QComboBox* list(ImpedanceWindow* window, const char* name) {
-        return window->findChild<QComboBox*>(QString::fromUtf8(name));
+        return f().tool<ImpedanceWindow>("frmImpedance");
     }
     // No label of the window shows a NaN or an infinity ("Eigenresonanz" may).
     static void verifyNoNonsense(ImpedanceWindow* window) {
@@ -103,14 +87,13 @@ private:
 };
 
 void TestImpedanceWindow::menuEntryOpensOneWindow() {
-    f().action("mnuToolsImpedance")->trigger();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
+    const Impedance window = openFromMenu();
     QVERIFY(window->isVisible());
     f().action("mnuToolsImpedance")->trigger();
     QCOMPARE(f().window->findChildren<ImpedanceWindow*>().size(), 1);
     // Nothing is worked out before the turns are given, and nothing is said against it.
     QVERIFY(window->study().sweep.empty());
-    QCOMPARE(label(window, "lblZMessage"), QString());
+    QCOMPARE(window.text("lblZMessage"), QString());
     QVERIFY(window->findChild<ImpedancePlot*>(QStringLiteral("plotZ")) != nullptr);
 }
 
@@ -121,48 +104,47 @@ void TestImpedanceWindow::everyCatalogPageHandsOverItsCore() {
         f().type("Text6", QStringLiteral("10"));
         f().window->turnsFrame()->calculateButton()->click();
         const int turns = f().window->turnsFrame()->shownTurns();
-        ImpedanceWindow* window = openFromPage(tab);
-        QCOMPARE(list(window, "cboZFamily")->currentIndex(), tab - 1);
-        QCOMPARE(list(window, "cboZSize")->currentText(), page->sizeList()->currentText());
-        QVERIFY(field(window, "txtZDa")->isReadOnly());
+        const Impedance window = openFromPage(tab);
+        QCOMPARE(window.list("cboZFamily")->currentIndex(), tab - 1);
+        QCOMPARE(window.list("cboZSize")->currentText(), page->sizeList()->currentText());
+        QVERIFY(window.field("txtZDa")->isReadOnly());
         const QString material = page->materialList()->currentText();
-        const QString chosen = list(window, "cboZMaterial")->currentText();
+        const QString chosen = window.list("cboZMaterial")->currentText();
         const bool hasData = ChoiceForCatalogMaterial(window->materials(), page->catalogFamily(),
                                                       material.toStdString()) >= 0;
         QVERIFY2(!hasData || chosen.endsWith(QLatin1Char(' ') + material),
                  qPrintable(material + QStringLiteral(" → ") + chosen));
-        QVERIFY2(hasData || label(window, "lblZMaterialNote").contains(material),
-                 qPrintable(label(window, "lblZMaterialNote")));
+        QVERIFY2(hasData || window.text("lblZMaterialNote").contains(material),
+                 qPrintable(window.text("lblZMaterialNote")));
         if (turns > 0) {
-            QCOMPARE(field(window, "txtZTurns")->text(), QString::number(turns));
+            QCOMPARE(window.field("txtZTurns")->text(), QString::number(turns));
             QVERIFY(!window->study().sweep.empty());
         }
         if (!hasData) {
             // The note stays while the user works, until another material is picked.
-            field(window, "txtZTurns")->setText(QStringLiteral("7"));
-            QVERIFY(label(window, "lblZMaterialNote").contains(material));
-            list(window, "cboZMaterial")->setCurrentIndex(1);
-            QVERIFY(!label(window, "lblZMaterialNote").contains(material));
+            window.set("txtZTurns", QStringLiteral("7"));
+            QVERIFY(window.text("lblZMaterialNote").contains(material));
+            window.choose("cboZMaterial", 1);
+            QVERIFY(!window.text("lblZMaterialNote").contains(material));
         }
         verifyNoNonsense(window);
     }
 }
 
 void TestImpedanceWindow::everyMaterialGivesASweep() {
-    f().action("mnuToolsImpedance")->trigger();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
-    field(window, "txtZTurns")->setText(QStringLiteral("12"));
-    field(window, "txtZFmin")->setText(QStringLiteral("0.01"));
-    field(window, "txtZFmax")->setText(QStringLiteral("1000"));
-    field(window, "txtZFreq")->setText(QStringLiteral("1"));
-    QComboBox* materials = list(window, "cboZMaterial");
+    const Impedance window = openFromMenu();
+    window.set("txtZTurns", QStringLiteral("12"));
+    window.set("txtZFmin", QStringLiteral("0.01"));
+    window.set("txtZFmax", QStringLiteral("1000"));
+    window.set("txtZFreq", QStringLiteral("1"));
+    QComboBox* materials = window.list("cboZMaterial");
     QCOMPARE(materials->count(), static_cast<int>(window->materials().size()));
     for (int i = 0; i < materials->count(); ++i) {
         materials->setCurrentIndex(i);
         const QByteArray name = materials->currentText().toUtf8();
         QVERIFY2(window->study().sweep.size() >= 2, name.constData());
         QVERIFY2(!window->study().stopped, name.constData());
-        QVERIFY2(!label(window, "lblZAlData").isEmpty(), name.constData());
+        QVERIFY2(!window.text("lblZAlData").isEmpty(), name.constData());
         verifyNoNonsense(window);
     }
 }
@@ -193,23 +175,22 @@ void TestImpedanceWindow::badInputGivesAMessageAndNoResults() {
     QFETCH(QString, fieldName);
     QFETCH(QString, text);
     QFETCH(bool, resultsGone);
-    f().action("mnuToolsImpedance")->trigger();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
-    list(window, "cboZFamily")->setCurrentIndex(list(window, "cboZFamily")->count() - 1);
-    field(window, "txtZDa")->setText(QStringLiteral("36"));
-    field(window, "txtZDi")->setText(QStringLiteral("23"));
-    field(window, "txtZH")->setText(QStringLiteral("12.7"));
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    field(window, "txtZFmin")->setText(QStringLiteral("1"));
+    const Impedance window = openFromMenu();
+    window.choose("cboZFamily", window.list("cboZFamily")->count() - 1);
+    window.set("txtZDa", QStringLiteral("36"));
+    window.set("txtZDi", QStringLiteral("23"));
+    window.set("txtZH", QStringLiteral("12.7"));
+    window.set("txtZTurns", QStringLiteral("10"));
+    window.set("txtZFmin", QStringLiteral("1"));
     QVERIFY(!window->study().sweep.empty());
-    QCOMPARE(label(window, "lblZMessage"), QString());
+    QCOMPARE(window.text("lblZMessage"), QString());
 
-    field(window, fieldName.toUtf8().constData())->setText(text);
-    QVERIFY2(!label(window, "lblZMessage").isEmpty(), "no message");
+    window.set(fieldName.toUtf8().constData(), text);
+    QVERIFY2(!window.text("lblZMessage").isEmpty(), "no message");
     if (resultsGone) {
         QVERIFY(window->study().sweep.empty());
         for (const char* result : {"lblZR", "lblZX", "lblZAbs", "lblZPhase", "lblZL", "lblZQ"}) {
-            QCOMPARE(label(window, result), QString());
+            QCOMPARE(window.text(result), QString());
         }
     } else {
         QVERIFY(!window->study().sweep.empty());
@@ -223,79 +204,78 @@ void TestImpedanceWindow::ironPowderUnderDc() {
     page->sizeList()->setCurrentIndex(page->sizeList()->findText(QStringLiteral("T106")));
     page->materialList()->setCurrentIndex(page->materialList()->findText(QStringLiteral("26")));
     page->impedanceButton()->click();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
-    QCOMPARE(list(window, "cboZSize")->currentText(), QStringLiteral("T106"));
-    QVERIFY(list(window, "cboZMaterial")->currentText().endsWith(QStringLiteral(" 26")));
-    field(window, "txtZTurns")->setText(QStringLiteral("20"));
-    field(window, "txtZDc")->setText(QStringLiteral("0"));
-    QCOMPARE(label(window, "lblZBias"), QStringLiteral("100.0"));
-    QCOMPARE(label(window, "lblZLBias"), label(window, "lblZL0"));
+    const Impedance window = f().tool<ImpedanceWindow>("frmImpedance");
+    QCOMPARE(window.list("cboZSize")->currentText(), QStringLiteral("T106"));
+    QVERIFY(window.list("cboZMaterial")->currentText().endsWith(QStringLiteral(" 26")));
+    window.set("txtZTurns", QStringLiteral("20"));
+    window.set("txtZDc", QStringLiteral("0"));
+    QCOMPARE(window.text("lblZBias"), QStringLiteral("100.0"));
+    QCOMPARE(window.text("lblZLBias"), window.text("lblZL0"));
     // Mix 26 is a power mix: the maker's ±10 % around N²·AL, not the ±5 % of its RF mixes.
     QVERIFY(window->study().band.has_value());
     TORVIK_COMPARE_NEAR(window->study().band->highestUh / window->study().band->lowestUh,
                         1.10 / 0.90, 1e-9);
-    QCOMPARE(label(window, "lblZTolerance"), QStringLiteral("±10 %"));
-    field(window, "txtZDc")->setText(QStringLiteral("3"));
+    QCOMPARE(window.text("lblZTolerance"), QStringLiteral("±10 %"));
+    window.set("txtZDc", QStringLiteral("3"));
     QVERIFY(window->study().bias->remainingPercent < 100.0);
     QVERIFY(!window->study().biasCurve.empty());
-    QCOMPARE(label(window, "lblZBiasNote"), QString());
+    QCOMPARE(window.text("lblZBiasNote"), QString());
     // Mix 26 is rated to 1 MHz: the marker at 7 MHz is outside what the model may claim.
-    QCOMPARE(label(window, "lblZR"), QString());
+    QCOMPARE(window.text("lblZR"), QString());
     QVERIFY(window->study().has(StudyProblem::MarkerOutsideData));
-    field(window, "txtZFreq")->setText(QStringLiteral("0,1"));
-    QCOMPARE(label(window, "lblZR").isEmpty(), false);
+    window.set("txtZFreq", QStringLiteral("0,1"));
+    QCOMPARE(window.text("lblZR").isEmpty(), false);
     // Stacking two cores doubles AL; the path stays, so H does not change.
-    const QString force = label(window, "lblZHOe");
+    const QString force = window.text("lblZHOe");
     const double single = *window->study().inductanceUh;
-    window->findChild<QSpinBox*>(QStringLiteral("spnZStack"))->setValue(2);
+    window.find<QSpinBox>("spnZStack")->setValue(2);
     TORVIK_COMPARE_NEAR(*window->study().inductanceUh, 2.0 * single, 1e-9);
-    QCOMPARE(label(window, "lblZHOe"), force);
+    QCOMPARE(window.text("lblZHOe"), force);
     verifyNoNonsense(window);
 }
 
 void TestImpedanceWindow::calibrationIsKeptAndHandedToTheUnknownCorePage() {
-    ImpedanceWindow* window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
-    const QString catalogInductance = label(window, "lblZL0");
-    field(window, "txtZCalN")->setText(QStringLiteral("10"));
-    field(window, "txtZCalL")->setText(QStringLiteral("50"));
-    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
-    QCOMPARE(label(window, "lblZCalAl"), QStringLiteral("500"));
-    QVERIFY(label(window, "lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
-    QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
-    QCOMPARE(label(window, "lblZLMin"), QString()); // the maker's band no longer applies
+    Impedance window = openFromPage(1);
+    window.set("txtZTurns", QStringLiteral("10"));
+    QCOMPARE(window.text("lblZCalState"), QStringLiteral("nicht kalibriert"));
+    const QString catalogInductance = window.text("lblZL0");
+    window.set("txtZCalN", QStringLiteral("10"));
+    window.set("txtZCalL", QStringLiteral("50"));
+    window.click("cmdZCalibrate");
+    QCOMPARE(window.text("lblZCalAl"), QStringLiteral("500"));
+    QVERIFY(window.text("lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
+    QCOMPARE(window.text("lblZL0"), QStringLiteral("50"));
+    QCOMPARE(window.text("lblZLMin"), QString()); // the maker's band no longer applies
 
-    const QString permeability = label(window, "lblZCalMu");
+    const QString permeability = window.text("lblZCalMu");
     QVERIFY(!permeability.isEmpty());
 
     // A new window on the same core finds the calibration in the settings.
     window->close();
     QTRY_VERIFY(f().window->findChild<ImpedanceWindow*>() == nullptr);
     window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    QCOMPARE(label(window, "lblZL0"), QStringLiteral("50"));
-    QCOMPARE(label(window, "lblZCalAl"), QStringLiteral("500"));
-    QCOMPARE(label(window, "lblZCalMu"), permeability);
+    window.set("txtZTurns", QStringLiteral("10"));
+    QCOMPARE(window.text("lblZL0"), QStringLiteral("50"));
+    QCOMPARE(window.text("lblZCalAl"), QStringLiteral("500"));
+    QCOMPARE(window.text("lblZCalMu"), permeability);
 
-    window->findChild<QPushButton*>(QStringLiteral("cmdZToUnknown"))->click();
+    window.click("cmdZToUnknown");
     QCOMPARE(f().window->activeTab(), static_cast<int>(f().window->catalogPages().size()) + 1);
     QCOMPARE(f().window->unknownCorePage()->alField()->text(), QStringLiteral("500.0"));
     QCOMPARE(f().window->unknownCorePage()->outerDiameterField()->text(),
-             field(window, "txtZDa")->text());
+             window.field("txtZDa")->text());
 
-    window->findChild<QPushButton*>(QStringLiteral("cmdZCalReset"))->click();
-    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
-    QCOMPARE(label(window, "lblZCalAl"), QString());
-    QCOMPARE(label(window, "lblZL0"), catalogInductance);
+    window.click("cmdZCalReset");
+    QCOMPARE(window.text("lblZCalState"), QStringLiteral("nicht kalibriert"));
+    QCOMPARE(window.text("lblZCalAl"), QString());
+    QCOMPARE(window.text("lblZL0"), catalogInductance);
 
     // Nothing to calibrate with: a message, and nothing stored.
-    bool asked = false;
-    SetMessageBoxHook([&asked](MessageBox&) { asked = true; });
-    field(window, "txtZCalL")->setText(QStringLiteral("0"));
-    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
-    QVERIFY(asked);
-    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
+    const test::MessageBoxRecorder boxes;
+    window.set("txtZCalL", QStringLiteral("0"));
+    window.click("cmdZCalibrate");
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(window.text("lblZCalState"), QStringLiteral("nicht kalibriert"));
 }
 
 void TestImpedanceWindow::resonanceComesBackAndAboveItTheWindingIsACapacitor() {
@@ -305,61 +285,60 @@ void TestImpedanceWindow::resonanceComesBackAndAboveItTheWindingIsACapacitor() {
     page->sizeList()->setCurrentIndex(page->sizeList()->findText(QStringLiteral("FT240")));
     page->materialList()->setCurrentIndex(page->materialList()->findText(QStringLiteral("43")));
     page->impedanceButton()->click();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
-    field(window, "txtZTurns")->setText(QStringLiteral("11"));
+    const Impedance window = f().tool<ImpedanceWindow>("frmImpedance");
+    window.set("txtZTurns", QStringLiteral("11"));
 
     // Without a capacitance there is no self-resonance; where µ′ of 43 turns negative is said
     // apart, with the material.
-    QCOMPARE(label(window, "lblZSrfOut"), QString());
-    auto* signChange = window->findChild<QLabel*>(QStringLiteral("lblZMuSign"));
+    QCOMPARE(window.text("lblZSrfOut"), QString());
+    auto* signChange = window.find<QLabel>("lblZMuSign");
     QVERIFY(signChange->isVisibleTo(window));
     TORVIK_COMPARE_NEAR(signChange->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
                         328.0, 3.0);
     // The table's source and date, and how far to trust it, in the material's tool tip.
-    const QString tip = list(window, "cboZMaterial")->toolTip();
+    const QString tip = window.list("cboZMaterial")->toolTip();
     QVERIFY(tip.contains(QStringLiteral("Fair-Rite")));
     QVERIFY(tip.contains(QStringLiteral("2020")));
     QVERIFY(tip.contains(QStringLiteral("15 bis 40 %")));
 
-    field(window, "txtZSrf")->setText(QStringLiteral("13"));
-    QCOMPARE(label(window, "lblZSrfOut"), QStringLiteral("13"));
-    const QString fitted = label(window, "lblZCsFit");
+    window.set("txtZSrf", QStringLiteral("13"));
+    QCOMPARE(window.text("lblZSrfOut"), QStringLiteral("13"));
+    const QString fitted = window.text("lblZCsFit");
     QVERIFY(!fitted.isEmpty());
 
     // The fitted Cs typed back gives the same resonance.
-    field(window, "txtZSrf")->clear();
-    field(window, "txtZCs")->setText(fitted);
+    window.field("txtZSrf")->clear();
+    window.set("txtZCs", fitted);
     QVERIFY(window->study().selfResonanceHz.has_value());
     TORVIK_COMPARE_NEAR(*window->study().selfResonanceHz / 1e6, 13.0, 0.065);
 
     // Below the resonance an inductance, above it a capacitance: never a negative inductance.
-    field(window, "txtZFreq")->setText(QStringLiteral("7"));
-    QCOMPARE(label(window, "lblZLCaption"), QStringLiteral("L in Serie"));
-    QCOMPARE(label(window, "lblZLUnit"), QStringLiteral("µH"));
-    field(window, "txtZFreq")->setText(QStringLiteral("30"));
-    QCOMPARE(label(window, "lblZLCaption"), QStringLiteral("C in Serie"));
-    QCOMPARE(label(window, "lblZLUnit"), QStringLiteral("pF"));
-    QVERIFY(!label(window, "lblZL").startsWith(QLatin1Char('-')));
-    QVERIFY(!label(window, "lblZQ").startsWith(QLatin1Char('-')));
+    window.set("txtZFreq", QStringLiteral("7"));
+    QCOMPARE(window.text("lblZLCaption"), QStringLiteral("L in Serie"));
+    QCOMPARE(window.text("lblZLUnit"), QStringLiteral("µH"));
+    window.set("txtZFreq", QStringLiteral("30"));
+    QCOMPARE(window.text("lblZLCaption"), QStringLiteral("C in Serie"));
+    QCOMPARE(window.text("lblZLUnit"), QStringLiteral("pF"));
+    QVERIFY(!window.text("lblZL").startsWith(QLatin1Char('-')));
+    QVERIFY(!window.text("lblZQ").startsWith(QLatin1Char('-')));
     f().window->chooseLanguage(test::English());
-    QCOMPARE(label(window, "lblZLCaption"), QStringLiteral("C series"));
+    QCOMPARE(window.text("lblZLCaption"), QStringLiteral("C series"));
 
     // A material whose µ′ stays positive shows no such line.
-    list(window, "cboZMaterial")->setCurrentText(QStringLiteral("Iron powder 2"));
-    QCOMPARE(list(window, "cboZMaterial")->currentText(), QStringLiteral("Iron powder 2"));
+    window.choose("cboZMaterial", QStringLiteral("Iron powder 2"));
+    QCOMPARE(window.list("cboZMaterial")->currentText(), QStringLiteral("Iron powder 2"));
     QVERIFY(!signChange->isVisibleTo(window));
 }
 
 void TestImpedanceWindow::calibrationOnSettingsThatCannotBeWritten() {
-    ImpedanceWindow* window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    field(window, "txtZCalN")->setText(QStringLiteral("10"));
-    field(window, "txtZCalL")->setText(QStringLiteral("50"));
-    QString said;
-    SetMessageBoxHook([&said](MessageBox& box) { said = box.messageLabel()->text(); });
+    const Impedance window = openFromPage(1);
+    window.set("txtZTurns", QStringLiteral("10"));
+    window.set("txtZCalN", QStringLiteral("10"));
+    window.set("txtZCalL", QStringLiteral("50"));
+    const test::MessageBoxRecorder boxes;
     // Stored while the settings can be written.
-    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
-    QCOMPARE(said, QString());
+    window.click("cmdZCalibrate");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.lastMessage()));
 
     // Then the settings' folder lies under a file: nothing can be stored, whoever the user is.
     QTemporaryDir folder;
@@ -369,13 +348,14 @@ void TestImpedanceWindow::calibrationOnSettingsThatCannotBeWritten() {
     const QString unwritable = folder.filePath(QStringLiteral("blocker/settings"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, unwritable);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, unwritable);
-    field(window, "txtZCalL")->setText(QStringLiteral("75"));
-    window->findChild<QPushButton*>(QStringLiteral("cmdZCalibrate"))->click();
+    window.set("txtZCalL", QStringLiteral("75"));
+    window.click("cmdZCalibrate");
     // Said, with the file, and kept for the session.
+    const QString said = boxes.lastMessage();
     QVERIFY2(said.contains(QDir::toNativeSeparators(CalibrationSettingsFile())), qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("Programmende")));
-    QVERIFY(label(window, "lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
-    QCOMPARE(label(window, "lblZCalAl"), QStringLiteral("750"));
+    QVERIFY(window.text("lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
+    QCOMPARE(window.text("lblZCalAl"), QStringLiteral("750"));
 }
 
 void TestImpedanceWindow::storedCalibrationsBeyondTheLimitsAreIgnored_data() {
@@ -397,29 +377,23 @@ void TestImpedanceWindow::storedCalibrationsBeyondTheLimitsAreIgnored() {
         QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
         settings.setValue(QStringLiteral("Calibration/ferrite-ft/FT50/Fair-Rite%2043/al"), stored);
     }
-    int messages = 0;
-    QString said;
-    SetMessageBoxHook([&](MessageBox& box) {
-        ++messages;
-        said = box.messageLabel()->text();
-    });
-    ImpedanceWindow* window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    QTRY_COMPARE(messages, 1);
-    QVERIFY2(said.contains(stored), qPrintable(said));
-    QCOMPARE(label(window, "lblZCalState"), QStringLiteral("nicht kalibriert"));
-    QCOMPARE(label(window, "lblZCalAl"), QString());
+    const test::MessageBoxRecorder boxes;
+    const Impedance window = openFromPage(1);
+    window.set("txtZTurns", QStringLiteral("10"));
+    QTRY_COMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.lastMessage().contains(stored), qPrintable(boxes.lastMessage()));
+    QCOMPARE(window.text("lblZCalState"), QStringLiteral("nicht kalibriert"));
+    QCOMPARE(window.text("lblZCalAl"), QString());
     // The finder does not offer it, and the message is not said again.
-    f().action("mnuToolsFinder")->trigger();
-    auto* finder = f().find<FinderWindow>("frmFinder");
-    finder->findChild<QLineEdit*>(QStringLiteral("txtFL"))->setText(QStringLiteral("10"));
-    finder->findChild<QLineEdit*>(QStringLiteral("txtFFreq"))->setText(QStringLiteral("0.5"));
+    const auto finder = f().openTool<FinderWindow>("mnuToolsFinder", "frmFinder");
+    finder.set("txtFL", QStringLiteral("10"));
+    finder.set("txtFFreq", QStringLiteral("0.5"));
     finder->search();
     QCoreApplication::processEvents();
     for (const FinderRow& row : finder->model()->rows()) {
         QVERIFY(!row.calibrated);
     }
-    QCOMPARE(messages, 1);
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestImpedanceWindow::unknownCorePageHandsOverItsCore() {
@@ -430,17 +404,17 @@ void TestImpedanceWindow::unknownCorePageHandsOverItsCore() {
     unknown->innerDiameterField()->setText(QStringLiteral("35,55"));
     unknown->heightField()->setText(QStringLiteral("12.7"));
     unknown->impedanceButton()->click();
-    auto* window = f().find<ImpedanceWindow>("frmImpedance");
-    QComboBox* family = list(window, "cboZFamily");
+    const Impedance window = f().tool<ImpedanceWindow>("frmImpedance");
+    QComboBox* family = window.list("cboZFamily");
     QCOMPARE(family->currentIndex(), family->count() - 1);
-    QVERIFY(!field(window, "txtZDa")->isReadOnly());
-    QCOMPARE(field(window, "txtZDi")->text(), QStringLiteral("35.55"));
-    QCOMPARE(label(window, "lblZAlCatalog"), QStringLiteral("1075"));
+    QVERIFY(!window.field("txtZDa")->isReadOnly());
+    QCOMPARE(window.field("txtZDi")->text(), QStringLiteral("35.55"));
+    QCOMPARE(window.text("lblZAlCatalog"), QStringLiteral("1075"));
     // The model follows the page's AL: one turn at the lowest frequency of the data is 1075 nH.
     // The FT240-43 check: one turn at 1 MHz within ±25 % of 0.5 + j6 Ω.
-    list(window, "cboZMaterial")->setCurrentText(QStringLiteral("Fair-Rite 43"));
-    field(window, "txtZTurns")->setText(QStringLiteral("1"));
-    field(window, "txtZFreq")->setText(QStringLiteral("1"));
+    window.choose("cboZMaterial", QStringLiteral("Fair-Rite 43"));
+    window.set("txtZTurns", QStringLiteral("1"));
+    window.set("txtZFreq", QStringLiteral("1"));
     const auto& marker = window->study().marker;
     QVERIFY(marker.has_value());
     TORVIK_COMPARE_NEAR(marker->impedance.reactanceOhm, 6.0, 1.5);
@@ -448,9 +422,9 @@ void TestImpedanceWindow::unknownCorePageHandsOverItsCore() {
 }
 
 void TestImpedanceWindow::plotFollowsTheMouse() {
-    ImpedanceWindow* window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    const Impedance window = openFromPage(1);
+    window.set("txtZTurns", QStringLiteral("10"));
+    auto* plot = window.find<ImpedancePlot>("plotZ");
     plot->replot();
     // Inside the 40 m band: the readout names it.
     const QPoint at(static_cast<int>(plot->xAxis->coordToPixel(7.1)),
@@ -459,29 +433,28 @@ void TestImpedanceWindow::plotFollowsTheMouse() {
     QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(plot, &move);
-    QVERIFY(label(window, "lblZCursor").startsWith(QStringLiteral("f = ")));
-    QVERIFY2(label(window, "lblZCursor").contains(QStringLiteral("(40 m)")),
-             qPrintable(label(window, "lblZCursor")));
+    QVERIFY(window.text("lblZCursor").startsWith(QStringLiteral("f = ")));
+    QVERIFY2(window.text("lblZCursor").contains(QStringLiteral("(40 m)")),
+             qPrintable(window.text("lblZCursor")));
     // A click moves the marker there.
     QMouseEvent press(QEvent::MouseButtonPress, at, plot->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(plot, &press);
-    const double marker = field(window, "txtZFreq")->text().toDouble();
-    QVERIFY2(marker > 7.0 && marker < 7.2, qPrintable(field(window, "txtZFreq")->text()));
+    const double marker = window.field("txtZFreq")->text().toDouble();
+    QVERIFY2(marker > 7.0 && marker < 7.2, qPrintable(window.field("txtZFreq")->text()));
     TORVIK_COMPARE_NEAR(window->study().marker->frequencyHz / 1e6, marker, 1e-9);
 }
 
 void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
-    ImpedanceWindow* window = openFromPage(1);
-    QString said;
-    SetMessageBoxHook([&said](MessageBox& box) { said = box.windowTitle(); });
+    const Impedance window = openFromPage(1);
+    test::MessageBoxRecorder boxes;
     QTemporaryDir folder;
     // Nothing to export yet.
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("empty.csv"))));
-    QVERIFY(!said.isEmpty());
+    QVERIFY(!boxes.lastTitle().isEmpty());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("empty.csv"))));
 
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
+    window.set("txtZTurns", QStringLiteral("10"));
     const QString csv = folder.filePath(QStringLiteral("sweep.csv"));
     QVERIFY(window->exportCsv(csv));
     QFile file(csv);
@@ -498,26 +471,26 @@ void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
 
-    said.clear();
+    boxes.clear();
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("no/such/folder/sweep.csv"))));
-    QVERIFY(!said.isEmpty());
+    QVERIFY(!boxes.lastTitle().isEmpty());
 }
 
 void TestImpedanceWindow::followsTheLanguage() {
-    ImpedanceWindow* window = openFromPage(1);
+    const Impedance window = openFromPage(1);
     f().window->chooseLanguage(test::English());
     QCOMPARE(window->windowTitle(), QStringLiteral(" Impedance and DC bias"));
-    QComboBox* family = list(window, "cboZFamily");
+    QComboBox* family = window.list("cboZFamily");
     QCOMPARE(family->itemText(family->count() - 1), QStringLiteral("own core"));
     QCOMPARE(family->currentIndex(), 0); // the choice survives the new entries
-    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    auto* plot = window.find<ImpedancePlot>("plotZ");
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequency / MHz"));
-    field(window, "txtZTurns")->setText(QStringLiteral("0"));
-    QCOMPARE(label(window, "lblZMessage"),
+    window.set("txtZTurns", QStringLiteral("0"));
+    QCOMPARE(window.text("lblZMessage"),
              QStringLiteral("The number of turns must be above 0 and at most 100000."));
     f().window->chooseLanguage(test::Italian());
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
-    QCOMPARE(label(window, "lblZMessage"),
+    QCOMPARE(window.text("lblZMessage"),
              QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
 }
 
@@ -525,10 +498,10 @@ void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
     // Drawing a plot is the dearest step of the window's paint. A change that touches a plot
     // several times (a language switch: axis captions, legend, the resize that wider captions
     // cause; new turns: curves and marker) draws each plot once, and does draw it.
-    ImpedanceWindow* window = openFromPage(2); // iron powder: both plots have curves
+    const Impedance window = openFromPage(2); // iron powder: both plots have curves
     window->show();
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    field(window, "txtZDc")->setText(QStringLiteral("1"));
+    window.set("txtZTurns", QStringLiteral("10"));
+    window.set("txtZDc", QStringLiteral("1"));
     QApplication::processEvents();
     auto* impedance = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
     auto* bias = window->findChild<BiasPlot*>(QStringLiteral("plotZBias"));
@@ -544,7 +517,7 @@ void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
         impedanceDrawn.clear();
         biasDrawn.clear();
     }
-    field(window, "txtZTurns")->setText(QStringLiteral("12"));
+    window.set("txtZTurns", QStringLiteral("12"));
     QApplication::processEvents();
     QCOMPARE(impedanceDrawn.count(), 1);
 
@@ -564,16 +537,15 @@ void TestImpedanceWindow::plotsAreDrawnOncePerChange() {
     } printer;
     printer.plot = impedance;
     SetPrintTarget(&printer);
-    SetMessageBoxHook([](MessageBox& box) { box.okButton()->click(); });
+    const test::MessageBoxRecorder answers; // OK to the question before printing
     const QSize before = impedance->size();
     const QSize windowBefore = window->size();
     const QSize biasBefore = bias->size();
     impedanceDrawn.clear();
     biasDrawn.clear();
-    window->findChild<QPushButton*>(QStringLiteral("cmdZPrint"))->click();
+    window.click("cmdZPrint");
     QApplication::processEvents();
     SetPrintTarget(nullptr);
-    SetMessageBoxHook({});
     QVERIFY(!printer.picture.isNull());
     QCOMPARE(printer.plotSize, before);
     QCOMPARE(window->size(), windowBefore);
@@ -598,10 +570,10 @@ void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
 void TestImpedanceWindow::markerDragCost() {
     // What one step of a marker drag costs: a full run of the window (sweep, resonance search,
     // every label) and a repaint of the plot.
-    ImpedanceWindow* window = openFromPage(1);
-    field(window, "txtZTurns")->setText(QStringLiteral("10"));
-    field(window, "txtZCs")->setText(QStringLiteral("2"));
-    auto* plot = window->findChild<ImpedancePlot*>(QStringLiteral("plotZ"));
+    const Impedance window = openFromPage(1);
+    window.set("txtZTurns", QStringLiteral("10"));
+    window.set("txtZCs", QStringLiteral("2"));
+    auto* plot = window.find<ImpedancePlot>("plotZ");
     int step = 0;
     QBENCHMARK {
         emit plot->markerMoved(1e6 * (1.0 + (step++ % 50)));
