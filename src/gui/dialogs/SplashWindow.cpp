@@ -27,7 +27,6 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , mainFrame_(new QFrame(this)) {
     setObjectName(QStringLiteral("VorBild"));
-    setWindowTitle(QStringLiteral("Software für Funkamateure"));
     SetTag(this, Text::SplashTitle);
     auto* frame = static_cast<QFrame*>(mainFrame_);
     frame->setObjectName(QStringLiteral("fraMainFrame"));
@@ -48,11 +47,9 @@ SplashWindow::SplashWindow(QWidget* parent)
     SetTag(licence, Text::SplashLicence);
     licence->setWordWrap(true);
 
-    auto* thanks = AddLabel(frame, "Label1", QStringLiteral("Vielen Dank:"));
+    auto* thanks = AddLabel(frame, "Label1", QString());
     SetTag(thanks, Text::SplashThanks);
-    auto* acknowledgement = AddLabel(
-        frame, "lblWarning",
-        QStringLiteral("DL-, OE- und HB9-Funkamateure für Messwerte, Hinweise und Geduld."));
+    auto* acknowledgement = AddLabel(frame, "lblWarning", QString());
     SetTag(acknowledgement, Text::SplashAcknowledgement);
     acknowledgement->setWordWrap(true);
 

@@ -15,7 +15,7 @@
 namespace torvik {
 
 ApplicationFrame::ApplicationFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("Anwendung"), parent) {
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("fraAnwendung"));
     SetTag(this, Text::ApplicationFrameTitle);
 

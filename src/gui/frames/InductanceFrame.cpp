@@ -11,7 +11,7 @@
 namespace torvik {
 
 InductanceFrame::InductanceFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral(" Induktivität aus Windungszahl berechnen "), parent) {
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("fraFerrit1"));
     SetTag(this, Text::InductanceFrameTitle);
 

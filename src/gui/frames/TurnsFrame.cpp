@@ -16,7 +16,7 @@
 namespace torvik {
 
 TurnsFrame::TurnsFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("Windungszahl/Draht berechnen"), parent) {
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame4"));
     SetTag(this, Text::TurnsFrameTitle);
 

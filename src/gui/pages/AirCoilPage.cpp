@@ -34,10 +34,10 @@ QString FromStd(const std::optional<std::string>& text) {
     return QString::fromStdString(text.value_or(std::string()));
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int tag) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+QGroupBox* Frame(QWidget* parent, const char* name, Text caption) {
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QString::fromLatin1(name));
-    SetTag(frame, tag);
+    SetTag(frame, caption);
     return frame;
 }
 
@@ -76,7 +76,7 @@ AirCoilPage::AirCoilPage(Session& session, QWidget* parent)
 }
 
 QWidget* AirCoilPage::buildTurnsFrame() {
-    auto* frame = Frame(this, "Frame1", " Windungszahl berechnen (Zylinderspule) ", 304);
+    auto* frame = Frame(this, "Frame1", Text::AirCoilTurnsTitle);
     wantedInductance_ = NumericField(frame, "txtLuftInduk");
     inductanceUnit_ = ChoiceList(
         frame, "ComboLuft",
@@ -119,7 +119,7 @@ QWidget* AirCoilPage::buildTurnsFrame() {
 }
 
 QWidget* AirCoilPage::buildInductanceFrame() {
-    auto* frame = Frame(this, "Frame2", " Induktivität berechnen (Zylinderspule) ", 303);
+    auto* frame = Frame(this, "Frame2", Text::AirCoilInductanceTitle);
     coilTurns_ = NumericField(frame, "Text1");
     coilDiameter_ = NumericField(frame, "Text2");
     coilLength_ = NumericField(frame, "Text3");
@@ -144,7 +144,7 @@ QWidget* AirCoilPage::buildInductanceFrame() {
 }
 
 QWidget* AirCoilPage::buildStraightWireFrame() {
-    auto* frame = Frame(this, "Frame3", " Induktivität eines geraden Leiters ", 307);
+    auto* frame = Frame(this, "Frame3", Text::StraightWireTitle);
     wireDiameter_ = NumericField(frame, "Text4");
     wireGauge_ = ChoiceList(frame, "ComboLeiter", GaugeList(), GaugeIndex(21));
     wireGaugeMark_ = NamedLabel(frame, "Label111", QStringLiteral("#"));

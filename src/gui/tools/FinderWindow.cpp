@@ -154,8 +154,8 @@ QGroupBox* FinderWindow::buildRequirement() {
     rise_->setText(QStringLiteral("40"));
     current_ = NumericField(inductorFields_, "txtFDc");
     purpose_ = ChoiceList(inductorFields_, "cboFPurpose",
-                          {QStringLiteral("Schwingkreis oder Filter"), QStringLiteral("Leistung"),
-                           QStringLiteral("Speicherdrossel mit Gleichstrom")},
+                          {BuildCaption(Text::FinderTunedCircuit), BuildCaption(Text::FinderPower),
+                           BuildCaption(Text::FinderStorageChoke)},
                           0);
     auto* inductor = new QGridLayout(inductorFields_);
     inductor->setContentsMargins(0, 0, 0, 0);

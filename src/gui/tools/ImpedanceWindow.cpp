@@ -56,10 +56,10 @@ void AddResult(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* 
     }
 }
 
-QGroupBox* Group(QWidget* parent, const char* name, const QString& caption, int tag) {
-    auto* box = new QGroupBox(caption, parent);
+QGroupBox* Group(QWidget* parent, const char* name, Text caption) {
+    auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromUtf8(name));
-    SetTag(box, tag);
+    SetTag(box, caption);
     return box;
 }
 
@@ -161,7 +161,7 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
 }
 
 QGroupBox* ImpedanceWindow::buildCore() {
-    auto* box = Group(this, "fraZCore", QStringLiteral("Kern"), 10005);
+    auto* box = Group(this, "fraZCore", Text::ImpedanceCore);
     family_ = ChoiceList(box, "cboZFamily", {}, -1);
     size_ = ChoiceList(box, "cboZSize", {}, -1);
     outer_ = NumericField(box, "txtZDa");
@@ -190,7 +190,7 @@ QGroupBox* ImpedanceWindow::buildCore() {
 }
 
 QGroupBox* ImpedanceWindow::buildMaterial() {
-    auto* box = Group(this, "fraZMaterial", QStringLiteral("Material"), 10012);
+    auto* box = Group(this, "fraZMaterial", Text::ImpedanceMaterial);
     material_ = ChoiceList(box, "cboZMaterial", {}, -1);
     materialNote_ = NamedLabel(box, "lblZMaterialNote");
     materialNote_->setWordWrap(true);
@@ -214,7 +214,7 @@ QGroupBox* ImpedanceWindow::buildMaterial() {
 }
 
 QGroupBox* ImpedanceWindow::buildWinding() {
-    auto* box = Group(this, "fraZWinding", QStringLiteral("Wicklung"), 10016);
+    auto* box = Group(this, "fraZWinding", Text::ImpedanceWinding);
     turns_ = NumericField(box, "txtZTurns");
     capacitance_ = NumericField(box, "txtZCs");
     resonance_ = NumericField(box, "txtZSrf");
@@ -245,7 +245,7 @@ QGroupBox* ImpedanceWindow::buildWinding() {
 }
 
 QGroupBox* ImpedanceWindow::buildMarker() {
-    auto* box = Group(this, "fraZMarker", QStringLiteral("Werte am Marker"), 10025);
+    auto* box = Group(this, "fraZMarker", Text::ImpedanceMarkerValues);
     resistance_ = ResultLabel(box, "lblZR");
     reactance_ = ResultLabel(box, "lblZX");
     magnitude_ = ResultLabel(box, "lblZAbs");
@@ -275,7 +275,7 @@ QGroupBox* ImpedanceWindow::buildMarker() {
 }
 
 QGroupBox* ImpedanceWindow::buildTolerance() {
-    auto* box = Group(this, "fraZTolerance", QStringLiteral("Toleranz"), 10030);
+    auto* box = Group(this, "fraZTolerance", Text::ImpedanceTolerance);
     inductance_ = ResultLabel(box, "lblZL0");
     lowest_ = ResultLabel(box, "lblZLMin");
     highest_ = ResultLabel(box, "lblZLMax");
@@ -295,7 +295,7 @@ QGroupBox* ImpedanceWindow::buildTolerance() {
 }
 
 QGroupBox* ImpedanceWindow::buildBias() {
-    auto* box = Group(this, "fraZBias", QStringLiteral("Gleichstrom"), 10035);
+    auto* box = Group(this, "fraZBias", Text::ImpedanceDcBias);
     current_ = NumericField(box, "txtZDc");
     force_ = ResultLabel(box, "lblZHOe");
     remaining_ = ResultLabel(box, "lblZBias");
@@ -322,7 +322,7 @@ QGroupBox* ImpedanceWindow::buildBias() {
 
 QGroupBox* ImpedanceWindow::buildCalibration() {
     auto* box =
-        Group(this, "fraZCalibration", QStringLiteral("Kalibrierung mit Probewicklung"), 10042);
+        Group(this, "fraZCalibration", Text::ImpedanceCalibrationFrame);
     calibrationTurns_ = NumericField(box, "txtZCalN");
     calibrationInductance_ = NumericField(box, "txtZCalL");
     calibratedAl_ = ResultLabel(box, "lblZCalAl");
