@@ -321,8 +321,7 @@ QGroupBox* ImpedanceWindow::buildBias() {
 }
 
 QGroupBox* ImpedanceWindow::buildCalibration() {
-    auto* box =
-        Group(this, "fraZCalibration", Text::ImpedanceCalibrationFrame);
+    auto* box = Group(this, "fraZCalibration", Text::ImpedanceCalibrationFrame);
     calibrationTurns_ = NumericField(box, "txtZCalN");
     calibrationInductance_ = NumericField(box, "txtZCalL");
     calibratedAl_ = ResultLabel(box, "lblZCalAl");
