@@ -4,6 +4,7 @@
 // printing a window to a PDF file. Every step that changes what is shown includes the repaint
 // it causes (the events are processed before the clock stops).
 #include "app/MainWindow.h"
+#include "app/ToolWindows.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
 #include "dialogs/WindowExport.h"
@@ -37,21 +38,23 @@
 namespace torvik {
 namespace {
 
-// The tool windows of the Tools menu and the About box, by menu entry and window name.
+// The tool windows of the Tools menu (from their registry) and the About box, by menu entry and
+// window name.
 struct WindowEntry {
     const char* action;
     const char* window;
 };
-constexpr std::array<WindowEntry, 8> kWindows = {{
-    {"mnuToolsAlPerm", "frmAL"},
-    {"mnuToolsAlImpedanz", "frmALZ"},
-    {"mnuToolsSchwingkreis", "frmSchwingkreis"},
-    {"mnuToolsR_Cu", "frmRCu"},
-    {"mnuToolsInchMeter", "frmUmrechnung"},
-    {"mnuToolsImpedance", "frmImpedance"},
-    {"mnuToolsFinder", "frmFinder"},
-    {"mnuHelpInfo", "frmAbout"},
-}};
+const std::vector<WindowEntry>& Windows() {
+    static const std::vector<WindowEntry> windows = [] {
+        std::vector<WindowEntry> all;
+        for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+            all.push_back({entry.menuName, entry.windowName});
+        }
+        all.push_back({"mnuHelpInfo", "frmAbout"});
+        return all;
+    }();
+    return windows;
+}
 
 void SettleEvents() {
     QApplication::processEvents();
@@ -86,7 +89,7 @@ struct Shown {
     }
 
     void openEveryWindow() const {
-        for (const WindowEntry& entry : kWindows) {
+        for (const WindowEntry& entry : Windows()) {
             Action(*window, entry.action)->trigger();
         }
         SettleEvents();
@@ -94,7 +97,7 @@ struct Shown {
 
     void openWindows(std::initializer_list<const char*> names) const {
         for (const char* name : names) {
-            for (const WindowEntry& entry : kWindows) {
+            for (const WindowEntry& entry : Windows()) {
                 if (std::string_view(entry.window) == name) {
                     Action(*window, entry.action)->trigger();
                 }
@@ -214,7 +217,8 @@ void RepaintWindow(benchmark::State& state) {
     shown.openEveryWindow();
     const auto index = static_cast<std::size_t>(state.range(0));
     QWidget* window =
-        index == 0 ? shown.window.get() : Window(*shown.window, kWindows[index - 1].window);
+        index == 0 ? shown.window.get()
+                   : Window(*shown.window, Windows()[static_cast<std::size_t>(index - 1)].window);
     state.SetLabel(window->objectName().toStdString());
     QList<QWidget*> controls{window};
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -227,7 +231,7 @@ void RepaintWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(RepaintWindow)
-    ->DenseRange(0, static_cast<long>(kWindows.size()))
+    ->DenseRange(0, static_cast<long>(ToolWindowRegistry().size()) + 1)
     ->Unit(benchmark::kMillisecond);
 
 // The language pass alone, without the repaint it causes.
@@ -326,7 +330,7 @@ BENCHMARK(FinderSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // A window from its menu entry, built, translated and painted; it is closed again off the clock.
 void OpenWindow(benchmark::State& state) {
-    const WindowEntry& entry = kWindows[static_cast<std::size_t>(state.range(0))];
+    const WindowEntry& entry = Windows()[static_cast<std::size_t>(state.range(0))];
     const auto language = Language(static_cast<int>(state.range(1)));
     state.SetLabel(std::string(entry.window) + " " + std::string(LanguageKey(language)));
     const Shown shown(language);
@@ -340,7 +344,8 @@ void OpenWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenWindow)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(ToolWindowRegistry().size()), 1),
+                   {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // A printer that is a PDF file: the page as the system printer gets it, at its resolution.

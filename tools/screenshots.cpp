@@ -13,6 +13,7 @@
 // The build runs it on a large offscreen screen with two device pixels to the pixel
 // (tools/CMakeLists.txt), so that the pictures are sharp on paper.
 #include "app/MainWindow.h"
+#include "app/ToolWindows.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/SplashWindow.h"
 #include "frames/ApplicationFrame.h"
@@ -20,12 +21,8 @@
 #include "pages/CatalogPage.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
-#include "tools/AlToolWindow.h"
-#include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
-#include "tools/ResonantCircuitWindow.h"
-#include "tools/UnitConversionWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -490,19 +487,10 @@ int main(int argc, char* argv[]) {
                     folder + QStringLiteral("/main-window-%1-tab%2.png").arg(key).arg(tab);
                 window.grab().save(tabFile);
             }
-            for (const auto kind : {torvik::AlToolWindow::Kind::FromTestWinding,
-                                    torvik::AlToolWindow::Kind::FromPermeability}) {
-                torvik::AlToolWindow tool(kind, session);
-                tool.show();
-                QApplication::processEvents();
-                tool.grab().save(folder + QStringLiteral("/%1-%2.png").arg(tool.objectName(), key));
-            }
-            torvik::ResonantCircuitWindow resonance(session);
-            torvik::CopperResistanceWindow copper(session);
-            torvik::UnitConversionWindow conversion(session);
-            for (QWidget* tool :
-                 std::initializer_list<QWidget*>{&resonance, &copper, &conversion}) {
-                tool->show();
+            // Every tool window of the registry as it first opens, so that a window added
+            // there is in the pictures the day it is.
+            for (const torvik::ToolWindowEntry& entry : torvik::ToolWindowRegistry()) {
+                QWidget* tool = window.openToolWindow(entry);
                 QApplication::processEvents();
                 tool->grab().save(folder +
                                   QStringLiteral("/%1-%2.png").arg(tool->objectName(), key));

@@ -1,6 +1,7 @@
 // Absurd input in every window: a 300-digit number (or a tiny one) typed into every field and
 // calculated with Enter. No result may show a row of invented digits, "nan" or "inf", and no
 // message box may come back in a loop.
+#include "app/ToolWindows.h"
 #include "support/GuiFixture.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
@@ -46,19 +47,10 @@ void TestAbsurdInput::everyResultStaysReadable_data() {
 
     const QString huge = QStringLiteral("9").repeated(300);
     const QString tiny = QStringLiteral("0,") + QStringLiteral("0").repeated(300) + '1';
-    const Place places[] = {
-        {1, "", ""},
-        {2, "", ""},
-        {6, "", ""},
-        {7, "", ""},
-        {0, "mnuToolsAlPerm", "frmAL"},
-        {0, "mnuToolsAlImpedanz", "frmALZ"},
-        {0, "mnuToolsSchwingkreis", "frmSchwingkreis"},
-        {0, "mnuToolsR_Cu", "frmRCu"},
-        {0, "mnuToolsInchMeter", "frmUmrechnung"},
-        {0, "mnuToolsImpedance", "frmImpedance"},
-        {0, "mnuToolsFinder", "frmFinder"},
-    };
+    std::vector<Place> places = {{1, "", ""}, {2, "", ""}, {6, "", ""}, {7, "", ""}};
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        places.push_back({0, entry.menuName, entry.windowName});
+    }
     for (const Place& place : places) {
         const QString name = place.tab > 0 ? QStringLiteral("tab %1").arg(place.tab)
                                            : QString::fromUtf8(place.window);

@@ -4,6 +4,7 @@
 // hangs. (Missing manuals, no PDF viewer and no printer are the help and printing tests' cases.)
 #include "app/LanguageSettings.h"
 #include "app/StartUp.h"
+#include "app/ToolWindows.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
@@ -161,10 +162,8 @@ void TestHostile::smallScreen() {
     test::TemporarySettings settings;
     Session session;
     auto window = RunStartUp(session, Quick());
-    for (const char* entry :
-         {"mnuToolsAlPerm", "mnuToolsAlImpedanz", "mnuToolsSchwingkreis", "mnuToolsR_Cu",
-          "mnuToolsInchMeter", "mnuToolsImpedance", "mnuToolsFinder"}) {
-        window->findChild<QAction*>(QString::fromUtf8(entry))->trigger();
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        window->findChild<QAction*>(QString::fromUtf8(entry.menuName))->trigger();
     }
     for (const Language language : test::AllLanguages()) {
         window->chooseLanguage(language);

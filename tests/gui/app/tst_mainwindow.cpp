@@ -1,5 +1,6 @@
 // The main window: tabs and what each shows, catalog selections on every page, and the turns
 // calculation with its re-run after a selection.
+#include "app/ToolWindows.h"
 #include "frames/ApplicationFrame.h"
 #include "pages/CatalogPage.h"
 
@@ -10,11 +11,15 @@
 
 #include <QGroupBox>
 #include <QLocale>
+#include <QMenu>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+
+#include <algorithm>
 
 using namespace torvik;
 
@@ -58,6 +63,7 @@ private slots:
     void airCoilPage();
     void airCoilPageInImperialUnits();
     void ctrlQQuitsFromAToolWindow();
+    void theToolsMenuIsTheRegistry();
     void unitSwitchOnTheUnknownCorePageRecomputes();
 
 private:
@@ -612,6 +618,39 @@ void TestMainWindow::ctrlQQuitsFromAToolWindow() {
     // Through the window system, as a real key press, with a number field focused.
     QTest::keyClick(tool->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!f().window->isVisible());
+}
+
+void TestMainWindow::theToolsMenuIsTheRegistry() {
+    // The menu lists the registry's windows in its order; each entry opens its window once,
+    // brings the same one forward again, and opens a new one after the old was closed.
+    const auto* tools = f().find<QMenu>("mnuTools");
+    QStringList menu;
+    for (const QAction* action : tools->actions()) {
+        menu << action->objectName();
+    }
+    QStringList registry;
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        registry << QString::fromUtf8(entry.menuName);
+    }
+    QCOMPARE(menu, registry);
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        QVERIFY(f().window->toolWindow(entry.windowName, false) == nullptr);
+        QAction* action = f().action(entry.menuName);
+        QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QVERIFY2(!action->text().isEmpty(), entry.menuName);
+        action->trigger();
+        QPointer<QWidget> window = f().window->toolWindow(entry.windowName, false);
+        QVERIFY2(window != nullptr && window->isVisible(), entry.windowName);
+        QCOMPARE(window->objectName(), QString::fromUtf8(entry.windowName));
+        QCOMPARE(window->parentWidget(), f().window.get());
+        const auto loaded = f().session.loadedWindows();
+        QVERIFY(std::find(loaded.begin(), loaded.end(), window.data()) != loaded.end());
+        action->trigger();
+        QCOMPARE(f().window->toolWindow(entry.windowName, false), window.data());
+        window->close();
+        QTRY_VERIFY(window.isNull()); // closing deletes it
+        QVERIFY(f().window->toolWindow(entry.windowName, false) == nullptr);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

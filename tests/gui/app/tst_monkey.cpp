@@ -14,6 +14,7 @@
 //   TORVIK_MONKEY_SEED=<seed> TORVIK_MONKEY_COUNT=<actions> tst_monkey
 // (TORVIK_MONKEY_VERBOSE=1 lists every action with its time)
 // (scripts/monkey.sh SEED COUNT does that on the dev build).
+#include "app/ToolWindows.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/Printing.h"
@@ -165,10 +166,20 @@ bool Usable(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled();
 }
 
-// What the tools menu and the document entries are called.
-const char* const kToolEntries[] = {"mnuToolsAlPerm", "mnuToolsAlImpedanz", "mnuToolsSchwingkreis",
-                                    "mnuToolsR_Cu",   "mnuToolsInchMeter",  "mnuToolsImpedance",
-                                    "mnuToolsFinder", "mnuHelpInfo",        "mnuHelpHilfe"};
+// The entries that open a window: every tool window of the registry, About and help.
+const std::vector<const char*>& ToolEntries() {
+    static const std::vector<const char*> entries = [] {
+        std::vector<const char*> all;
+        for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+            all.push_back(entry.menuName);
+        }
+        all.push_back("mnuHelpInfo");
+        all.push_back("mnuHelpHilfe");
+        return all;
+    }();
+    return entries;
+}
+// What the document entries are called.
 const char* const kDocumentEntries[] = {"mnuCopyResults", "mnuExportPdf", "mnuPrint"};
 
 class FakePrinter : public PrintTarget {
@@ -318,7 +329,7 @@ public:
             break;
         case Kind::Open:
             action.window = fixture_->window->objectName();
-            action.number = pick(static_cast<int>(std::size(kToolEntries)));
+            action.number = pick(static_cast<int>(ToolEntries().size()));
             break;
         case Kind::Escape:
             break;
@@ -508,7 +519,7 @@ private:
             main->chooseImperialUnits(action.number == 1);
             return;
         case Kind::Open:
-            fixture_->action(kToolEntries[action.number])->trigger();
+            fixture_->action(ToolEntries()[static_cast<std::size_t>(action.number)])->trigger();
             return;
         case Kind::Escape:
             if (window != main) {

@@ -2,6 +2,7 @@
 // window and the date, a file that cannot be written is reported and nothing is left behind),
 // and Copy results (the selected core, inputs and results, one item a line, in the language
 // shown), from the main window's menu and a tool window's keys.
+#include "app/ToolWindows.h"
 #include "dialogs/WindowExport.h"
 #include "tools/FinderWindow.h"
 
@@ -112,9 +113,8 @@ void TestWindowExport::pdfKeepsTheTextOfTheWindow() {
 void TestWindowExport::everyWindowsPdfHoldsItsTexts_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("window");
-    for (const char* window : {"frmAL", "frmALZ", "frmSchwingkreis", "frmRCu", "frmUmrechnung",
-                               "frmImpedance", "frmFinder"}) {
-        QTest::newRow(window) << QString() << QString::fromUtf8(window);
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        QTest::newRow(entry.windowName) << QString() << QString::fromUtf8(entry.windowName);
     }
     QTest::newRow("air coils") << QStringLiteral("7") << QString();
 }
@@ -128,18 +128,7 @@ void TestWindowExport::everyWindowsPdfHoldsItsTexts() {
     if (window.isEmpty()) {
         f().window->selectTab(entry.toInt());
     } else {
-        const char* entries[][2] = {{"frmAL", "mnuToolsAlPerm"},
-                                    {"frmALZ", "mnuToolsAlImpedanz"},
-                                    {"frmSchwingkreis", "mnuToolsSchwingkreis"},
-                                    {"frmRCu", "mnuToolsR_Cu"},
-                                    {"frmUmrechnung", "mnuToolsInchMeter"},
-                                    {"frmImpedance", "mnuToolsImpedance"},
-                                    {"frmFinder", "mnuToolsFinder"}};
-        for (const auto& [name, menuEntry] : entries) {
-            if (window == QLatin1String(name)) {
-                f().action(menuEntry)->trigger();
-            }
-        }
+        f().action(FindToolWindow(window.toStdString())->menuName)->trigger();
         area = f().find<QWidget>(window.toUtf8().constData());
     }
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 // Access keys: in every window and every language, the letters after "&" in the menu bar, the
 // tabs and the buttons are different from each other, and so are the entries of each menu.
+#include "app/ToolWindows.h"
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
 #include "support/QuietOffscreen.h"
@@ -62,11 +63,10 @@ void TestMnemonics::everyWindowHasDistinctAccessKeys_data() {
 void TestMnemonics::everyWindowHasDistinctAccessKeys() {
     QFETCH(int, language);
     test::MainWindowFixture f;
-    for (const char* entry :
-         {"mnuToolsAlPerm", "mnuToolsAlImpedanz", "mnuToolsSchwingkreis", "mnuToolsR_Cu",
-          "mnuToolsInchMeter", "mnuToolsImpedance", "mnuToolsFinder", "mnuHelpInfo"}) {
-        f.action(entry)->trigger();
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        f.action(entry.menuName)->trigger();
     }
+    f.action("mnuHelpInfo")->trigger();
     f.window->chooseLanguage(Language(language));
     QStringList clashes;
     for (QWidget* window : f.session.loadedWindows()) {
