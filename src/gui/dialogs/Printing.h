@@ -71,10 +71,10 @@ struct ToolPrintSetup {
     QLabel* heading = nullptr;                  // gets the heading prefix and the window's caption
     bool headingShownOnlyWhilePrinting = false; // frmAL and frmALZ: lblPrint
     bool headingTextKept = false; // frmSchwingkreis: its hint line is put back afterwards
-    std::vector<QWidget*> hiddenButtons;
+    std::vector<QWidget*> hiddenButtons{};
     // Widgets that are dear to draw (plots): they do not take the room the hidden buttons leave
     // for the picture, so that they are not drawn again for it and once more afterwards.
-    std::vector<QWidget*> keptFromGrowing;
+    std::vector<QWidget*> keptFromGrowing{};
 };
 
 // The print button of a tool window: asks whether the printer is ready, prints, puts the window

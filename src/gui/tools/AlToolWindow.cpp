@@ -82,9 +82,10 @@ AlToolWindow::AlToolWindow(Kind kind, Session& session, QWidget* parent)
     } else {
         connect(close, &QPushButton::clicked, this, &QWidget::close);
     }
-    connect(print, &QPushButton::clicked, this, [this, heading, calculate, print, close] {
-        PrintToolWindow(session_, {this, heading, true, false, {calculate, print, close}, {}});
-    });
+    setPrintSetup({.heading = heading,
+                   .headingShownOnlyWhilePrinting = true,
+                   .hiddenButtons = {calculate, print, close}});
+    connect(print, &QPushButton::clicked, this, &ToolWindow::printPicture);
     finishLoading();
 }
 

@@ -87,9 +87,8 @@ CopperResistanceWindow::CopperResistanceWindow(Session& session, QWidget* parent
     connect(calculate, &QPushButton::clicked, this, &CopperResistanceWindow::calculate);
     PressOnEnter(this, calculate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(print, &QPushButton::clicked, this, [this, print, close] {
-        PrintToolWindow(session_, {this, message_, false, false, {print, close}, {}});
-    });
+    setPrintSetup({.heading = message_, .hiddenButtons = {print, close}});
+    connect(print, &QPushButton::clicked, this, &ToolWindow::printPicture);
     finishLoading();
 }
 

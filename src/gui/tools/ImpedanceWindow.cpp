@@ -146,14 +146,11 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     }
 
     connectSignals();
-    connect(print_, &QPushButton::clicked, this, [this, heading] {
-        PrintToolWindow(session_, {this,
-                                   heading,
-                                   true,
-                                   false,
-                                   {exportCsv_, exportPdf_, print_, close_},
-                                   {plot_, biasPlot_}});
-    });
+    setPrintSetup({.heading = heading,
+                   .headingShownOnlyWhilePrinting = true,
+                   .hiddenButtons = {exportCsv_, exportPdf_, print_, close_},
+                   .keptFromGrowing = {plot_, biasPlot_}});
+    connect(print_, &QPushButton::clicked, this, &ToolWindow::printPicture);
     refreshTexts();
     familyChosen();
     resize(sizeHint().expandedTo(QSize(1180, 720)));

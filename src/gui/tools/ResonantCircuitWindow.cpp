@@ -74,9 +74,10 @@ ResonantCircuitWindow::ResonantCircuitWindow(Session& session, QWidget* parent)
         capacitance_->clear();
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(print, &QPushButton::clicked, this, [this, hint, calculate, reset, print, close] {
-        PrintToolWindow(session_, {this, hint, false, true, {calculate, reset, print, close}, {}});
-    });
+    setPrintSetup({.heading = hint,
+                   .headingTextKept = true,
+                   .hiddenButtons = {calculate, reset, print, close}});
+    connect(print, &QPushButton::clicked, this, &ToolWindow::printPicture);
     finishLoading();
 }
 

@@ -22,6 +22,15 @@ ToolWindow::ToolWindow(Session& session, const char* name, Text caption, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+void ToolWindow::setPrintSetup(ToolPrintSetup setup) {
+    printSetup_ = std::move(setup);
+    printSetup_.window = this;
+}
+
+void ToolWindow::printPicture() {
+    PrintToolWindow(session_, printSetup_);
+}
+
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         escapePressed();

@@ -2,6 +2,7 @@
 // pass when it loads and closes (unloads) with its close box or its Exit button.
 #pragma once
 
+#include "dialogs/Printing.h"
 #include "numbers/Checked.h"
 #include "text/TextKeys.h"
 
@@ -20,6 +21,9 @@ class ToolWindow : public QWidget {
 public:
     ToolWindow(Session& session, const char* name, Text caption, QWidget* parent);
 
+    // The print button: a picture of the window, tidied for paper as its setup says.
+    void printPicture();
+
 protected:
     // Esc closes the window, as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,8 +38,13 @@ protected:
     void scrollWhenTooLarge();
     // The common error message for a value the calculation cannot hold.
     void reportFault(Fault fault);
+    // How printPicture tidies the window for paper; the window itself is filled in.
+    void setPrintSetup(ToolPrintSetup setup);
 
     Session& session_;
+
+private:
+    ToolPrintSetup printSetup_;
 };
 
 } // namespace torvik

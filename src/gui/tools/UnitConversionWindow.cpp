@@ -91,9 +91,8 @@ UnitConversionWindow::UnitConversionWindow(Session& session, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(print, &QPushButton::clicked, this, [this, print, close] {
-        PrintToolWindow(session_, {this, message_, false, false, {print, close}, {}});
-    });
+    setPrintSetup({.heading = message_, .hiddenButtons = {print, close}});
+    connect(print, &QPushButton::clicked, this, &ToolWindow::printPicture);
     finishLoading();
 }
 
