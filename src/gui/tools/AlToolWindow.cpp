@@ -1,7 +1,7 @@
 #include "tools/AlToolWindow.h"
 
-#include "dialogs/Printing.h"
 #include "i18n/LanguagePass.h"
+#include "printing/Printing.h"
 #include "session/Session.h"
 #include "tools/CoreFormFrame.h"
 #include "widgets/Widgets.h"

@@ -1,9 +1,9 @@
 #include "tools/CopperResistanceWindow.h"
 
-#include "dialogs/Printing.h"
 #include "formulas/CopperResistance.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/WireGauge.h"
+#include "printing/Printing.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 

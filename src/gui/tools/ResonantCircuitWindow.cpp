@@ -1,8 +1,8 @@
 #include "tools/ResonantCircuitWindow.h"
 
-#include "dialogs/Printing.h"
 #include "formulas/ResonantCircuit.h"
 #include "i18n/LanguagePass.h"
+#include "printing/Printing.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 

@@ -1,9 +1,10 @@
 #include "tools/ToolWindow.h"
 
 #include "dialogs/MessageBox.h"
-#include "dialogs/WindowExport.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/Checked.h"
+#include "printing/DocumentActions.h"
+#include "printing/WindowDocument.h"
 #include "session/Session.h"
 #include "widgets/WindowGeometry.h"
 

@@ -2,8 +2,8 @@
 // pass when it loads and closes (unloads) with its close box or its Exit button.
 #pragma once
 
-#include "dialogs/Printing.h"
 #include "numbers/Checked.h"
+#include "printing/Printing.h"
 #include "text/TextKeys.h"
 
 #include <QWidget>

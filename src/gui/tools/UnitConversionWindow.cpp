@@ -1,11 +1,11 @@
 #include "tools/UnitConversionWindow.h"
 
-#include "dialogs/Printing.h"
 #include "formulas/UnitConversion.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/KeyRules.h"
 #include "numbers/NumberText.h"
 #include "numbers/WireGauge.h"
+#include "printing/Printing.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 #include "widgets/Widgets.h"

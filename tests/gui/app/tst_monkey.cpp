@@ -17,7 +17,7 @@
 #include "app/ToolWindows.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
-#include "dialogs/Printing.h"
+#include "printing/Printing.h"
 
 #include "support/GuiFixture.h"
 #include "support/MessageBoxRecorder.h"

@@ -5,8 +5,8 @@
 // The file dialog adds the suffix itself, so that its question about replacing a file covers the
 // name that is written, and a window may close or be deleted while its dialog is open.
 #include "dialogs/FileSaving.h"
-#include "dialogs/WindowExport.h"
 #include "pages/CatalogPage.h"
+#include "printing/WindowDocument.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
 

@@ -4,10 +4,10 @@
 // frame's tolerance tip.
 #include "tools/ImpedanceWindow.h"
 
-#include "dialogs/Printing.h"
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
+#include "printing/Printing.h"
 #include "tools/BiasPlot.h"
 #include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"

@@ -1,4 +1,4 @@
-#include "dialogs/PrinterQueue.h"
+#include "printing/PrinterQueue.h"
 
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"

@@ -5,7 +5,7 @@
 // the screen, a queue that rejects jobs brings up the printer error, a paused queue keeps the job
 // and the user is told, and a tool window closed during its job closes once the job is over.
 #include "app/MainWindow.h"
-#include "dialogs/Printing.h"
+#include "printing/Printing.h"
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"

@@ -3,7 +3,8 @@
 // and Copy results (the selected core, inputs and results, one item a line, in the language
 // shown), from the main window's menu and a tool window's keys.
 #include "app/ToolWindows.h"
-#include "dialogs/WindowExport.h"
+#include "printing/DocumentActions.h"
+#include "printing/WindowDocument.h"
 #include "tools/FinderWindow.h"
 
 #include "support/GuiFixture.h"

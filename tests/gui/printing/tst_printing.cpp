@@ -1,7 +1,7 @@
 // Printing a picture of the main window and of a tool window, with a printer that the test
 // controls: what the page shows, the question before it, a failing printer, and the window put
 // back afterwards.
-#include "dialogs/Printing.h"
+#include "printing/Printing.h"
 #include "tools/AlToolWindow.h"
 
 #include "support/GuiFixture.h"

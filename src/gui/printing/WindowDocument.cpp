@@ -1,12 +1,6 @@
-#include "dialogs/WindowExport.h"
+#include "printing/WindowDocument.h"
 
-#include "dialogs/CloseDeferral.h"
 #include "dialogs/FileSaving.h"
-#include "dialogs/MessageBox.h"
-#include "dialogs/PrinterQueue.h"
-#include "i18n/LanguagePass.h"
-#include "session/Session.h"
-#include "text/StringTable.h"
 #include "widgets/ResultsText.h"
 
 #include <QAction>
@@ -66,7 +60,8 @@ int ScreenDpi(const QWidget* area) {
     return area->logicalDpiX() > 0 ? area->logicalDpiX() : 96;
 }
 
-// Landscape paper for a window wider than tall.
+} // namespace
+
 QPageLayout::Orientation OrientationFor(const QWidget* area) {
     return area->width() > area->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
@@ -86,8 +81,6 @@ QString SuggestedFileName(const QString& header) {
     return QDir(folder.isEmpty() ? QDir::homePath() : folder)
         .filePath(name.simplified() + QStringLiteral(".pdf"));
 }
-
-} // namespace
 
 QString DocumentHeader(const QWidget* window, const QDateTime& when) {
     const QString title = window->windowTitle().simplified();
@@ -166,70 +159,6 @@ WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header
     });
 }
 
-void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
-    const CloseDeferral deferral(window);
-    const QPointer<QWidget> guardedArea(area);
-    const QString header = DocumentHeader(window, QDateTime::currentDateTime());
-    // The screen's resolution, as for the PDF export: the text keeps the widths it has on screen.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(QStringLiteral("Torvik – ") + window->windowTitle().simplified());
-    printer.setPageOrientation(OrientationFor(area));
-    // On the heap and watched: the window may be deleted while the dialog is open.
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
-    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const int answer = dialog->exec();
-    if (dialog.isNull() || !guardedArea) {
-        return;
-    }
-    delete dialog.data();
-    if (answer != QDialog::Accepted) {
-        return;
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // "Print to file": the printer writes the file itself, so it writes a temporary one that
-        // replaces the chosen file only when whole.
-        const QString path = printer.outputFileName();
-        const WriteOutcome written = PrintToFile(printer, guardedArea, header, path);
-        if (!written.ok) {
-            ReportNotWritten(session, window, path, written.reason);
-        }
-        return;
-    }
-    QPainter painter;
-    PrintOutcome outcome = PrintOutcome::Failed(
-        DisplayText(ComposedText(Text::PrinterRefuses, session.state().language())));
-    if (painter.begin(&printer)) {
-        RenderDocument(painter, guardedArea, header);
-        outcome = FinishPrintJob(painter, printer, session);
-    }
-    if (outcome.kind == PrintOutcome::Kind::Failed) {
-        ShowMessage(session, outcome.error, MessageStyle::Exclamation, window->windowTitle());
-    } else if (outcome.kind == PrintOutcome::Kind::Held) {
-        ShowMessage(session, outcome.notice, MessageStyle::Information, window->windowTitle());
-    }
-}
-
-void ExportWithDialog(Session& session, QWidget* window, QWidget* area) {
-    const CloseDeferral deferral(window);
-    const QPointer<QWidget> guardedArea(area);
-    const QString header = DocumentHeader(window, QDateTime::currentDateTime());
-    const QString path = AskFileToSave(
-        window, CaptionText(Text::ExportPdfTitle, session.state().language()),
-        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), SuggestedFileName(header));
-    if (path.isEmpty() || !guardedArea) {
-        return;
-    }
-    if (const WriteOutcome written = ExportPdf(guardedArea, header, path); !written.ok) {
-        ReportNotWritten(session, window, path, written.reason);
-    }
-}
-
-void CopyResults(const QWidget* window, const QWidget* area) {
-    QApplication::clipboard()->setText(
-        ResultsDocument(area, DocumentHeader(window, QDateTime::currentDateTime())));
-}
-
 QWidget* WindowContent(QWidget* window) {
     if (window->layout() != nullptr && window->layout()->count() == 1) {
         if (auto* scroller = qobject_cast<QScrollArea*>(window->layout()->itemAt(0)->widget());
@@ -238,31 +167,6 @@ QWidget* WindowContent(QWidget* window) {
         }
     }
     return window;
-}
-
-DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentArea area) {
-    const auto make = [window](const char* name, Text row, const QKeySequence& keys) {
-        auto* action = new QAction(window);
-        action->setObjectName(QString::fromUtf8(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        SetTag(action, row);
-        window->addAction(action);
-        return action;
-    };
-    DocumentActions actions;
-    actions.print = make("mnuPrint", Text::MenuPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
-    actions.exportPdf =
-        make("mnuExportPdf", Text::MenuExportPdf, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    actions.copy = make("mnuCopyResults", Text::MenuCopyResults,
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QObject::connect(actions.print, &QAction::triggered, window,
-                     [&session, window, area] { PrintWithDialog(session, window, area()); });
-    QObject::connect(actions.exportPdf, &QAction::triggered, window,
-                     [&session, window, area] { ExportWithDialog(session, window, area()); });
-    QObject::connect(actions.copy, &QAction::triggered, window,
-                     [window, area] { CopyResults(window, area()); });
-    return actions;
 }
 
 } // namespace torvik

@@ -5,7 +5,7 @@
 // painter itself and reads that answer before anything else can overwrite it.
 #pragma once
 
-#include "dialogs/Printing.h"
+#include "printing/PrintOutcome.h"
 
 class QPainter;
 class QPrinter;

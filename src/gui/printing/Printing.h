@@ -5,6 +5,8 @@
 // the other tabs' captions blanked) and afterwards it is put back exactly as it was.
 #pragma once
 
+#include "printing/PrintOutcome.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
@@ -29,20 +31,6 @@ struct PrintPage {
     QImage picture;    // in the screen's device pixels
     QSizeF sizeInches; // as large as the screen shows it: logical pixels over logical DPI
     QString jobName;   // "Torvik – <window title>"
-};
-
-// What became of a page. Held: the printer took the job but cannot print it yet (it is paused),
-// so the page waits in its queue; the user is told, and nothing is retried.
-struct PrintOutcome {
-    enum class Kind { Printed, Held, Failed, Cancelled };
-    Kind kind = Kind::Printed;
-    QString error;  // what went wrong, for Failed
-    QString notice; // why the page waits, for Held
-
-    static PrintOutcome Printed() { return {}; }
-    static PrintOutcome Held(QString notice) { return {Kind::Held, {}, std::move(notice)}; }
-    static PrintOutcome Failed(QString error) { return {Kind::Failed, std::move(error), {}}; }
-    static PrintOutcome Cancelled() { return {Kind::Cancelled, {}, {}}; }
 };
 
 // Where the page goes. The program prints on the system's default printer (or, where there are

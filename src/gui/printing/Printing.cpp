@@ -1,10 +1,10 @@
-#include "dialogs/Printing.h"
+#include "printing/Printing.h"
 
 #include "dialogs/CloseDeferral.h"
 #include "dialogs/MessageBox.h"
-#include "dialogs/PrinterQueue.h"
-#include "dialogs/WindowExport.h"
 #include "i18n/LanguagePass.h"
+#include "printing/PrinterQueue.h"
+#include "printing/WindowDocument.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 
