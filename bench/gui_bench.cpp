@@ -110,13 +110,9 @@ struct Shown {
     // new selection works out again.
     void fillFrames() const {
         window->selectTab(1);
-        window->turnsFrame()->inductanceField()->setText(QStringLiteral("10"));
-        window->turnsFrame()->calculateButton()->click();
-        window->inductanceFrame()->turnsField()->setText(QStringLiteral("12"));
-        window->inductanceFrame()->calculateButton()->click();
-        window->applicationFrame()->frequencyField()->setText(QStringLiteral("7.1"));
-        window->applicationFrame()->voltageField()->setText(QStringLiteral("5"));
-        window->applicationFrame()->calculateButton()->click();
+        window->calculations()->openInductor(QStringLiteral("10"), 1, QStringLiteral("7.1"),
+                                             QStringLiteral("5"));
+        window->calculations()->openChoke(12);
         SettleEvents();
     }
 };

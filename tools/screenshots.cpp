@@ -422,8 +422,8 @@ int main(int argc, char* argv[]) {
         const QString key =
             QString::fromLatin1(torvik::LanguageKey(language).data(),
                                 static_cast<qsizetype>(torvik::LanguageKey(language).size()));
-        window.turnsFrame()->inductanceField()->setText(QStringLiteral("10"));
-        window.turnsFrame()->calculateButton()->click();
+        window.findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("10"));
+        window.findChild<QPushButton*>(QStringLiteral("CommandWdg0"))->click();
         for (int i = 0; i < 5; ++i) {
             QApplication::processEvents();
         }

@@ -25,11 +25,13 @@ Checked<double> Power(double base, double exponent) {
 }
 
 std::optional<std::string> ReactanceOrNothing(double frequencyHz, double inductanceH,
-                                              std::string_view decimalSeparator) {
+                                              std::string_view decimalSeparator,
+                                              ApplicationFigures& figures) {
     const auto reactance = Reactance(frequencyHz, inductanceH);
     if (!reactance) {
         return std::nullopt;
     }
+    figures.reactanceOhm = reactance.value();
     return DescribeReactance(reactance.value(), decimalSeparator);
 }
 
@@ -184,14 +186,16 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
         family != nullptr && family->traits().reactanceGate == ReactanceGate::Turns;
     if (turnsGate) {
         const double f = input.turns == 0 ? 0.0 : frequencyHz;
-        out.reactance = f > 0.0 && input.wantedInductanceH > 0.0
-                            ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
-                            : NotComputable();
+        out.reactance =
+            f > 0.0 && input.wantedInductanceH > 0.0
+                ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator, out.figures)
+                : NotComputable();
     } else {
         // A core without AL has no inductance to speak of.
         const double f = input.shownAl == 0.0 ? 0.0 : frequencyHz;
-        out.reactance = f > 0.0 ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator)
-                                : NotComputable();
+        out.reactance =
+            f > 0.0 ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator, out.figures)
+                    : NotComputable();
     }
     if (!check) {
         return out;
@@ -207,6 +211,7 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
         maxFluxNotComputable = true;
     } else if (const auto maxFlux = MaxFluxGauss(frequencyMHz)) {
         stored.maxFluxGauss = maxFlux.value();
+        out.figures.maxFluxGauss = maxFlux.value();
         out.maxFlux = DescribeFlux(maxFlux.value(), input.maxFluxInMilliTesla, decimalSeparator);
         maxFluxNotComputable = false;
     }
@@ -232,6 +237,8 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     if (maxFluxNotComputable) {
         out.flux = NotComputable();
         out.fluxWarning = false;
+    } else if (flux && *flux > 0.0) {
+        out.figures.fluxGauss = *flux;
     }
 
     // Core loss: from the makers' band coefficients, or for iron powder from its permeability.
@@ -260,10 +267,13 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     }
 
     out.lossDensity = FormatNumber(lossDensity.value(), "###0", decimalSeparator);
+    out.figures.lossDensityMwPerCm3 = lossDensity.value();
     const double totalLoss = lossDensity.value() * size.path.volumeCm3 / 1000.0;
     out.totalLoss = DescribeTotalLoss(totalLoss, decimalSeparator);
+    out.figures.totalLossW = totalLoss;
     const auto rise = TemperatureRise(totalLoss, CoolingSurfaceCm2(size.millimetres));
     if (rise) {
+        out.figures.temperatureRiseC = rise.value();
         out.temperatureWarning = rise.value() >= 50.0;
         out.temperatureRise = FormatNumber(rise.value(), "##0", decimalSeparator);
     }

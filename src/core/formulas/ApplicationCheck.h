@@ -68,6 +68,18 @@ struct StoredFlux {
     double fluxGauss = 0.0;
 };
 
+// The numbers a run worked out; nothing where it worked out none (a value not computable, or a
+// step the family or the material does not have).
+struct ApplicationFigures {
+    std::optional<double> reactanceOhm;
+    std::optional<double> maxFluxGauss;
+    std::optional<double> fluxGauss;
+    std::optional<double> lossDensityMwPerCm3;
+    std::optional<double> totalLossW;
+    std::optional<double> temperatureRiseC;
+    friend bool operator==(const ApplicationFigures&, const ApplicationFigures&) = default;
+};
+
 // What a run writes; an empty optional leaves that label as it is.
 struct ApplicationCheckTexts {
     std::optional<std::string> maxFlux;
@@ -78,6 +90,7 @@ struct ApplicationCheckTexts {
     std::optional<std::string> totalLoss;
     std::optional<std::string> temperatureRise;
     std::optional<bool> temperatureWarning;
+    ApplicationFigures figures;
 };
 
 ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,

@@ -51,16 +51,18 @@ Checked<InductanceFromTurnsTexts> DescribeInductanceFromTurns(std::string_view t
     const double al = alNhPerTurnSquared * 1e-9;
     if (al == 0.0 || turns.value() == 0.0) {
         const std::string none(kNotComputable);
-        return InductanceFromTurnsTexts{none, {}, none};
+        return InductanceFromTurnsTexts{none, {}, none, std::nullopt, std::nullopt};
     }
     const auto inductance = InductanceOfTurns(turns.value(), al);
     if (!inductance) {
         return inductance.fault();
     }
     const InductanceText shown = DescribeInductance(inductance.value(), decimalSeparator);
-    InductanceFromTurnsTexts texts{shown.value, shown.unit, std::nullopt};
+    InductanceFromTurnsTexts texts{shown.value, shown.unit, std::nullopt, inductance.value(),
+                                   std::nullopt};
     if (const auto reactance = Reactance(frequencyHz, inductance.value())) {
         texts.reactance = DescribeReactance(reactance.value(), decimalSeparator);
+        texts.reactanceOhm = reactance.value();
     }
     return texts;
 }

@@ -31,6 +31,9 @@ struct InductanceFromTurnsTexts {
     std::string inductanceUnit; // empty: the unit label keeps what it shows
     // "XXX" when AL or N is 0; nothing when the reactance step faulted (the label keeps its text).
     std::optional<std::string> reactance;
+    // The numbers those texts show; nothing where they show none.
+    std::optional<double> inductanceH;
+    std::optional<double> reactanceOhm;
 };
 
 // What the inductance-from-turns frame shows for its turns field, the AL of the active tab in

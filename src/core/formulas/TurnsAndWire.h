@@ -23,6 +23,7 @@ struct WindingResult {
     std::int32_t turns = 0;
     float maxWireDiameterMm = 0.0F;
     float wireLengthCm = 0.0F; // a whole number of centimetres
+    friend bool operator==(const WindingResult&, const WindingResult&) = default;
 };
 
 // N = √(L/AL) + 0.5 rounded half to even, so any fractional turn count rounds up; the wire

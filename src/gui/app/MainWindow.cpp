@@ -18,6 +18,7 @@
 #include "printing/DocumentActions.h"
 #include "printing/Printing.h"
 #include "printing/WindowDocument.h"
+#include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 #include "text/VersionInfo.h"
@@ -301,7 +302,6 @@ void MainWindow::connectSignals() {
         connect(page, &CatalogPage::selectionShown, calculations_,
                 &WindingCalculations::rerunAfterSelection);
     }
-    OnKeyRelease(turns_->inductanceField(), [this] { turns_->clearResults(); });
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
     connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
@@ -309,33 +309,12 @@ void MainWindow::connectSignals() {
             [this] { unknownCore_->copyAlFrom(alTool(), alzTool()); });
     connect(unknownCore_->dimensionsFromToolButton(), &QPushButton::clicked, this,
             [this] { unknownCore_->copyDimensionsFrom(alTool(), alzTool()); });
+    // The impedance window takes the core and the turns of the current winding.
     for (CatalogPage* page : catalogPages_) {
-        connect(page, &CatalogPage::impedanceRequested, this, [this, page] {
-            CoreHandOver core;
-            core.family = &page->catalogFamily();
-            core.size = page->sizeIndex();
-            if (page->materialIndex() >= 0) {
-                core.material = core.family->material(page->materialIndex()).name;
-            }
-            if (core.size >= 0) {
-                core.millimetres = core.family->dimensions(core.size);
-            }
-            core.turns = turns_->shownTurns();
-            openImpedance(core);
-        });
+        connect(page, &CatalogPage::impedanceRequested, this, &MainWindow::handOverToImpedance);
     }
-    connect(unknownCore_->impedanceButton(), &QPushButton::clicked, this, [this] {
-        CoreHandOver core;
-        core.millimetres = {FieldNumber(unknownCore_->outerDiameterField()).value_or(0.0),
-                            FieldNumber(unknownCore_->innerDiameterField()).value_or(0.0),
-                            FieldNumber(unknownCore_->heightField()).value_or(0.0)};
-        const auto al = FieldNumber(unknownCore_->alField());
-        if (al && *al > 0.0) {
-            core.alNanohenries = *al;
-        }
-        core.turns = turns_->shownTurns();
-        openImpedance(core);
-    });
+    connect(unknownCore_->impedanceButton(), &QPushButton::clicked, this,
+            &MainWindow::handOverToImpedance);
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {
@@ -386,13 +365,8 @@ void MainWindow::selectTab(int tab) {
     if (fluxCheck) {
         application_->enableForWinding(turns_->shownTurns() > 0);
     }
-    if (kind == TabKind::UnknownCore && unknownCore_->alField()->text().isEmpty() &&
-        !state.printing) {
-        inductance_->clearResults();
-        application_->clearReactance();
-        turns_->clearResults();
-    }
     state.activeTab = tab;
+    calculations_->tabSelected();
     if (page != nullptr) {
         page->sizeChosen();
     }
@@ -512,6 +486,24 @@ void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
     BringForward(window);
 }
 
+void MainWindow::handOverToImpedance() {
+    const WindingState& state = session_.currentWinding().state();
+    const CoreInUse& core = state.core;
+    CoreHandOver handOver;
+    handOver.millimetres = core.millimetres;
+    if (core.source == CoreInUse::Source::Catalog) {
+        handOver.family = core.family;
+        handOver.size = core.size;
+        if (core.material >= 0) {
+            handOver.material = core.family->material(core.material).name;
+        }
+    } else if (core.shownAlNanohenries > 0.0) {
+        handOver.alNanohenries = core.shownAlNanohenries;
+    }
+    handOver.turns = state.figures.winding ? state.figures.winding->turns : 0;
+    openImpedance(handOver);
+}
+
 void MainWindow::showOnUnknownCorePage(const QString& al, const QString& outer,
                                        const QString& inner, const QString& height) {
     unknownCore_->takeOver(al, outer, inner, height);
@@ -541,19 +533,11 @@ void MainWindow::openFinderRow(const FinderRow& row, FinderKind kind,
         // An inductor: the wanted inductance, calculated as the turns frame does, and the
         // application check at the requirement's frequency and voltage, so that the main window
         // shows the flux, loss and temperature rise the row showed.
-        turns_->inductanceField()->setText(requirement.inductance);
-        turns_->unitList()->setCurrentIndex(requirement.unitIndex);
-        turns_->calculateButton()->click();
-        application_->frequencyField()->setText(requirement.frequencyMHz);
-        application_->frequencyUnitList()->setCurrentIndex(kFrequencyUnitMHz);
-        application_->voltageField()->setText(requirement.voltage);
-        if (application_->calculateButton()->isEnabled()) {
-            application_->calculateButton()->click();
-        }
+        calculations_->openInductor(requirement.inductance, requirement.unitIndex,
+                                    requirement.frequencyMHz, requirement.voltage);
     } else {
         // A choke: its turns, and the inductance they give.
-        inductance_->turnsField()->setText(QString::number(row.turns));
-        inductance_->calculateButton()->click();
+        calculations_->openChoke(row.turns);
     }
     BringForward(this);
 }

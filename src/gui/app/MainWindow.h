@@ -105,6 +105,8 @@ private:
     AlToolWindow* alzTool();
     // The impedance window, with the core of a page when one is handed over.
     void openImpedance(const std::optional<CoreHandOver>& core);
+    // A page's impedance button: the impedance window with the current core and turns.
+    void handOverToImpedance();
 
     // Language pass hooks: keep what the pass would overwrite and put it back.
     void rememberBeforeLanguagePass();

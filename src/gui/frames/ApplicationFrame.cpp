@@ -2,6 +2,7 @@
 
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
+#include "numbers/UnitLists.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     voltage_ = NumericField(this, "Text8");
     PressOnEnter(frequency_, calculate_);
     PressOnEnter(voltage_, calculate_);
+    connect(calculate_, &QPushButton::clicked, this, &ApplicationFrame::calculateRequested);
     frequencyCaption_ = NamedLabel(this, "Label68", Text::Frequency);
     frequencyCaption_->setBuddy(frequency_);
     voltageCaption_ = NamedLabel(this, "Label69", Text::Voltage);
@@ -36,6 +38,9 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     const QStringList fluxUnits{QStringLiteral("G"), QStringLiteral("mT")};
     maxFluxUnit_ = ChoiceList(this, "Combo3", fluxUnits, 1);
     fluxUnit_ = ChoiceList(this, "Combo4", fluxUnits, 1);
+    connect(maxFluxUnit_, &QComboBox::currentIndexChanged, this,
+            &ApplicationFrame::maxFluxUnitChanged);
+    connect(fluxUnit_, &QComboBox::currentIndexChanged, this, &ApplicationFrame::fluxUnitChanged);
     reactance_ = ResultLabel(this, "Label65");
 
     auto* maxFluxCaption = NamedLabel(this, "Label66", QStringLiteral("Bmax"));
@@ -95,6 +100,36 @@ void ApplicationFrame::showFluxAndLoss(bool shown) {
     for (QWidget* widget : fluxAndLoss_) {
         widget->setVisible(shown);
     }
+}
+
+QString ApplicationFrame::frequencyText() const {
+    return frequency_->text();
+}
+
+int ApplicationFrame::frequencyUnit() const {
+    return frequencyUnit_->currentIndex();
+}
+
+QString ApplicationFrame::voltageText() const {
+    return voltage_->text();
+}
+
+bool ApplicationFrame::canCheck() const {
+    return calculate_->isEnabled();
+}
+
+void ApplicationFrame::setInputs(const QString& frequencyMHz, const QString& voltage) {
+    frequency_->setText(frequencyMHz);
+    frequencyUnit_->setCurrentIndex(kFrequencyUnitMHz);
+    voltage_->setText(voltage);
+}
+
+bool ApplicationFrame::maxFluxInMilliTesla() const {
+    return maxFluxUnit_->currentIndex() == 1;
+}
+
+bool ApplicationFrame::fluxInMilliTesla() const {
+    return fluxUnit_->currentIndex() == 1;
 }
 
 void ApplicationFrame::enableForWinding(bool enabled) {

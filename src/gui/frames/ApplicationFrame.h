@@ -22,12 +22,18 @@ class ApplicationFrame : public QGroupBox {
 public:
     explicit ApplicationFrame(QWidget* parent = nullptr);
 
-    QLineEdit* frequencyField() const { return frequency_; }
-    QComboBox* frequencyUnitList() const { return frequencyUnit_; }
-    QLineEdit* voltageField() const { return voltage_; }
-    QComboBox* maxFluxUnitList() const { return maxFluxUnit_; }
-    QComboBox* fluxUnitList() const { return fluxUnit_; }
-    QPushButton* calculateButton() const { return calculate_; }
+    QString frequencyText() const;
+    // The index of the frequency's unit: "Hz", "KHz", "MHz", "GHz" (-1 for none).
+    int frequencyUnit() const;
+    QString voltageText() const;
+    bool hasInput() const { return !frequencyText().isEmpty(); }
+    // Whether a check can run: the frame is enabled once there is a winding.
+    bool canCheck() const;
+    // Types a frequency in MHz and a voltage.
+    void setInputs(const QString& frequencyMHz, const QString& voltage);
+    // The units chosen beside the two flux values.
+    bool maxFluxInMilliTesla() const;
+    bool fluxInMilliTesla() const;
     // Whether the max-flux result shows "XXX" (the flux is then not shown either).
     bool maxFluxNotComputable() const { return maxFluxNotComputable_; }
 
@@ -43,6 +49,13 @@ public:
     void enableForWinding(bool enabled);
     // Empties the reactance (and the other results) of the frame.
     void clearReactance();
+
+signals:
+    // The "=>" button or Enter in one of the two fields.
+    void calculateRequested();
+    // Another unit beside one of the flux values: the stored value is shown in it.
+    void maxFluxUnitChanged();
+    void fluxUnitChanged();
 
 private:
     QLineEdit* frequency_;

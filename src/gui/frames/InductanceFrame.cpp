@@ -19,6 +19,11 @@ InductanceFrame::InductanceFrame(QWidget* parent)
     calculate_ = NamedButton(this, "CommandL1", QStringLiteral("=>"));
     SetToolTipTag(calculate_, Text::CalculateInductanceTip);
     PressOnEnter(turns_, calculate_);
+    connect(calculate_, &QPushButton::clicked, this, &InductanceFrame::calculateRequested);
+    OnKeyRelease(turns_, [this] {
+        clearResults();
+        emit inputEdited();
+    });
     inductance_ = ResultLabel(this, "Label52");
     inductanceUnit_ = NamedLabel(this, "LabelFerrit1", QStringLiteral("µH"));
     reactance_ = ResultLabel(this, "Label54");
@@ -49,6 +54,14 @@ void InductanceFrame::showResult(const InductanceFromTurnsTexts& texts) {
     if (texts.reactance) {
         reactance_->setText(QString::fromStdString(*texts.reactance));
     }
+}
+
+QString InductanceFrame::turnsText() const {
+    return turns_->text();
+}
+
+void InductanceFrame::setTurns(int turns) {
+    turns_->setText(QString::number(turns));
 }
 
 void InductanceFrame::clearResults() {

@@ -18,11 +18,18 @@ class InductanceFrame : public QGroupBox {
 public:
     explicit InductanceFrame(QWidget* parent = nullptr);
 
-    QLineEdit* turnsField() const { return turns_; }
-    QPushButton* calculateButton() const { return calculate_; }
+    QString turnsText() const;
+    bool hasInput() const { return !turnsText().isEmpty(); }
+    void setTurns(int turns);
     // Empties the inductance and the reactance.
     void clearResults();
     void showResult(const InductanceFromTurnsTexts& texts);
+
+signals:
+    // The "=>" button or Enter in the field.
+    void calculateRequested();
+    // A key was released in the field: its results are gone.
+    void inputEdited();
 
 private:
     QLineEdit* turns_;

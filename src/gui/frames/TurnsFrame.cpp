@@ -27,6 +27,11 @@ TurnsFrame::TurnsFrame(QWidget* parent)
     calculate_ = NamedButton(this, "CommandWdg0", QStringLiteral("=>"));
     SetToolTipTag(calculate_, Text::CalculateTurnsTip);
     PressOnEnter(inductance_, calculate_);
+    connect(calculate_, &QPushButton::clicked, this, &TurnsFrame::calculateRequested);
+    OnKeyRelease(inductance_, [this] {
+        clearResults();
+        emit inputEdited();
+    });
     turns_ = ResultLabel(this, "Label44");
     wireLength_ = ResultLabel(this, "Label46");
     wireLengthUnit_ = NamedLabel(this, "Label47", QStringLiteral("cm"));
@@ -61,6 +66,19 @@ TurnsFrame::TurnsFrame(QWidget* parent)
     layout->setColumnStretch(5, 1);
     maxDiameterUnit_->setMinimumWidth(
         maxDiameterUnit_->fontMetrics().horizontalAdvance(QStringLiteral("AWG")));
+}
+
+bool TurnsFrame::hasInput() const {
+    return !inductance_->text().isEmpty();
+}
+
+void TurnsFrame::setInput(const QString& inductance, int unitIndex) {
+    inductance_->setText(inductance);
+    unit_->setCurrentIndex(unitIndex);
+}
+
+void TurnsFrame::clearInput() {
+    inductance_->clear();
 }
 
 Checked<double> TurnsFrame::wantedInductanceH() const {

@@ -19,9 +19,12 @@ class TurnsFrame : public QGroupBox {
 public:
     explicit TurnsFrame(QWidget* parent = nullptr);
 
-    QLineEdit* inductanceField() const { return inductance_; }
-    QComboBox* unitList() const { return unit_; }
-    QPushButton* calculateButton() const { return calculate_; }
+    // Whether the wanted inductance holds text.
+    bool hasInput() const;
+    // Types a wanted inductance with the index of its unit ("nH", "µH", "mH", "H").
+    void setInput(const QString& inductance, int unitIndex);
+    // Empties the wanted inductance (a value no calculation can hold).
+    void clearInput();
 
     // The wanted inductance in henries: the field times the factor of the unit list (0 with no
     // unit chosen). A number beyond the double range is an Overflow fault.
@@ -39,6 +42,12 @@ public:
     std::int32_t shownTurns() const { return shownTurns_; }
     // Units of the wire length and diameter for the metric or imperial mode.
     void setUnitCaptions(bool imperialUnits);
+
+signals:
+    // The "=>" button or Enter in the field.
+    void calculateRequested();
+    // A key was released in the field: the results it fed are gone.
+    void inputEdited();
 
 private:
     QLineEdit* inductance_;

@@ -12,6 +12,7 @@
 #include "numbers/UnitLists.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
+#include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 
@@ -36,23 +37,101 @@ WindingCalculations::WindingCalculations(Session& session, const Controls& contr
     , inductance_(controls.inductance)
     , application_(controls.application)
     , hint_(controls.hint) {
-    connect(turns_->calculateButton(), &QPushButton::clicked, this,
-            &WindingCalculations::calculateTurns);
-    connect(inductance_->calculateButton(), &QPushButton::clicked, this,
+    connect(turns_, &TurnsFrame::calculateRequested, this, &WindingCalculations::calculateTurns);
+    connect(inductance_, &InductanceFrame::calculateRequested, this,
             &WindingCalculations::calculateInductance);
-    connect(application_->calculateButton(), &QPushButton::clicked, this,
+    connect(application_, &ApplicationFrame::calculateRequested, this,
             &WindingCalculations::checkApplication);
-    OnKeyRelease(inductance_->turnsField(), [this] { inductance_->clearResults(); });
-    connect(application_->maxFluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
-        application_->showMaxFlux(QString::fromStdString(DescribeFlux(
-            session_.state().storedMaxFluxGauss,
-            application_->maxFluxUnitList()->currentIndex() == 1, session_.decimalSeparator())));
+    connect(turns_, &TurnsFrame::inputEdited, this, [this] {
+        figures_.winding.reset();
+        publish();
     });
-    connect(application_->fluxUnitList(), &QComboBox::currentIndexChanged, this, [this] {
-        application_->showFlux(QString::fromStdString(DescribeFlux(
-            session_.state().storedFluxGauss, application_->fluxUnitList()->currentIndex() == 1,
-            session_.decimalSeparator())));
+    connect(inductance_, &InductanceFrame::inputEdited, this, [this] {
+        figures_.inductanceOfTurnsH.reset();
+        figures_.reactanceOfTurnsOhm.reset();
+        publish();
     });
+    connect(unknownCore_, &UnknownCorePage::coreEdited, this, &WindingCalculations::publish);
+    connect(application_, &ApplicationFrame::maxFluxUnitChanged, this, [this] {
+        application_->showMaxFlux(QString::fromStdString(
+            DescribeFlux(session_.state().storedMaxFluxGauss, application_->maxFluxInMilliTesla(),
+                         session_.decimalSeparator())));
+    });
+    connect(application_, &ApplicationFrame::fluxUnitChanged, this, [this] {
+        application_->showFlux(QString::fromStdString(DescribeFlux(session_.state().storedFluxGauss,
+                                                                   application_->fluxInMilliTesla(),
+                                                                   session_.decimalSeparator())));
+    });
+}
+
+CoreInUse WindingCalculations::coreInUse() const {
+    CoreInUse core;
+    if (const CatalogPage* page = activePage()) {
+        core.source = CoreInUse::Source::Catalog;
+        core.family = &page->catalogFamily();
+        core.size = page->sizeIndex();
+        core.material = page->materialIndex();
+        if (core.size >= 0) {
+            core.millimetres = core.family->dimensions(core.size);
+        }
+        core.shownAlNanohenries = page->shownAl();
+    } else if (!airCoilsActive()) {
+        core.source = CoreInUse::Source::Unknown;
+        core.millimetres = unknownCore_->typedMillimetres();
+        core.shownAlNanohenries = unknownCore_->typedAl();
+    }
+    return core;
+}
+
+void WindingCalculations::publish() {
+    WindingState state;
+    state.core = coreInUse();
+    const auto number = [](const QString& text) -> std::optional<double> {
+        const auto value = ParseInput(text.toStdString());
+        return !text.trimmed().isEmpty() && value && std::isfinite(value.value())
+                   ? std::optional(value.value())
+                   : std::nullopt;
+    };
+    if (turns_->hasInput()) {
+        if (const auto wanted = turns_->wantedInductanceH()) {
+            state.inputs.wantedInductanceH = wanted.value();
+        }
+    }
+    state.inputs.turns = number(inductance_->turnsText());
+    if (const auto frequency = number(application_->frequencyText())) {
+        state.inputs.frequencyHz =
+            *frequency * FrequencyListFactorHz(application_->frequencyUnit());
+    }
+    state.inputs.voltage = number(application_->voltageText());
+    state.figures = figures_;
+    session_.currentWinding().set(state);
+}
+
+void WindingCalculations::tabSelected() {
+    if (KindOfTab(session_.state().activeTab, static_cast<int>(pages_.size())) ==
+            TabKind::UnknownCore &&
+        unknownCore_->alField()->text().isEmpty() && !session_.state().printing) {
+        inductance_->clearResults();
+        application_->clearReactance();
+        turns_->clearResults();
+        figures_ = {};
+    }
+    publish();
+}
+
+void WindingCalculations::openInductor(const QString& inductance, int unitIndex,
+                                       const QString& frequencyMHz, const QString& voltage) {
+    turns_->setInput(inductance, unitIndex);
+    calculateTurns();
+    application_->setInputs(frequencyMHz, voltage);
+    if (application_->canCheck()) {
+        checkApplication();
+    }
+}
+
+void WindingCalculations::openChoke(int turns) {
+    inductance_->setTurns(turns);
+    calculateInductance();
 }
 
 CatalogPage* WindingCalculations::activePage() const {
@@ -71,16 +150,19 @@ bool WindingCalculations::airCoilsActive() const {
 void WindingCalculations::rerunAfterSelection() {
     if (!session_.state().printing) {
         inductance_->clearResults();
+        figures_.inductanceOfTurnsH.reset();
+        figures_.reactanceOfTurnsOhm.reset();
     }
-    if (!turns_->inductanceField()->text().isEmpty()) {
+    if (turns_->hasInput()) {
         calculateTurns();
     }
-    if (!application_->frequencyField()->text().isEmpty()) {
+    if (application_->hasInput()) {
         checkApplication();
     }
-    if (!inductance_->turnsField()->text().isEmpty()) {
+    if (inductance_->hasInput()) {
         calculateInductance();
     }
+    publish();
 }
 
 double WindingCalculations::activeShownAl() const {
@@ -94,8 +176,8 @@ double WindingCalculations::activeShownAl() const {
 }
 
 double WindingCalculations::frequencyHz() const {
-    const double factor = FrequencyListFactorHz(application_->frequencyUnitList()->currentIndex());
-    const auto value = ParseInput(application_->frequencyField()->text().toStdString());
+    const double factor = FrequencyListFactorHz(application_->frequencyUnit());
+    const auto value = ParseInput(application_->frequencyText().toStdString());
     // An unreadable frequency leaves the reactance uncomputed rather than showing a wrong one.
     return value ? value.value() * factor : std::numeric_limits<double>::quiet_NaN();
 }
@@ -106,11 +188,17 @@ void WindingCalculations::calculateInductance() {
         return;
     }
     const auto texts =
-        DescribeInductanceFromTurns(inductance_->turnsField()->text().toStdString(),
-                                    activeShownAl(), frequencyHz(), session_.decimalSeparator());
+        DescribeInductanceFromTurns(inductance_->turnsText().toStdString(), activeShownAl(),
+                                    frequencyHz(), session_.decimalSeparator());
     if (texts) {
         inductance_->showResult(texts.value());
+        figures_.inductanceOfTurnsH = texts.value().inductanceH;
+        // A reactance the run could not work out leaves the one shown.
+        if (texts.value().reactance) {
+            figures_.reactanceOfTurnsOhm = texts.value().reactanceOhm;
+        }
     }
+    publish();
 }
 
 void WindingCalculations::checkApplication() {
@@ -126,16 +214,16 @@ void WindingCalculations::checkApplication() {
         input.material = page->materialIndex();
     }
     input.shownAl = activeShownAl();
-    input.frequency = ParseInput(application_->frequencyField()->text().toStdString())
+    input.frequency = ParseInput(application_->frequencyText().toStdString())
                           .valueOr(std::numeric_limits<double>::quiet_NaN());
-    input.frequencyUnit = application_->frequencyUnitList()->currentIndex();
-    const QString voltage = application_->voltageField()->text();
+    input.frequencyUnit = application_->frequencyUnit();
+    const QString voltage = application_->voltageText();
     input.voltage = ParseInput(voltage.isEmpty() ? "0" : voltage.toStdString()).valueOr(0.0);
     input.turns = turns_->shownTurns();
     input.wantedInductanceH = turns_->wantedInductanceH().valueOr(0.0);
     input.maxFluxShownNotComputable = application_->maxFluxNotComputable();
-    input.maxFluxInMilliTesla = application_->maxFluxUnitList()->currentIndex() == 1;
-    input.fluxInMilliTesla = application_->fluxUnitList()->currentIndex() == 1;
+    input.maxFluxInMilliTesla = application_->maxFluxInMilliTesla();
+    input.fluxInMilliTesla = application_->fluxInMilliTesla();
 
     StoredFlux stored{state.storedMaxFluxGauss, state.storedFluxGauss};
     const ApplicationCheckTexts texts =
@@ -143,6 +231,8 @@ void WindingCalculations::checkApplication() {
     state.storedMaxFluxGauss = stored.maxFluxGauss;
     state.storedFluxGauss = stored.fluxGauss;
     application_->showResult(texts);
+    figures_.application = texts.figures;
+    publish();
 }
 
 QString WindingCalculations::turnsRangeTip(double wantedH) const {
@@ -175,6 +265,8 @@ void WindingCalculations::calculateTurns() {
         const double al = page->shownAl();
         if (al == 0.0) {
             turns_->showNotComputable();
+            figures_.winding.reset();
+            publish();
             return;
         }
         input.alHenryPerTurnSquared = al * 1e-9;
@@ -199,6 +291,7 @@ void WindingCalculations::calculateTurns() {
             CheckUnknownCore(values[0], values[1], values[2], values[3]);
         if (!verdict.valid) {
             turns_->showNotComputable();
+            figures_.winding.reset();
             const std::array<bool, 4> empty = {verdict.emptyAl, verdict.emptyOuterDiameter,
                                                verdict.emptyInnerDiameter, verdict.emptyHeight};
             for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -206,6 +299,7 @@ void WindingCalculations::calculateTurns() {
                     fields[i]->clear();
                 }
             }
+            publish();
             return;
         }
         input.alHenryPerTurnSquared = values[0] * 1e-9;
@@ -229,6 +323,7 @@ void WindingCalculations::calculateTurns() {
     const TurnsTexts texts =
         DescribeWinding(result.value(), state.imperialUnits, state.language(), separator);
     turns_->showResult(texts);
+    figures_.winding = result.value();
     turns_->setTurnsRangeTip(turnsRangeTip(input.inductanceH));
     if (texts.enablesApplication) {
         application_->enableForWinding(true);
@@ -236,12 +331,13 @@ void WindingCalculations::calculateTurns() {
     }
     // Every result on the page belongs to the same core; the inductance-from-turns run empties
     // the reminder again.
-    if (!application_->frequencyField()->text().isEmpty()) {
+    if (application_->hasInput()) {
         checkApplication();
     }
-    if (!inductance_->turnsField()->text().isEmpty()) {
+    if (inductance_->hasInput()) {
         calculateInductance();
     }
+    publish();
 }
 
 void WindingCalculations::showCalculationFault(Fault kind) {
@@ -249,7 +345,7 @@ void WindingCalculations::showCalculationFault(Fault kind) {
     ShowMessage(session_, QString::fromStdString(FaultDescription(kind, language)),
                 MessageStyle::Exclamation, ErrorTitle(language));
     if (kind == Fault::Overflow) {
-        turns_->inductanceField()->clear();
+        turns_->clearInput();
     }
 }
 

@@ -2,9 +2,11 @@
 // inductance, inductance from turns, and the application check. Each takes the active tab's core
 // from the model (or the unknown-core page's fields) and its frame's fields, runs the pure
 // calculation and writes the results; after a catalog selection they run again for every field
-// that holds text, so that all results on the page belong to the selected core.
+// that holds text, so that all results on the page belong to the selected core. The core and
+// what the frames hold and show are kept as numbers in the session's current winding.
 #pragma once
 
+#include "formulas/WindingState.h"
 #include "numbers/Checked.h"
 
 #include <QObject>
@@ -45,6 +47,18 @@ public:
     // After a catalog selection: empty the inductance-from-turns results unless printing, then
     // re-run every calculation whose input holds text.
     void rerunAfterSelection();
+    // Another tab is shown: an empty unknown-core page starts without results (unless printing).
+    void tabSelected();
+
+    // An opened row of the core finder: an inductor's wanted inductance (with the index of its
+    // unit) worked out, and the application check at its frequency in MHz and voltage; or a
+    // choke's turns and the inductance they give.
+    void openInductor(const QString& inductance, int unitIndex, const QString& frequencyMHz,
+                      const QString& voltage);
+    void openChoke(int turns);
+
+    // The core of the active tab as the calculations take it.
+    CoreInUse coreInUse() const;
 
 private:
     CatalogPage* activePage() const;
@@ -57,6 +71,8 @@ private:
     // The turns that the maker's AL tolerance may call for, as the turns result's tool tip;
     // empty off the catalog tabs and for a family without a tolerance.
     QString turnsRangeTip(double wantedH) const;
+    // The session's current winding: the core and inputs as they are now, the figures as kept.
+    void publish();
 
     Session& session_;
     std::vector<CatalogPage*> pages_;
@@ -65,6 +81,7 @@ private:
     InductanceFrame* inductance_;
     ApplicationFrame* application_;
     QLabel* hint_;
+    WindingFigures figures_;
 };
 
 } // namespace torvik

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,9 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
     inner_ = NumericField(this, "txtDiUnb");
     height_ = NumericField(this, "txtHunb");
     SetToolTipTag(al_, Text::UnknownAlFieldTip);
+    for (QLineEdit* field : {al_, outer_, inner_, height_}) {
+        connect(field, &QLineEdit::textChanged, this, &UnknownCorePage::coreEdited);
+    }
     alFromTool_ = NamedButton(this, "Command1", Text::CopyAlFromTool);
     dimensionsFromTool_ = NamedButton(this, "Command2", Text::CopyDimensionsFromTool);
     SetToolTipTag(alFromTool_, Text::UnknownAlTip);
@@ -104,6 +108,24 @@ void UnknownCorePage::copyDimensionsFrom(const AlToolWindow* testWinding,
             target->setText(*text);
         }
     }
+}
+
+namespace {
+
+// A field's number, 0 where it holds none or one beyond a double.
+double Typed(const QLineEdit* field) {
+    const double value = FieldNumber(field).value_or(0.0);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+double UnknownCorePage::typedAl() const {
+    return Typed(al_);
+}
+
+CoreDimensions UnknownCorePage::typedMillimetres() const {
+    return {Typed(outer_), Typed(inner_), Typed(height_)};
 }
 
 void UnknownCorePage::takeOver(const QString& al, const QString& outer, const QString& inner,

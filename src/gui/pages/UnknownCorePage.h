@@ -2,6 +2,8 @@
 // take them over from the AL tool windows.
 #pragma once
 
+#include "catalog/CoreModel.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -29,9 +31,16 @@ public:
     // taken from the permeability window. A window that was never opened counts as empty.
     void copyAlFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
     void copyDimensionsFrom(const AlToolWindow* testWinding, const AlToolWindow* permeability);
+    // The AL and dimensions as typed, as numbers (0 where a field holds no usable number).
+    double typedAl() const;
+    CoreDimensions typedMillimetres() const;
     // What the impedance window hands over: each text that is not blank replaces its field.
     void takeOver(const QString& al, const QString& outer, const QString& inner,
                   const QString& height);
+
+signals:
+    // The AL or a dimension changed, typed or taken over.
+    void coreEdited();
 
 private:
     QLineEdit* al_;

@@ -1,5 +1,7 @@
 #include "session/Session.h"
 
+#include "session/CurrentWinding.h"
+
 #include "catalog/CoreCatalog.h"
 #include "catalog/MaterialData.h"
 #include "formulas/CoreFinder.h"
@@ -18,7 +20,8 @@ Session::Session()
     : Session(CoreCatalog::Get()) {}
 
 Session::Session(const CoreCatalog& catalog)
-    : catalog_(catalog) {}
+    : catalog_(catalog)
+    , currentWinding_(std::make_unique<CurrentWinding>()) {}
 
 Session::~Session() = default;
 

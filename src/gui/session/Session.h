@@ -18,6 +18,7 @@ namespace torvik {
 
 class CoreCatalog;
 class CoreFinderIndex;
+class CurrentWinding;
 
 class Session {
 public:
@@ -31,6 +32,9 @@ public:
     const CoreCatalog& catalog() const { return catalog_; }
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
+    // The core and winding of the main window's calculations, as numbers.
+    CurrentWinding& currentWinding() { return *currentWinding_; }
+    const CurrentWinding& currentWinding() const { return *currentWinding_; }
 
     // Called by every window when it loads; the language pass visits them in this order.
     void registerWindow(QWidget* window);
@@ -65,6 +69,7 @@ public:
 private:
     const CoreCatalog& catalog_;
     ProgramState state_;
+    std::unique_ptr<CurrentWinding> currentWinding_;
     std::vector<QPointer<QWidget>> windows_;
     std::function<void()> beforePass_;
     std::function<void()> afterPass_;

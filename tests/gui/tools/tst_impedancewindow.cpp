@@ -102,7 +102,7 @@ void TestImpedanceWindow::everyCatalogPageHandsOverItsCore() {
         CatalogPage* page = f().window->catalogPage(tab);
         f().window->selectTab(tab);
         f().type("Text6", QStringLiteral("10"));
-        f().window->turnsFrame()->calculateButton()->click();
+        f().find<QPushButton>("CommandWdg0")->click();
         const int turns = f().window->turnsFrame()->shownTurns();
         const Impedance window = openFromPage(tab);
         QCOMPARE(window.list("cboZFamily")->currentIndex(), tab - 1);
@@ -560,7 +560,7 @@ void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
     // 5.33 turns, by hand: 4 to 5.
     f().window->selectTab(1);
     f().type("Text6", QStringLiteral("10"));
-    f().window->turnsFrame()->calculateButton()->click();
+    f().find<QPushButton>("CommandWdg0")->click();
     const QString tip = f().find<QLabel>("Label44")->toolTip();
     QCOMPARE(tip, QStringLiteral("Mit der AL-Toleranz von ±20 %: 4 bis 5 Windungen"));
     f().type("Text6", QStringLiteral("1"));
