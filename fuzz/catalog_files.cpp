@@ -9,6 +9,7 @@
 #include "catalog/CatalogSelection.h"
 #include "catalog/FamilyFile.h"
 #include "catalog/MaterialFile.h"
+#include "display/ApplicationTexts.h"
 #include "formulas/ApplicationCheck.h"
 #include "formulas/DcBias.h"
 #include "formulas/Impedance.h"

@@ -1,8 +1,6 @@
 #include "formulas/ApplicationCheck.h"
 
 #include "formulas/CoilFormulas.h"
-#include "formulas/InductanceFromTurns.h"
-#include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"
 
 #include <cmath>
@@ -13,26 +11,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-std::string NotComputable() {
-    return std::string(kNotComputable);
-}
-
 Checked<double> Power(double base, double exponent) {
     if (base < 0.0) {
         return Fault::InvalidOperation;
     }
     return Finite(std::pow(base, exponent));
-}
-
-std::optional<std::string> ReactanceOrNothing(double frequencyHz, double inductanceH,
-                                              std::string_view decimalSeparator,
-                                              ApplicationFigures& figures) {
-    const auto reactance = Reactance(frequencyHz, inductanceH);
-    if (!reactance) {
-        return std::nullopt;
-    }
-    figures.reactanceOhm = reactance.value();
-    return DescribeReactance(reactance.value(), decimalSeparator);
 }
 
 } // namespace
@@ -131,15 +114,6 @@ Checked<double> TemperatureRise(double totalLossW, double coolingSurfaceCm2) {
     return Power(density.value(), 0.833);
 }
 
-std::string DescribeTotalLoss(double watts, std::string_view decimalSeparator) {
-    return FormatNumber(watts, watts >= 0.01 ? "###0.00" : "###0.000#", decimalSeparator);
-}
-
-std::string DescribeFlux(double gauss, bool inMilliTesla, std::string_view decimalSeparator) {
-    return inMilliTesla ? FormatNumber(gauss / 10.0, "####0.0#", decimalSeparator)
-                        : FormatNumber(gauss, "####0", decimalSeparator);
-}
-
 bool MaxFluxApplies(const FluxCheck& check, const CoreMaterial& material, double frequencyMHz) {
     if (!check.materialRange) {
         return frequencyMHz >= check.lowMHz && frequencyMHz <= check.highMHz;
@@ -173,29 +147,41 @@ Checked<double> CoreLossDensity(const CoreFamily& family, int material, double f
     return Fault::InvalidOperation;
 }
 
-ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,
-                                          std::string_view decimalSeparator) {
-    ApplicationCheckTexts out;
+ApplicationFigures ApplicationCheckResult::figures() const {
+    const auto number = [](const CheckOutcome& outcome) {
+        return outcome.kind == CheckOutcome::Kind::Value ? std::optional(outcome.value)
+                                                         : std::nullopt;
+    };
+    ApplicationFigures figures;
+    figures.reactanceOhm = number(reactanceOhm);
+    figures.maxFluxGauss = number(maxFluxGauss);
+    figures.fluxGauss = number(fluxGauss);
+    figures.lossDensityMwPerCm3 = number(lossDensityMwPerCm3);
+    figures.totalLossW = number(totalLossW);
+    figures.temperatureRiseC = number(temperatureRiseC);
+    return figures;
+}
+
+ApplicationCheckResult CheckApplication(const ApplicationCheckInput& input, StoredFlux& stored) {
+    ApplicationCheckResult out;
     const double frequencyHz = input.frequency * FrequencyListFactorHz(input.frequencyUnit);
     const CoreFamily* family = input.family;
     const std::optional<FluxCheck> check =
         family != nullptr ? family->traits().fluxCheck : std::nullopt;
 
-    // The reactance of the wanted inductance, once the core (or the winding) is there.
+    // The reactance of the wanted inductance, once the core (or the winding) is there; a step
+    // that faults leaves the reactance shown as it is.
     const bool turnsGate =
         family != nullptr && family->traits().reactanceGate == ReactanceGate::Turns;
-    if (turnsGate) {
-        const double f = input.turns == 0 ? 0.0 : frequencyHz;
-        out.reactance =
-            f > 0.0 && input.wantedInductanceH > 0.0
-                ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator, out.figures)
-                : NotComputable();
+    // A core without AL has no inductance to speak of.
+    const bool gateOpen =
+        turnsGate ? input.turns != 0 && input.wantedInductanceH > 0.0 : input.shownAl != 0.0;
+    if (gateOpen && frequencyHz > 0.0) {
+        if (const auto reactance = Reactance(frequencyHz, input.wantedInductanceH)) {
+            out.reactanceOhm = CheckOutcome::Of(reactance.value());
+        }
     } else {
-        // A core without AL has no inductance to speak of.
-        const double f = input.shownAl == 0.0 ? 0.0 : frequencyHz;
-        out.reactance =
-            f > 0.0 ? ReactanceOrNothing(f, input.wantedInductanceH, decimalSeparator, out.figures)
-                    : NotComputable();
+        out.reactanceOhm = CheckOutcome::None();
     }
     if (!check) {
         return out;
@@ -207,12 +193,11 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     const bool inRange = MaxFluxApplies(*check, material, frequencyMHz);
     bool maxFluxNotComputable = input.maxFluxShownNotComputable;
     if (!inRange) {
-        out.maxFlux = NotComputable();
+        out.maxFluxGauss = CheckOutcome::None();
         maxFluxNotComputable = true;
     } else if (const auto maxFlux = MaxFluxGauss(frequencyMHz)) {
         stored.maxFluxGauss = maxFlux.value();
-        out.figures.maxFluxGauss = maxFlux.value();
-        out.maxFlux = DescribeFlux(maxFlux.value(), input.maxFluxInMilliTesla, decimalSeparator);
+        out.maxFluxGauss = CheckOutcome::Of(maxFlux.value());
         maxFluxNotComputable = false;
     }
 
@@ -224,24 +209,25 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
                                             size.path.areaCm2, check->formConstant)) {
             flux = b.value();
             stored.fluxGauss = b.value();
-            out.flux = DescribeFlux(b.value(), input.fluxInMilliTesla, decimalSeparator);
+            out.fluxGauss = CheckOutcome::Of(b.value());
         }
     } else {
         flux = 0.0;
         stored.fluxGauss = 0.0;
-        out.flux = NotComputable();
+        out.fluxGauss = CheckOutcome::None();
     }
     if (flux) {
         out.fluxWarning = *flux > stored.maxFluxGauss;
     }
     if (maxFluxNotComputable) {
-        out.flux = NotComputable();
+        out.fluxGauss = CheckOutcome::None();
         out.fluxWarning = false;
-    } else if (flux && *flux > 0.0) {
-        out.figures.fluxGauss = *flux;
     }
 
     // Core loss: from the makers' band coefficients, or for iron powder from its permeability.
+    const auto noLoss = [&out] {
+        out.lossDensityMwPerCm3 = out.totalLossW = out.temperatureRiseC = CheckOutcome::None();
+    };
     switch (material.lossModel) {
     case LossModel::FtGauss:
     case LossModel::FtKilogauss:
@@ -251,13 +237,13 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
         break;
     case LossModel::IronPowder:
         if (stored.fluxGauss <= 0.0) {
-            out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
+            noLoss();
             out.temperatureWarning = false;
             return out;
         }
         break;
     case LossModel::None:
-        out.lossDensity = out.totalLoss = out.temperatureRise = NotComputable();
+        noLoss();
         return out;
     }
     const auto lossDensity =
@@ -265,17 +251,12 @@ ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, St
     if (!lossDensity) {
         return out;
     }
-
-    out.lossDensity = FormatNumber(lossDensity.value(), "###0", decimalSeparator);
-    out.figures.lossDensityMwPerCm3 = lossDensity.value();
+    out.lossDensityMwPerCm3 = CheckOutcome::Of(lossDensity.value());
     const double totalLoss = lossDensity.value() * size.path.volumeCm3 / 1000.0;
-    out.totalLoss = DescribeTotalLoss(totalLoss, decimalSeparator);
-    out.figures.totalLossW = totalLoss;
-    const auto rise = TemperatureRise(totalLoss, CoolingSurfaceCm2(size.millimetres));
-    if (rise) {
-        out.figures.temperatureRiseC = rise.value();
+    out.totalLossW = CheckOutcome::Of(totalLoss);
+    if (const auto rise = TemperatureRise(totalLoss, CoolingSurfaceCm2(size.millimetres))) {
         out.temperatureWarning = rise.value() >= 50.0;
-        out.temperatureRise = FormatNumber(rise.value(), "##0", decimalSeparator);
+        out.temperatureRiseC = CheckOutcome::Of(rise.value());
     }
     return out;
 }

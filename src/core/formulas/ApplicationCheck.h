@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace torvik {
 
@@ -58,8 +56,6 @@ struct ApplicationCheckInput {
     std::int32_t turns = 0;         // the turns result shown (0 when it shows none or "XXX")
     double wantedInductanceH = 0.0; // the wanted inductance of the turns frame
     bool maxFluxShownNotComputable = false; // the max-flux label shows "XXX" before the run
-    bool maxFluxInMilliTesla = true;        // the unit lists beside the two flux values
-    bool fluxInMilliTesla = true;
 };
 
 // The flux values kept between runs, in gauss.
@@ -80,26 +76,30 @@ struct ApplicationFigures {
     friend bool operator==(const ApplicationFigures&, const ApplicationFigures&) = default;
 };
 
-// What a run writes; an empty optional leaves that label as it is.
-struct ApplicationCheckTexts {
-    std::optional<std::string> maxFlux;
-    std::optional<std::string> flux;
-    std::optional<bool> fluxWarning; // drawn in light red when true, black when false
-    std::optional<std::string> reactance;
-    std::optional<std::string> lossDensity;
-    std::optional<std::string> totalLoss;
-    std::optional<std::string> temperatureRise;
-    std::optional<bool> temperatureWarning;
-    ApplicationFigures figures;
+// What a run did to one of the frame's results: left it as it is, found it not computable, or
+// worked out a number.
+struct CheckOutcome {
+    enum class Kind { Kept, NotComputable, Value };
+    Kind kind = Kind::Kept;
+    double value = 0.0;
+    static CheckOutcome Of(double number) { return {Kind::Value, number}; }
+    static CheckOutcome None() { return {Kind::NotComputable, 0.0}; }
 };
 
-ApplicationCheckTexts RunApplicationCheck(const ApplicationCheckInput& input, StoredFlux& stored,
-                                          std::string_view decimalSeparator);
+struct ApplicationCheckResult {
+    CheckOutcome reactanceOhm;
+    CheckOutcome maxFluxGauss;
+    CheckOutcome fluxGauss;
+    std::optional<bool> fluxWarning; // above the largest recommended flux
+    CheckOutcome lossDensityMwPerCm3;
+    CheckOutcome totalLossW;
+    CheckOutcome temperatureRiseC;
+    std::optional<bool> temperatureWarning; // 50 °C or more
+    // The numbers of the run, for the current winding.
+    ApplicationFigures figures() const;
+};
 
-// The total loss in W: two decimals from 0.01 W, three or four below.
-std::string DescribeTotalLoss(double watts, std::string_view decimalSeparator);
-
-// A stored flux value for its label: value/10 with "####0.0#" in mT, the value with "####0" in G.
-std::string DescribeFlux(double gauss, bool inMilliTesla, std::string_view decimalSeparator);
+// One run of the check; the stored flux values are read and updated as the frame keeps them.
+ApplicationCheckResult CheckApplication(const ApplicationCheckInput& input, StoredFlux& stored);
 
 } // namespace torvik

@@ -1,70 +1,28 @@
 #include "formulas/InductanceFromTurns.h"
 
 #include "formulas/CoilFormulas.h"
-#include "numbers/NumberText.h"
 
 namespace torvik {
-
-InductanceText DescribeInductance(double inductanceH, std::string_view decimalSeparator) {
-    constexpr std::string_view mask = "###0.0###";
-    if (inductanceH >= 1.0) {
-        return {FormatNumber(inductanceH, mask, decimalSeparator), "H"};
-    }
-    if (inductanceH > 1e-3) {
-        return {FormatNumber(inductanceH * 1e3, mask, decimalSeparator), "mH"};
-    }
-    if (inductanceH > 1e-6) {
-        return {FormatNumber(inductanceH * 1e6, mask, decimalSeparator), "µH"};
-    }
-    return {FormatNumber(inductanceH * 1e9, mask, decimalSeparator), "nH"};
-}
-
-std::string DescribeReactance(double reactanceOhm, std::string_view decimalSeparator) {
-    constexpr std::string_view mask = "####0.00#";
-    if (reactanceOhm > 1e9) {
-        return FormatNumber(reactanceOhm / 1e9, mask, decimalSeparator) + " G";
-    }
-    if (reactanceOhm > 1e6) {
-        return FormatNumber(reactanceOhm / 1e6, mask, decimalSeparator) + " M";
-    }
-    if (reactanceOhm > 1e3) {
-        return FormatNumber(reactanceOhm / 1e3, mask, decimalSeparator) + " K";
-    }
-    if (reactanceOhm >= 1.0) {
-        return FormatNumber(reactanceOhm, mask, decimalSeparator);
-    }
-    return FormatNumber(reactanceOhm * 1e3, mask, decimalSeparator) + " m";
-}
 
 Checked<double> InductanceOfTurns(double turns, double alHenryPerTurnSquared) {
     return Finite(turns * (alHenryPerTurnSquared * turns));
 }
 
-Checked<InductanceFromTurnsTexts> DescribeInductanceFromTurns(std::string_view turnsText,
-                                                              double alNhPerTurnSquared,
-                                                              double frequencyHz,
-                                                              std::string_view decimalSeparator) {
-    const auto turns = ParseInput(turnsText.empty() ? std::string_view("0") : turnsText);
-    if (!turns) {
-        return turns.fault();
-    }
+Checked<InductanceFromTurnsResult>
+CalculateInductanceFromTurns(double turns, double alNhPerTurnSquared, double frequencyHz) {
     const double al = alNhPerTurnSquared * 1e-9;
-    if (al == 0.0 || turns.value() == 0.0) {
-        const std::string none(kNotComputable);
-        return InductanceFromTurnsTexts{none, {}, none, std::nullopt, std::nullopt};
+    if (al == 0.0 || turns == 0.0) {
+        return InductanceFromTurnsResult{};
     }
-    const auto inductance = InductanceOfTurns(turns.value(), al);
+    const auto inductance = InductanceOfTurns(turns, al);
     if (!inductance) {
         return inductance.fault();
     }
-    const InductanceText shown = DescribeInductance(inductance.value(), decimalSeparator);
-    InductanceFromTurnsTexts texts{shown.value, shown.unit, std::nullopt, inductance.value(),
-                                   std::nullopt};
+    InductanceFromTurnsResult result{true, inductance.value(), std::nullopt};
     if (const auto reactance = Reactance(frequencyHz, inductance.value())) {
-        texts.reactance = DescribeReactance(reactance.value(), decimalSeparator);
-        texts.reactanceOhm = reactance.value();
+        result.reactanceOhm = reactance.value();
     }
-    return texts;
+    return result;
 }
 
 } // namespace torvik

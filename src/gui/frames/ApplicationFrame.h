@@ -2,6 +2,7 @@
 // temperature rise and reactance of the winding found by the turns frame.
 #pragma once
 
+#include "display/ApplicationTexts.h"
 #include "formulas/ApplicationCheck.h"
 
 #include <QGroupBox>

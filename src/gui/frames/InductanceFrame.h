@@ -2,7 +2,7 @@
 // and reactance of that winding on the core of the active tab.
 #pragma once
 
-#include "formulas/InductanceFromTurns.h"
+#include "display/InductanceTexts.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "frames/TurnsFrame.h"
 
-#include "formulas/TurnsDisplay.h"
+#include "display/TurnsDisplay.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"

@@ -2,7 +2,7 @@
 // wire length and largest single-layer wire of the core on the active tab.
 #pragma once
 
-#include "formulas/TurnsDisplay.h"
+#include "display/TurnsDisplay.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,8 @@
 #include "frames/WindingCalculations.h"
 
 #include "dialogs/MessageBox.h"
+#include "display/ApplicationTexts.h"
+#include "display/InductanceTexts.h"
 #include "formulas/ApplicationCheck.h"
 #include "formulas/Calibration.h"
 #include "formulas/InductanceFromTurns.h"
@@ -222,12 +224,12 @@ void WindingCalculations::checkApplication() {
     input.turns = turns_->shownTurns();
     input.wantedInductanceH = turns_->wantedInductanceH().valueOr(0.0);
     input.maxFluxShownNotComputable = application_->maxFluxNotComputable();
-    input.maxFluxInMilliTesla = application_->maxFluxInMilliTesla();
-    input.fluxInMilliTesla = application_->fluxInMilliTesla();
 
     StoredFlux stored{state.storedMaxFluxGauss, state.storedFluxGauss};
-    const ApplicationCheckTexts texts =
-        RunApplicationCheck(input, stored, session_.decimalSeparator());
+    const ApplicationCheckTexts texts = DescribeApplicationCheck(
+        CheckApplication(input, stored),
+        {application_->maxFluxInMilliTesla(), application_->fluxInMilliTesla()},
+        session_.decimalSeparator());
     state.storedMaxFluxGauss = stored.maxFluxGauss;
     state.storedFluxGauss = stored.fluxGauss;
     application_->showResult(texts);

@@ -1,7 +1,7 @@
 #include "tools/FinderModel.h"
 
-#include "formulas/ApplicationCheck.h"
-#include "formulas/TurnsDisplay.h"
+#include "display/ApplicationTexts.h"
+#include "display/TurnsDisplay.h"
 #include "numbers/NumberText.h"
 
 #include <QBrush>

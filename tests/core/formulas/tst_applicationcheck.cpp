@@ -1,4 +1,5 @@
 // The application check: max flux, flux, reactance, core loss and temperature rise.
+#include "display/ApplicationTexts.h"
 #include "formulas/ApplicationCheck.h"
 #include "numbers/NumberText.h"
 
@@ -220,10 +221,7 @@ void TestApplicationCheck::fluxUnits() {
     QCOMPARE(QString::fromStdString(DescribeFlux(56.599, true, ".")), QStringLiteral("5.66"));
     QCOMPARE(QString::fromStdString(DescribeFlux(56.599, false, ".")), QStringLiteral("57"));
     StoredFlux stored;
-    ApplicationCheckInput input = FtFifty(7.1);
-    input.maxFluxInMilliTesla = false;
-    input.fluxInMilliTesla = false;
-    const auto out = RunApplicationCheck(input, stored, ".");
+    const auto out = RunApplicationCheck(FtFifty(7.1), stored, ".", FluxUnits{false, false});
     QCOMPARE(Shown(out.maxFlux), QStringLiteral("57"));
     QCOMPARE(Shown(out.flux), QStringLiteral("24"));
 }

@@ -1,4 +1,5 @@
 // Inductance and reactance of a given number of turns, and their displays.
+#include "display/InductanceTexts.h"
 #include "formulas/InductanceFromTurns.h"
 
 #include "support/CLocale.h"

@@ -1,6 +1,6 @@
 // Turns, wire length and largest single-layer wire for a wanted inductance.
+#include "display/TurnsDisplay.h"
 #include "formulas/TurnsAndWire.h"
-#include "formulas/TurnsDisplay.h"
 #include "numbers/NumberText.h"
 
 #include "support/CLocale.h"

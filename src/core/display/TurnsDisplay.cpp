@@ -1,4 +1,4 @@
-#include "formulas/TurnsDisplay.h"
+#include "display/TurnsDisplay.h"
 
 #include "numbers/ImperialLength.h"
 #include "numbers/NumberText.h"
