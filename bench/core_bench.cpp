@@ -19,6 +19,7 @@
 #include "formulas/UnitConversion.h"
 #include "formulas/WindingStudy.h"
 #include "numbers/NumberText.h"
+#include "text/StringTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +79,8 @@ void TurnsAndWire(benchmark::State& state) {
     input.heightMm = CatalogDimensionForWinding(static_cast<float>(mm.heightMm));
     for (auto _ : state) {
         const auto result = CalculateWinding(input);
-        benchmark::DoNotOptimize(DescribeWinding(result.value(), false, Language::German, kPoint));
+        benchmark::DoNotOptimize(
+            DescribeWinding(result.value(), false, LanguageFromKey("deutsch"), kPoint));
     }
 }
 BENCHMARK(TurnsAndWire);
@@ -154,8 +156,8 @@ void CatalogWalk(benchmark::State& state) {
             for (int size = 0; size < family.sizeCount(); ++size) {
                 benchmark::DoNotOptimize(DescribeSize(family, size, false, kPoint));
                 for (int material = 0; material < family.materialCount(); ++material) {
-                    benchmark::DoNotOptimize(
-                        DescribeMaterial(family, size, material, Language::English, kPoint));
+                    benchmark::DoNotOptimize(DescribeMaterial(family, size, material,
+                                                              LanguageFromKey("englisch"), kPoint));
                     ++pairs;
                 }
             }

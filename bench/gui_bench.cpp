@@ -9,10 +9,12 @@
 #include "frames/ApplicationFrame.h"
 #include "frames/InductanceFrame.h"
 #include "frames/TurnsFrame.h"
+#include "frames/WindingCalculations.h"
 #include "pages/CatalogPage.h"
 #include "printing/Printing.h"
 #include "printing/WindowDocument.h"
 #include "session/Session.h"
+#include "text/StringTable.h"
 #include "tools/FinderWindow.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "catalog/CoreCatalog.h"
 #include "numbers/KeyRules.h"
 #include "numbers/NumberText.h"
-#include "text/Language.h"
+#include "text/StringTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -86,9 +86,9 @@ inline std::string Separator(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? "," : ".";
 }
 
+// Any language of the string table, or an unlisted key (-1).
 inline Language AnyLanguage(FuzzedDataProvider& in) {
-    return in.PickValueInArray({Language::German, Language::English, Language::French,
-                                Language::Italian, Language::Unlisted});
+    return Language(in.ConsumeIntegralInRange<int>(-1, static_cast<int>(Languages().size()) - 1));
 }
 
 // Any double, NaN, infinities and subnormals included.

@@ -75,7 +75,8 @@ void CheckFamily(const FamilyData& data) {
     const CoreFamily family(data);
     const int size = family.defaultSize();
     const int material = family.defaultMaterial();
-    const MaterialTexts texts = DescribeMaterial(family, size, material, Language::English, ",");
+    const MaterialTexts texts =
+        DescribeMaterial(family, size, material, LanguageFromKey("englisch"), ",");
     CheckMasked(texts.al, texts.alWorkingValue, kAlMask, ",", "AL label");
     const SizeTexts sizeTexts = DescribeSize(family, size, false, ",");
     FUZZ_CHECK(ShowsNoNanOrInf(sizeTexts.outerDiameter) &&

@@ -8,6 +8,7 @@
 #include "datafile/DataFile.h"
 #include "text/StringFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -125,10 +126,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto strings = ReadStringFile(text);
     if (strings) {
         int previous = -1;
-        for (const StringEntry& entry : strings.value()) {
+        for (const StringEntry& entry : strings.value().rows) {
             FUZZ_CHECK(entry.number > previous && !entry.text.empty(), "string ", entry.number,
                        " after ", previous);
             previous = entry.number;
+        }
+        // Every row number leaves room for every language's offset, and every language's menu
+        // caption is a row.
+        FUZZ_CHECK(!strings.value().languages.empty(), "a string table without languages");
+        for (const StringKey& key : strings.value().keys) {
+            FUZZ_CHECK(key.number >= 0 && key.number % 10000 < 1000 && !key.key.empty(), "row ",
+                       key.number, " keyed ", key.key);
+        }
+        for (const LanguageInfo& language : strings.value().languages) {
+            FUZZ_CHECK(language.offset % 1000 == 0 && language.offset < 10000, "offset ",
+                       language.offset);
+            FUZZ_CHECK(
+                std::any_of(strings.value().keys.begin(), strings.value().keys.end(),
+                            [&](const StringKey& key) { return key.number == language.menuRow; }),
+                "menu row ", language.menuRow);
         }
     } else {
         FUZZ_CHECK(strings.error().line >= 0 && strings.error().line <= lineCount,

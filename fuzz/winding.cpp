@@ -193,9 +193,9 @@ void CheckInductanceOfTurns(const std::string& turnsText, double al, double freq
     }
 }
 
-void CheckApplication(const ApplicationCheckInput& input, StoredFlux& stored,
-                      const std::string& separator) {
-    const ApplicationCheckTexts out = RunApplicationCheck(input, stored, separator);
+void CheckApplicationRun(const ApplicationCheckInput& input, FluxUnits units, StoredFlux& stored,
+                         const std::string& separator) {
+    const ApplicationCheckTexts out = RunApplicationCheck(input, stored, separator, units);
     FUZZ_CHECK(std::isfinite(stored.maxFluxGauss) && stored.maxFluxGauss >= 0.0 &&
                    std::isfinite(stored.fluxGauss) && stored.fluxGauss >= 0.0,
                "stored flux ", stored.maxFluxGauss, ", ", stored.fluxGauss);
@@ -217,11 +217,11 @@ void CheckApplication(const ApplicationCheckInput& input, StoredFlux& stored,
     // The unit lists show the stored values again: what a run shows is what it stored.
     if (out.maxFlux && *out.maxFlux != kNotComputable) {
         FUZZ_CHECK(*out.maxFlux ==
-                       DescribeFlux(stored.maxFluxGauss, input.maxFluxInMilliTesla, separator),
+                       DescribeFlux(stored.maxFluxGauss, units.maxFluxInMilliTesla, separator),
                    "max flux \"", *out.maxFlux, "\" is not the stored ", stored.maxFluxGauss, " G");
     }
     if (out.flux && *out.flux != kNotComputable) {
-        FUZZ_CHECK(*out.flux == DescribeFlux(stored.fluxGauss, input.fluxInMilliTesla, separator),
+        FUZZ_CHECK(*out.flux == DescribeFlux(stored.fluxGauss, units.fluxInMilliTesla, separator),
                    "flux \"", *out.flux, "\" is not the stored ", stored.fluxGauss, " G");
     }
     if (out.temperatureRise && out.temperatureWarning) {
@@ -320,15 +320,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check.turns = shownTurns;
     check.wantedInductanceH = wantedH.valueOr(0.0);
     check.maxFluxShownNotComputable = in.ConsumeBool();
-    check.maxFluxInMilliTesla = in.ConsumeBool();
-    check.fluxInMilliTesla = in.ConsumeBool();
+    FluxUnits units;
+    units.maxFluxInMilliTesla = in.ConsumeBool();
+    units.fluxInMilliTesla = in.ConsumeBool();
     StoredFlux stored;
-    CheckApplication(check, stored, separator);
+    CheckApplicationRun(check, units, stored, separator);
     // A second run after changing the frequency and voltage, with what the first one stored.
     const auto again = ParseInput(Typed(in));
     check.frequency = again.valueOr(std::numeric_limits<double>::quiet_NaN());
     check.voltage = ParseInput(Typed(in)).valueOr(0.0);
-    CheckApplication(check, stored, separator);
+    CheckApplicationRun(check, units, stored, separator);
 
     // The loss density of the chosen material at any frequency and flux is a loss, not a gain.
     if (page.family != nullptr) {
