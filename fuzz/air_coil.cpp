@@ -6,7 +6,7 @@
 // the unit mode and the separator.
 #include "FuzzSupport.h"
 
-#include "formulas/AirCoil.h"
+#include "display/AirCoil.h"
 #include "formulas/CoilFormulas.h"
 #include "numbers/ImperialLength.h"
 #include "numbers/UnitLists.h"

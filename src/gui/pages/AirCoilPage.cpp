@@ -1,7 +1,7 @@
 #include "pages/AirCoilPage.h"
 
+#include "display/AirCoil.h"
 #include "display/TurnsDisplay.h"
-#include "formulas/AirCoil.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"

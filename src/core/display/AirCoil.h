@@ -1,6 +1,7 @@
-// The air-coil calculations behind the air-coil page: turns, wire length and largest wire of a
+// The air-coil page's results as it shows them: turns, wire length and largest wire of a
 // single-layer solenoid for a wanted inductance; the inductance of a given solenoid; and the
-// inductance of a straight wire, each with its display units.
+// inductance of a straight wire, each in a unit that fits. The numbers come from the coil
+// formulas (formulas/CoilFormulas.h).
 #pragma once
 
 #include <optional>

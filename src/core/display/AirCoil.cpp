@@ -1,4 +1,4 @@
-#include "formulas/AirCoil.h"
+#include "display/AirCoil.h"
 
 #include "formulas/CoilFormulas.h"
 #include "numbers/ImperialLength.h"

@@ -1,5 +1,5 @@
 // Single-layer air coils and the straight wire, with their display units.
-#include "formulas/AirCoil.h"
+#include "display/AirCoil.h"
 
 #include "support/CLocale.h"
 
