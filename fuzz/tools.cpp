@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 
 #include "formulas/AlPermeability.h"
-#include "formulas/CopperResistance.h"
-#include "formulas/ResonantCircuit.h"
+#include "display/CopperTexts.h"
+#include "display/ResonanceTexts.h"
 #include "formulas/UnitConversion.h"
 #include "numbers/WireGauge.h"
 

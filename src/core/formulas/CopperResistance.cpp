@@ -1,8 +1,5 @@
 #include "formulas/CopperResistance.h"
 
-#include "numbers/NumberText.h"
-#include "numbers/WireGauge.h"
-
 namespace torvik {
 
 namespace {
@@ -11,87 +8,23 @@ constexpr double kPi = 3.14159265358979;
 constexpr float kResistivity = 0.0175F;            // Ω·mm²/m at 20 °C
 constexpr float kTemperatureCoefficient = 0.0038F; // per kelvin
 
-Checked<float> ReadSingle(std::string_view text) {
-    const auto value = ParseInput(text);
-    if (!value) {
-        return value.fault();
-    }
-    return ToSingle(value.value());
-}
-
 } // namespace
 
-Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view decimalSeparator) {
-    auto length = ReadSingle(input.length.empty() ? std::string_view("0") : input.length);
-    if (!length) {
-        return length.fault();
+CopperTemperature CopperTemperatureRange(float celsius) {
+    if (celsius < -200.0F) {
+        return CopperTemperature::BelowRange;
     }
-    float lengthM = length.value();
-    if (input.imperialUnits) {
-        lengthM *= input.lengthUnit == 0 ? 0.3048F : 0.9144F;
-    }
+    return celsius > 250.0F ? CopperTemperature::AboveRange : CopperTemperature::Accepted;
+}
 
-    float diameterMm = 0.0F;
-    if (input.imperialUnits) {
-        const auto gauge = DiameterFromAwg(input.gauge);
-        const auto single = gauge ? ToSingle(gauge.value() * 10.0) : Checked<float>(gauge.fault());
-        if (!single) {
-            return single.fault();
-        }
-        diameterMm = single.value();
-    } else {
-        const auto typed =
-            ReadSingle(input.diameterMm.empty() ? std::string_view("0") : input.diameterMm);
-        if (!typed) {
-            return typed.fault();
-        }
-        diameterMm = typed.value();
-    }
-
-    // A lone "-" is a minus zero still being typed.
-    const std::string_view temperatureText = input.temperature.empty()  ? std::string_view("0")
-                                             : input.temperature == "-" ? std::string_view("-0")
-                                                                        : input.temperature;
-    const auto temperature = ReadSingle(temperatureText);
-    if (!temperature) {
-        return temperature.fault();
-    }
-    const float t = temperature.value();
-
-    CopperTexts texts;
-    if (t < -200.0F) {
-        texts.message = "t < -200 °C";
-    } else if (t > 250.0F) {
-        texts.message = "t > 250 °C";
-    }
-    // A negative length (pasted, not typed) has no resistance.
-    if (!(diameterMm > 0.0F) || lengthM < 0.0F || !texts.message.empty()) {
-        texts.resistance = "xxx";
-        return texts;
-    }
-
+Checked<float> CopperResistanceOhm(float lengthM, float diameterMm, float celsius) {
     const auto r20 = ToSingle(static_cast<double>(lengthM) * kResistivity /
                               (kPi / 4.0 * diameterMm * diameterMm));
     if (!r20) {
         return r20.fault();
     }
-    const auto r =
-        ToSingle((1.0 + static_cast<double>(kTemperatureCoefficient) * (t - 20.0)) * r20.value());
-    if (!r) {
-        return r.fault();
-    }
-    const double ohm = r.value();
-    constexpr std::string_view mask = "####0.0###";
-    if (ohm < 0.001) {
-        texts.resistance = FormatNumber(ohm * 1e6, mask, decimalSeparator) + " µ";
-    } else if (ohm < 1.0) {
-        texts.resistance = FormatNumber(ohm * 1000.0, mask, decimalSeparator) + " m";
-    } else if (ohm < 1000.0) {
-        texts.resistance = FormatNumber(ohm, mask, decimalSeparator);
-    } else {
-        texts.resistance = FormatNumber(ohm / 1000.0, mask, decimalSeparator) + " K";
-    }
-    return texts;
+    return ToSingle((1.0 + static_cast<double>(kTemperatureCoefficient) * (celsius - 20.0)) *
+                    r20.value());
 }
 
 } // namespace torvik

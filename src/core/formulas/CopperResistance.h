@@ -4,27 +4,14 @@
 
 #include "numbers/Checked.h"
 
-#include <string>
-#include <string_view>
-
 namespace torvik {
 
-struct CopperInput {
-    std::string length;      // as typed; m, or ft/yd in imperial units
-    int lengthUnit = 0;      // imperial units: 0 "ft", 1 "yd"
-    std::string diameterMm;  // metric units: as typed
-    std::string gauge;       // imperial units: the AWG designation chosen
-    std::string temperature; // °C as typed
-    bool imperialUnits = false;
-};
+// Temperatures from −200 °C to 250 °C are accepted.
+enum class CopperTemperature { Accepted, BelowRange, AboveRange };
+CopperTemperature CopperTemperatureRange(float celsius);
 
-struct CopperTexts {
-    std::string resistance; // the value with its prefix (" µ", " m", " K"), or "xxx"
-    std::string message;    // "t < -200 °C", "t > 250 °C" or empty
-};
-
-// Temperatures from −200 °C to 250 °C are accepted. A fault (a value beyond single precision)
-// leaves the result to the caller.
-Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view decimalSeparator);
+// R in ohms of a wire of the length (m) and diameter (mm) at the temperature, worked in single
+// precision as the window shows it; a fault for a value beyond single precision.
+Checked<float> CopperResistanceOhm(float lengthM, float diameterMm, float celsius);
 
 } // namespace torvik

@@ -1,33 +1,15 @@
-// The resonance condition of an LC circuit, f = 1 / (2π·√(L·C)), solved for whichever of f, L
-// and C is left empty, with the unit that suits the result.
+// The resonance condition of an LC circuit, f = 1 / (2π·√(L·C)), solved for one of f, L and C.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "numbers/Checked.h"
 
 namespace torvik {
 
 enum class ResonanceField { Frequency, Inductance, Capacitance };
 
-struct ResonanceInput {
-    std::string frequency; // the three fields as typed
-    std::string inductance;
-    std::string capacitance;
-    int frequencyUnit = 0;   // "MHz", "KHz", "Hz"
-    int inductanceUnit = 1;  // "nH", "µH", "mH", "H"
-    int capacitanceUnit = 0; // "pF", "nF", "µF"
-};
-
-struct ResonanceResult {
-    ResonanceField field;
-    std::string text; // the value in its new unit
-    int unit;         // the index to select in that field's unit list
-};
-
-// Nothing when fewer than two values are positive, when no field is empty (a field holding "0"
-// is not empty), or when the arithmetic fails.
-std::optional<ResonanceResult> SolveResonance(const ResonanceInput& input,
-                                              std::string_view decimalSeparator);
+// The sought value in Hz, H or F from the other two (the sought one's argument is ignored); a
+// fault when the arithmetic fails (a product of 0, values beyond a double).
+Checked<double> SolveResonanceFor(ResonanceField sought, double frequencyHz, double inductanceH,
+                                  double capacitanceF);
 
 } // namespace torvik

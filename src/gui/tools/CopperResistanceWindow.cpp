@@ -1,6 +1,6 @@
 #include "tools/CopperResistanceWindow.h"
 
-#include "formulas/CopperResistance.h"
+#include "display/CopperTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/WireGauge.h"
 #include "printing/Printing.h"

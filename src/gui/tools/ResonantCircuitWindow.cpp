@@ -1,6 +1,6 @@
 #include "tools/ResonantCircuitWindow.h"
 
-#include "formulas/ResonantCircuit.h"
+#include "display/ResonanceTexts.h"
 #include "i18n/LanguagePass.h"
 #include "printing/Printing.h"
 #include "session/Session.h"

@@ -1,6 +1,6 @@
 // The calculations of the resonant-circuit, copper-resistance and unit-conversion windows.
-#include "formulas/CopperResistance.h"
-#include "formulas/ResonantCircuit.h"
+#include "display/CopperTexts.h"
+#include "display/ResonanceTexts.h"
 #include "formulas/UnitConversion.h"
 
 #include "support/CLocale.h"
