@@ -1,137 +1,40 @@
 #include "formulas/UnitConversion.h"
 
-#include "numbers/NumberText.h"
-#include "numbers/WireGauge.h"
-
-#include <charconv>
-#include <cmath>
-
 namespace torvik {
 
 namespace {
 
-Checked<float> ReadSingle(std::string_view text) {
-    const auto value = ParseInput(text.empty() ? std::string_view("0") : text);
-    if (!value) {
-        return value.fault();
-    }
-    return ToSingle(value.value());
-}
-
-std::string_view TemperatureInput(std::string_view typed) {
-    if (typed.empty()) {
-        return "0";
-    }
-    return typed == "-" ? std::string_view("-0") : typed;
-}
+constexpr double kInchMm = 25.4;
+constexpr double kYardMm = 914.4;
 
 } // namespace
 
-std::string GeneralText(float value, std::string_view decimalSeparator) {
-    if (!std::isfinite(value)) {
-        return "xxx";
-    }
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    if (error != std::errc{}) {
-        return "xxx";
-    }
-    std::string text;
-    for (const char* c = buffer; c != end; ++c) {
-        if (*c == '.') {
-            text += decimalSeparator;
-        } else {
-            text += *c == 'e' ? 'E' : *c;
-        }
-    }
-    return text;
-}
-
-Checked<ConvertedText> ImperialToMetric(std::string_view typed, int unit,
-                                        std::string_view decimalSeparator) {
-    const auto x = ReadSingle(typed);
-    if (!x) {
-        return x.fault();
-    }
-    const double value = x.value();
-    double result = value * 25.4 / 1000.0 * 100.0;
-    std::string resultUnit = "cm";
+double ImperialToMetricValue(double value, int unit) {
     if (unit == 1) {
-        result = value * 25.4 * 12.0 / 1000.0;
-        resultUnit = "m";
-    } else if (unit == 2) {
-        result = value * 25.4 * 12.0 * 3.0 / 1000.0;
-        resultUnit = "m";
+        return value * kInchMm * 12.0 / 1000.0;
     }
-    const auto single = ToSingle(result);
-    if (!single) {
-        return single.fault();
+    if (unit == 2) {
+        return value * kInchMm * 12.0 * 3.0 / 1000.0;
     }
-    return ConvertedText{GeneralText(single.value(), decimalSeparator), resultUnit};
+    return value * kInchMm / 1000.0 * 100.0;
 }
 
-Checked<ConvertedText> MetricToImperial(std::string_view typed, int unit,
-                                        std::string_view decimalSeparator) {
-    const auto x = ReadSingle(typed);
-    if (!x) {
-        return x.fault();
-    }
-    const double value = x.value();
-    double result = value / 25.4;
-    std::string resultUnit = "in";
+double MetricToImperialValue(double value, int unit) {
     if (unit == 1) {
-        result = value * 10.0 / 914.4;
-        resultUnit = "yd";
-    } else if (unit == 2) {
-        result = value * 1000.0 / 914.4;
-        resultUnit = "yd";
+        return value * 10.0 / kYardMm;
     }
-    const auto single = ToSingle(result);
-    if (!single) {
-        return single.fault();
+    if (unit == 2) {
+        return value * 1000.0 / kYardMm;
     }
-    return ConvertedText{FormatNumber(single.value(), "#####0.0##", decimalSeparator), resultUnit};
+    return value / kInchMm;
 }
 
-Checked<GaugeDiameterText> GaugeDiameter(std::string_view designation,
-                                         std::string_view decimalSeparator) {
-    const auto centimetres = DiameterFromAwg(designation);
-    if (!centimetres) {
-        return centimetres.fault();
-    }
-    const auto inches = ToSingle(centimetres.value() / 2.54);
-    if (!inches) {
-        return inches.fault();
-    }
-    const float d = inches.value();
-    return GaugeDiameterText{
-        FormatNumber(static_cast<double>(d) * 25.4, "###0.0###", decimalSeparator),
-        FormatNumber(d, "###0.0#####", decimalSeparator) + " in"};
+double CelsiusToFahrenheitValue(double celsius) {
+    return celsius * 9.0 / 5.0 + 32.0;
 }
 
-Checked<TemperatureText> CelsiusToFahrenheit(std::string_view typed,
-                                             std::string_view decimalSeparator) {
-    const std::string_view input = TemperatureInput(typed);
-    const auto c = ReadSingle(input);
-    if (!c) {
-        return c.fault();
-    }
-    return TemperatureText{std::string(input),
-                           FormatNumber(static_cast<double>(c.value()) * 9.0 / 5.0 + 32.0, "###0.0",
-                                        decimalSeparator)};
-}
-
-Checked<TemperatureText> FahrenheitToCelsius(std::string_view typed,
-                                             std::string_view decimalSeparator) {
-    const std::string_view input = TemperatureInput(typed);
-    const auto f = ReadSingle(input);
-    if (!f) {
-        return f.fault();
-    }
-    return TemperatureText{std::string(input),
-                           FormatNumber((static_cast<double>(f.value()) - 32.0) * 5.0 / 9.0,
-                                        "###0.0", decimalSeparator)};
+double FahrenheitToCelsiusValue(double fahrenheit) {
+    return (fahrenheit - 32.0) * 5.0 / 9.0;
 }
 
 } // namespace torvik

@@ -1,6 +1,6 @@
 #include "tools/UnitConversionWindow.h"
 
-#include "formulas/UnitConversion.h"
+#include "display/ConversionTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/KeyRules.h"
 #include "numbers/NumberText.h"

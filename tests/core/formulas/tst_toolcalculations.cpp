@@ -1,7 +1,7 @@
 // The calculations of the resonant-circuit, copper-resistance and unit-conversion windows.
+#include "display/ConversionTexts.h"
 #include "display/CopperTexts.h"
 #include "display/ResonanceTexts.h"
-#include "formulas/UnitConversion.h"
 
 #include "support/CLocale.h"
 
