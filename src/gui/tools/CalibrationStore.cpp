@@ -35,11 +35,6 @@ IgnoredCalibrations& Ignored() {
 
 } // namespace
 
-QString CalibrationMaterialName(const MaterialChoice& material) {
-    return QString::fromStdString(material.ironPowder() ? "iron-powder " + material.name
-                                                        : material.maker + " " + material.name);
-}
-
 std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations() {
     std::vector<std::pair<CalibrationKey, StoredCalibration>> all;
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));

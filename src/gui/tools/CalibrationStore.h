@@ -23,11 +23,6 @@ struct CalibrationKey {
     QString material;
 };
 
-struct MaterialChoice;
-
-// The material part of a key: "Fair-Rite 43", or "iron-powder 26" for a mix.
-QString CalibrationMaterialName(const MaterialChoice& material);
-
 // A stored AL is read with the limits a calibration is made with (CalibrateFromTestWinding): a
 // value from a damaged or hand-edited file beyond them counts as no calibration, and is reported
 // once a run (TakeIgnoredCalibrationNotice).

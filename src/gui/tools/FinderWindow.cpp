@@ -430,8 +430,9 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
                 for (int m = 0; m < family.materialCount(); ++m) {
                     const int choice =
                         ChoiceForCatalogMaterial(index_.choices(), family, family.material(m).name);
-                    if (choice >= 0 && CalibrationMaterialName(
-                                           index_.choices()[std::size_t(choice)]) == key.material) {
+                    if (choice >= 0 &&
+                        QString::fromStdString(CalibrationMaterialName(
+                            index_.choices()[std::size_t(choice)])) == key.material) {
                         cores.push_back({static_cast<int>(f), s, m, stored.alNanohenries});
                     }
                 }

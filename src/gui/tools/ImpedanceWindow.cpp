@@ -420,8 +420,8 @@ void ImpedanceWindow::refreshTexts() {
         material_->clear();
         for (const MaterialChoice& choice : materials_) {
             const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
-                                                      : QString::fromStdString(choice.maker);
-            material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.name));
+                                                      : QString::fromStdString(choice.key.maker);
+            material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
         }
         material_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
@@ -536,8 +536,8 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
     if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const QString materialName =
-        CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]);
+    const QString materialName = QString::fromStdString(
+        CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]));
     if (const CoreFamily* family = chosenFamily()) {
         return CalibrationKey{QString::fromStdString(family->key()), size_->currentText(),
                               materialName};
@@ -575,7 +575,7 @@ std::optional<int> ImpedanceWindow::catalogMaterial() const {
     if (family == nullptr || choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const std::string& name = materials_[static_cast<std::size_t>(choice)].name;
+    const std::string& name = materials_[static_cast<std::size_t>(choice)].key.name;
     for (int m = 0; m < family->materialCount(); ++m) {
         if (family->material(m).name == name &&
             ChoiceForCatalogMaterial(materials_, *family, name) == choice) {
@@ -596,6 +596,10 @@ std::optional<double> ImpedanceWindow::catalogAl() const {
     }
     const double al = ShownAl(*family, size_->currentIndex(), *material);
     return al > 0.0 ? std::optional(al) : std::nullopt;
+}
+
+const MaterialLibrary& ImpedanceWindow::library() const {
+    return BuiltInMaterials();
 }
 
 double ImpedanceWindow::pathLengthCm() const {

@@ -88,6 +88,8 @@ private:
     std::optional<double> catalogAl() const;
     // The chosen material's place in the chosen family's list, where the family has it.
     std::optional<int> catalogMaterial() const;
+    // The session's material library, where the choices find their data.
+    const MaterialLibrary& library() const;
     // The source and date of the chosen material's data and how far to trust it, for tool tips.
     QString materialDataTip(const MaterialChoice& material) const;
     double pathLengthCm() const;

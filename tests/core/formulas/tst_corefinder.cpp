@@ -327,7 +327,8 @@ void TestCoreFinder::chokesOnFerriteData() {
     }
     QVERIFY(ft240 != nullptr);
     QCOMPARE(ft240->rejection, FinderRejection::None);
-    const MaterialModel model = MaterialModel::FromTable(*BuiltInMaterials().ferrite("43"));
+    const MaterialModel model =
+        MaterialModel::FromTable(*BuiltInMaterials().ferrite({"Fair-Rite", "43"}));
     const auto factor = CoreFactorFromAl(1075.0, model.lowFrequencyPermeability());
     const auto worst = [&](int turns) {
         double lowest = 1e300;
@@ -394,8 +395,10 @@ void TestCoreFinder::fluxLimitOfEveryFamily() {
     const CoreFamily& cores = *CoreCatalog::Get().find(family.toStdString());
     const int m = MaterialIndex(cores, material.toStdString());
     const bool powder = cores.traits().permeabilityData == PermeabilityData::IronPowder;
-    const double saturation =
-        powder ? 0.0 : BuiltInMaterials().saturationGauss(material.toStdString());
+    const double saturation = powder
+                                  ? 0.0
+                                  : BuiltInMaterials().saturationGauss(
+                                        {cores.traits().permeabilityMaker, material.toStdString()});
     const auto limit = LargestRecommendedFluxGauss(cores, m, saturation, frequencyMHz);
     if (limitGauss == 0.0) {
         QVERIFY(!limit.has_value());
@@ -431,9 +434,10 @@ void TestCoreFinder::frequencyVerdict() {
     QFETCH(FrequencyVerdict, verdict);
     const CoreFamily& cores = *CoreCatalog::Get().find(family.toStdString());
     const CoreMaterial& data = cores.material(MaterialIndex(cores, material.toStdString()));
-    const PermeabilityTable* table = cores.traits().permeabilityData == PermeabilityData::Ferrite
-                                         ? BuiltInMaterials().ferrite(data.name)
-                                         : nullptr;
+    const PermeabilityTable* table =
+        cores.traits().permeabilityData == PermeabilityData::Ferrite
+            ? BuiltInMaterials().ferrite({cores.traits().permeabilityMaker, data.name})
+            : nullptr;
     const std::optional<MaterialModel> model =
         table != nullptr ? std::optional(MaterialModel::FromTable(*table)) : std::nullopt;
     QCOMPARE(InductorFrequencyVerdict(data, model ? &*model : nullptr, frequencyMHz), verdict);
