@@ -7,6 +7,7 @@
 #include "catalog/MaterialData.h"
 
 #include <optional>
+#include <string>
 
 namespace torvik {
 
@@ -30,5 +31,26 @@ std::optional<CatalogCorePlace> FindMeasuredCore(const CoreCatalog& catalog,
 // Adds a user's table to the library's user materials unless the verdict says otherwise.
 UserMaterialVerdict AddUserMaterial(MaterialLibrary& library, PermeabilityTable table,
                                     const CoreCatalog& catalog);
+
+// Why a file of the user's materials was left out, or could not be written or deleted. Said to
+// the user with the file, so that the file can be found and mended.
+struct UserMaterialProblem {
+    enum class Kind {
+        Unreadable,  // the system's reason in detail
+        Invalid,     // the reader's words in detail, at line (0: the file as a whole)
+        BuiltInKey,  // key is a maker's table's
+        KeyTaken,    // key is given by the file in detail already
+        UnknownCore, // core is in no catalog
+        NotWritten,  // a copy into the folder failed: the system's reason in detail
+        NotRemoved,  // the file could not be deleted: the system's reason in detail
+    };
+    Kind kind = Kind::Invalid;
+    std::string file; // as the user finds it: the full path
+    int line = 0;
+    std::string detail;
+    MaterialKey key;
+    MeasuredCore core;
+    friend bool operator==(const UserMaterialProblem&, const UserMaterialProblem&) = default;
+};
 
 } // namespace torvik

@@ -5,6 +5,7 @@
 #include "formulas/CoreFinder.h"
 #include "i18n/LanguagePass.h"
 #include "i18n/QtTranslations.h"
+#include "session/MaterialStore.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,7 +19,11 @@ Session::Session()
     : Session(CoreCatalog::Get()) {}
 
 Session::Session(const CoreCatalog& catalog)
-    : catalog_(catalog) {}
+    : Session(catalog, QString()) {}
+
+Session::Session(const CoreCatalog& catalog, QString materialsFolder)
+    : catalog_(catalog)
+    , materialsFolder_(std::move(materialsFolder)) {}
 
 Session::~Session() = default;
 
@@ -79,9 +84,24 @@ void Session::setLanguagePassHooks(std::function<void()> before, std::function<v
     afterPass_ = std::move(after);
 }
 
+MaterialStore& Session::materials() {
+    if (!materials_) {
+        materials_ = std::make_unique<MaterialStore>(catalog_, materialsFolder_.isEmpty()
+                                                                   ? MaterialStore::DefaultFolder()
+                                                                   : materialsFolder_);
+        // Connected before any window: the windows that rebuild on a change find the new index.
+        QObject::connect(materials_.get(), &MaterialStore::changed, materials_.get(), [this] {
+            finderIndex_.reset();
+            finderLibrary_.reset();
+        });
+    }
+    return *materials_;
+}
+
 const CoreFinderIndex& Session::finderIndex() {
     if (!finderIndex_) {
-        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, BuiltInMaterials());
+        finderLibrary_ = materials().snapshot();
+        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, *finderLibrary_);
     }
     return *finderIndex_;
 }

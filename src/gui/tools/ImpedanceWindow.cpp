@@ -2,10 +2,12 @@
 
 #include "catalog/CoreCatalog.h"
 #include "catalog/FamilyFile.h"
+#include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
+#include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
@@ -67,7 +69,7 @@ QGroupBox* Group(QWidget* parent, const char* name, Text caption) {
 
 ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmImpedance", Text::ImpedanceTitle, parent)
-    , materials_(ImpedanceMaterialChoices(session.catalog(), BuiltInMaterials())) {
+    , materials_(ImpedanceMaterialChoices(session.catalog(), session.materials().library())) {
     plot_ = new ImpedancePlot(this);
     cursor_ = NamedLabel(this, "lblZCursor");
     cursor_->setMinimumWidth(cursor_->fontMetrics().averageCharWidth() * 70);
@@ -155,6 +157,7 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     familyChosen();
     resize(sizeHint().expandedTo(QSize(1180, 720)));
     finishLoading();
+    SayMaterialProblems(session_, this);
 }
 
 QGroupBox* ImpedanceWindow::buildCore() {
@@ -379,6 +382,8 @@ void ImpedanceWindow::connectSignals() {
     connect(exportCsv_, &QPushButton::clicked, this, &ImpedanceWindow::chooseCsvFile);
     connect(exportPdf_, &QPushButton::clicked, this, &ImpedanceWindow::choosePdfFile);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(&session_.materials(), &MaterialStore::changed, this,
+            &ImpedanceWindow::materialsChanged);
 }
 
 void ImpedanceWindow::customEvent(QEvent* event) {
@@ -414,21 +419,36 @@ void ImpedanceWindow::refreshTexts() {
         family_->addItem(text(Text::ImpedanceOwnCore));
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
-    {
-        const QSignalBlocker blockMaterial(material_);
-        const int chosen = material_->currentIndex();
-        material_->clear();
-        for (const MaterialChoice& choice : materials_) {
-            const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
-                                                      : QString::fromStdString(choice.key.maker);
-            material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
-        }
-        material_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    fillMaterialList(material_->currentIndex());
     plot_->setTexts({text(Text::ImpedanceFrequencyAxis), text(Text::ImpedanceImpedanceAxis),
                      QStringLiteral("|Z|"), QStringLiteral("R"), text(Text::ImpedanceInductive),
                      text(Text::ImpedanceCapacitive)});
     biasPlot_->setTexts(text(Text::ImpedanceCurrentAxis), text(Text::ImpedanceInductanceAxis));
+}
+
+void ImpedanceWindow::fillMaterialList(int chosen) {
+    const QSignalBlocker blockMaterial(material_);
+    material_->clear();
+    for (const MaterialChoice& choice : materials_) {
+        const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
+                                                  : QString::fromStdString(choice.key.maker);
+        material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
+    }
+    material_->setCurrentIndex(chosen >= 0 && chosen < material_->count() ? chosen : 0);
+}
+
+void ImpedanceWindow::materialsChanged() {
+    const int chosen = material_->currentIndex();
+    const std::optional<MaterialKey> key =
+        chosen >= 0 && chosen < static_cast<int>(materials_.size())
+            ? std::optional(materials_[static_cast<std::size_t>(chosen)].key)
+            : std::nullopt;
+    materials_ = ImpedanceMaterialChoices(session_.catalog(), library());
+    // A material that is gone gives way to the first of the list, as at the start.
+    fillMaterialList(key ? ChoiceForKey(materials_, *key) : -1);
+    loadCalibration();
+    recalculate();
+    SayMaterialProblems(session_, this);
 }
 
 const CoreFamily* ImpedanceWindow::chosenFamily() const {
@@ -599,7 +619,7 @@ std::optional<double> ImpedanceWindow::catalogAl() const {
 }
 
 const MaterialLibrary& ImpedanceWindow::library() const {
-    return BuiltInMaterials();
+    return session_.materials().library();
 }
 
 double ImpedanceWindow::pathLengthCm() const {

@@ -77,6 +77,10 @@ private:
 
     // The texts that the language pass cannot reach: list entries, plot labels, notes.
     void refreshTexts();
+    // The material list from materials_, in the current language, at the entry `chosen`.
+    void fillMaterialList(int chosen);
+    // The library changed: the list anew, keeping the chosen material where it is still there.
+    void materialsChanged();
     QString text(Text key) const;
     QString number(double value, int digits) const;
 
