@@ -5,6 +5,7 @@
 #include "formulas/CoreFinder.h"
 #include "i18n/LanguagePass.h"
 #include "i18n/QtTranslations.h"
+#include "session/CalibrationStore.h"
 #include "session/MaterialStore.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,13 @@ MaterialStore& Session::materials() {
         });
     }
     return *materials_;
+}
+
+CalibrationStore& Session::calibrations() {
+    if (!calibrations_) {
+        calibrations_ = std::make_unique<CalibrationStore>();
+    }
+    return *calibrations_;
 }
 
 const CoreFinderIndex& Session::finderIndex() {

@@ -1,6 +1,6 @@
 // The user-interface side of the program-wide state: the state itself, the windows loaded so far
-// (in load order, for the language pass), the program's message box, and the material library
-// with the core finder's index over it.
+// (in load order, for the language pass), the program's message box, the material library with
+// the core finder's index over it, and the user's calibrations.
 #pragma once
 
 #include "session/ProgramState.h"
@@ -17,6 +17,7 @@
 
 namespace torvik {
 
+class CalibrationStore;
 class CoreCatalog;
 class CoreFinderIndex;
 struct MaterialLibrary;
@@ -58,6 +59,9 @@ public:
     // material listens to its changed() signal.
     MaterialStore& materials();
 
+    // The user's calibrations, kept in the settings.
+    CalibrationStore& calibrations();
+
     // What the core finder searches, worked out from the catalog and the current materials when
     // it is first asked for and kept until the materials change, so that opening the finder
     // again does not work it out again. Asked for anew by each search: a change replaces it.
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<QWidget> messageBox_;
     QString materialsFolder_;
     std::unique_ptr<MaterialStore> materials_;
+    std::unique_ptr<CalibrationStore> calibrations_;
     // The index keeps the library it was built from.
     std::shared_ptr<const MaterialLibrary> finderLibrary_;
     std::unique_ptr<CoreFinderIndex> finderIndex_;

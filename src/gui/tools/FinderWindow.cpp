@@ -7,11 +7,11 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/UnitLists.h"
 #include "numbers/WireGauge.h"
+#include "session/CalibrationStore.h"
 #include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
-#include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"
 #include "tools/FinderTexts.h"
 #include "widgets/Widgets.h"
@@ -297,6 +297,8 @@ void FinderWindow::connectSignals() {
     connect(stack_, &QSpinBox::valueChanged, this, later);
     connect(inductor_, &QRadioButton::toggled, this, &FinderWindow::kindChosen);
     connect(pause_, &QTimer::timeout, this, &FinderWindow::search);
+    // A calibration made or reset in the impedance window is searched at once.
+    connect(&session_.calibrations(), &CalibrationStore::changed, this, later);
     connect(table_, &QTableView::activated, this,
             [this](const QModelIndex& index) { openRow(index.row()); });
     connect(copy_, &QPushButton::clicked, this,
@@ -424,8 +426,8 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
     }
     const auto& families = session_.catalog().families();
     const auto& choices = session_.finderIndex().choices();
-    const auto all = AllCalibrations();
-    if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
+    const auto all = session_.calibrations().all();
+    if (const QString ignored = CalibrationStore::takeIgnoredNotice(); !ignored.isEmpty()) {
         // Said once the search has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
             ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),
@@ -435,18 +437,18 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
     for (const auto& [key, stored] : all) {
         for (std::size_t f = 0; f < families.size(); ++f) {
             const CoreFamily& family = families[f];
-            if (QString::fromStdString(family.key()) != key.family) {
+            if (family.key() != key.family) {
                 continue;
             }
             for (int s = 0; s < family.sizeCount(); ++s) {
-                if (QString::fromStdString(family.size(s).name) != key.size) {
+                if (family.size(s).name != key.size) {
                     continue;
                 }
                 for (int m = 0; m < family.materialCount(); ++m) {
                     const int choice =
                         ChoiceForCatalogMaterial(choices, family, family.material(m).name);
-                    if (choice >= 0 && QString::fromStdString(CalibrationMaterialName(
-                                           choices[std::size_t(choice)])) == key.material) {
+                    if (choice >= 0 &&
+                        CalibrationMaterialName(choices[std::size_t(choice)]) == key.material) {
                         cores.push_back({static_cast<int>(f), s, m, stored.alNanohenries});
                     }
                 }

@@ -7,6 +7,7 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
+#include "session/CalibrationStore.h"
 #include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
@@ -556,11 +557,10 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
     if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const QString materialName = QString::fromStdString(
-        CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]));
+    const std::string materialName =
+        CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]);
     if (const CoreFamily* family = chosenFamily()) {
-        return CalibrationKey{QString::fromStdString(family->key()), size_->currentText(),
-                              materialName};
+        return CalibrationKey{family->key(), size_->currentText().toStdString(), materialName};
     }
     const auto outer = FieldNumber(outer_);
     const auto inner = FieldNumber(inner_);
@@ -569,18 +569,19 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
         return std::nullopt;
     }
     // A core of no catalog is known by its dimensions, written the same way whatever the locale.
-    return CalibrationKey{QStringLiteral("own"),
+    return CalibrationKey{"own",
                           QStringLiteral("%1 x %2 x %3")
                               .arg(*outer, 0, 'g', 6)
                               .arg(*inner, 0, 'g', 6)
-                              .arg(*height, 0, 'g', 6),
+                              .arg(*height, 0, 'g', 6)
+                              .toStdString(),
                           materialName};
 }
 
 void ImpedanceWindow::loadCalibration() {
     const auto key = calibrationKey();
-    calibration_ = key ? LoadCalibration(*key) : std::nullopt;
-    if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
+    calibration_ = key ? session_.calibrations().find(*key) : std::nullopt;
+    if (const QString ignored = CalibrationStore::takeIgnoredNotice(); !ignored.isEmpty()) {
         // Said after the current change has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
             ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),

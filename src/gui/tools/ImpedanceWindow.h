@@ -6,9 +6,9 @@
 #pragma once
 
 #include "catalog/CoreModel.h"
+#include "formulas/Calibration.h"
 #include "formulas/MaterialChoices.h"
 #include "formulas/WindingStudy.h"
-#include "tools/CalibrationStore.h"
 #include "tools/ToolWindow.h"
 
 #include <optional>

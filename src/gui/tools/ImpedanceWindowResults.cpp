@@ -9,6 +9,7 @@
 #include "formulas/AmateurBands.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
+#include "session/CalibrationStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
@@ -103,7 +104,9 @@ void ImpedanceWindow::recalculate() {
     if (calibration_) {
         calibrationState_->setText(
             text(Text::ImpedanceCalibratedOn)
-                .arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
+                .arg(QLocale().toString(
+                    QDate::fromString(QString::fromStdString(calibration_->date), Qt::ISODate),
+                    QLocale::ShortFormat)));
         calibratedAl_->setText(number(calibration_->alNanohenries, 5));
         const auto c1 = CoreConstantPerMetre(dimensions(), 1);
         const auto mu = c1 ? EffectivePermeability(calibration_->alNanohenries, c1.value())
@@ -285,15 +288,16 @@ void ImpedanceWindow::calibrate() {
                     text(Text::ImpedanceCalibrationTitle));
         return;
     }
-    const StoredCalibration stored{calibration.value().alNanohenries, QDate::currentDate()};
+    const StoredCalibration stored{calibration.value().alNanohenries,
+                                   QDate::currentDate().toString(Qt::ISODate).toStdString()};
     // Kept for the session whatever the settings say; a calibration that will be gone at the
     // next start is said so now, not found missing then.
     calibration_ = stored;
     recalculate();
-    if (!StoreCalibration(*key, stored)) {
+    if (!session_.calibrations().store(*key, stored)) {
         ShowMessage(session_,
                     text(Text::CalibrationNotSaved)
-                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                        .arg(QDir::toNativeSeparators(session_.calibrations().settingsFile())),
                     MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }
@@ -301,10 +305,10 @@ void ImpedanceWindow::calibrate() {
 void ImpedanceWindow::resetCalibration() {
     calibration_.reset();
     recalculate();
-    if (const auto key = calibrationKey(); key && !ResetCalibration(*key)) {
+    if (const auto key = calibrationKey(); key && !session_.calibrations().remove(*key)) {
         ShowMessage(session_,
                     text(Text::CalibrationResetNotSaved)
-                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                        .arg(QDir::toNativeSeparators(session_.calibrations().settingsFile())),
                     MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }
