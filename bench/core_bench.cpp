@@ -170,7 +170,7 @@ BENCHMARK(CatalogWalk)->Unit(benchmark::kMicrosecond);
 // The impedance window's study of 10 turns on an FT240 in 43 from 0.1 to 100 MHz: the 1000-point
 // sweep, the marker, the self-resonance and the tolerance band.
 void ImpedanceStudy(benchmark::State& state) {
-    const PermeabilityTable* table = BuiltInMaterials().ferrite("43");
+    const PermeabilityTable* table = BuiltInMaterials().ferrite({"Fair-Rite", "43"});
     if (table == nullptr) {
         state.SkipWithError("no permeability table for 43");
         return;

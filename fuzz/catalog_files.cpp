@@ -115,6 +115,8 @@ void CheckPermeability(const PermeabilityTable& table) {
     FUZZ_CHECK(!table.maker.empty() && !table.name.empty() &&
                    FinitePositiveNumber(table.initialPermeability),
                "table ", table.name);
+    FUZZ_CHECK(!table.core || (!table.core->family.empty() && !table.core->size.empty()),
+               "a measured core without family or size");
     for (const auto* series : {&table.real, &table.imaginary}) {
         FUZZ_CHECK(series->size() >= 2, "a series of ", series->size(), " rows");
         double previous = 0.0;

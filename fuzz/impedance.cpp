@@ -213,8 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoreCatalog& catalog = CoreCatalog::Get();
     const MaterialChoice& choice =
         Choices()[in.ConsumeIntegralInRange<std::size_t>(0, Choices().size() - 1)];
-    const MaterialModel model = choice.model();
-    FUZZ_CHECK(model.lowHz() > 0.0 && model.lowHz() < model.highHz(), "material ", choice.name,
+    const MaterialModel model = choice.model(BuiltInMaterials());
+    FUZZ_CHECK(model.lowHz() > 0.0 && model.lowHz() < model.highHz(), "material ", choice.key.name,
                " covers ", model.lowHz(), " to ", model.highHz(), " Hz");
 
     WindingStudyInputs inputs;
@@ -249,17 +249,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     inputs.calibratedAlNh = Field(in);
     inputs.dcCurrentA = Field(in);
 
-    const WindingStudy study = StudyWinding(model, choice.biasFit, inputs);
+    const WindingStudy study = StudyWinding(model, choice.biasFit(BuiltInMaterials()), inputs);
     CheckStudy(choice, model, inputs, study);
 
     // The pieces beneath the study, at any frequency of the data.
     const double frequencyHz = std::clamp(
         model.lowHz() * std::pow(model.highHz() / model.lowHz(), in.ConsumeProbability<double>()),
         model.lowHz(), model.highHz());
-    if (choice.table != nullptr) {
-        CheckInterpolation(choice.table->real, frequencyHz);
-        CheckInterpolation(choice.table->imaginary, frequencyHz);
-        CheckInterpolation(choice.table->real, AnyDouble(in));
+    if (const PermeabilityTable* table = choice.table(BuiltInMaterials())) {
+        CheckInterpolation(table->real, frequencyHz);
+        CheckInterpolation(table->imaginary, frequencyHz);
+        CheckInterpolation(table->real, AnyDouble(in));
     }
     const auto mu = model.at(frequencyHz);
     FUZZ_CHECK(mu && std::isfinite(mu->real) && mu->imaginary >= 0.0, "µ at ", frequencyHz, " Hz");
@@ -269,8 +269,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        std::fabs(z.value().phaseDegrees()) <= 180.0,
                    "Z = ", z.value().resistanceOhm, " + j", z.value().reactanceOhm);
     }
-    if (choice.biasFit != nullptr) {
-        const DcBiasFit& fit = *choice.biasFit;
+    if (const DcBiasFit* biasFit = choice.biasFit(BuiltInMaterials())) {
+        const DcBiasFit& fit = *biasFit;
         const auto half = HalfPermeabilityForceOersted(fit);
         FUZZ_CHECK(half && half.value() > 0.0, "mix ", fit.mix, " never falls to 50 %");
         const auto percent = RemainingPermeabilityPercent(fit, half.value());

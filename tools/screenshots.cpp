@@ -385,9 +385,11 @@ int main(int argc, char* argv[]) {
                 previous(type, context, message);
             }
         });
-    // The pictures show the windows at their own sizes, not where a user's settings left them.
+    // The pictures show the windows at their own sizes, not where a user's settings left them,
+    // and the built-in materials only, not the user's own.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("manual")) {

@@ -182,6 +182,7 @@ std::string Traits(const FamilyTraits& t) {
         << "        .alTolerance = AlTolerance{" << Number(t.alTolerance.percent) << ", "
         << Literal(t.alTolerance.source) << "},\n"
         << "        .permeabilityData = " << PermeabilityDataName(t.permeabilityData) << ",\n"
+        << "        .permeabilityMaker = " << Literal(t.permeabilityMaker) << ",\n"
         << "    }";
     return out.str();
 }
@@ -322,8 +323,11 @@ int Materials(const char* output, const char* biasInput, const char* saturationI
             return Fail(inputs[i], table.error());
         }
         const PermeabilityTable& t = table.value();
+        if (t.core) {
+            return Fail(inputs[i], {0, "a maker's table names no core it was measured on"});
+        }
         out << "    library.ferrites.push_back(PermeabilityTable{\n"
-            << "        .key = " << Literal(t.key) << ",\n"
+            << "        .file = " << Literal(t.file) << ",\n"
             << "        .maker = " << Literal(t.maker) << ",\n"
             << "        .name = " << Literal(t.name) << ",\n"
             << "        .initialPermeability = " << Number(t.initialPermeability) << ",\n"
@@ -333,6 +337,7 @@ int Materials(const char* output, const char* biasInput, const char* saturationI
             << "        .dataDate = " << Literal(t.dataDate) << ",\n"
             << "        .real = " << Points(t.real) << ",\n"
             << "        .imaginary = " << Points(t.imaginary) << ",\n"
+            << "        .core = std::nullopt,\n"
             << "    });\n";
     }
     const auto biasText = ReadWholeFile(biasInput);

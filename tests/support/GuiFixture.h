@@ -1,5 +1,6 @@
-// A main window for GUI tests: settings redirected into a temporary folder, controls found by
-// their object names, lists chosen from by item text, tool windows opened from its menu.
+// A main window for GUI tests: settings and the user's materials redirected into a temporary
+// folder, controls found by their object names, lists chosen from by item text, tool windows
+// opened from its menu.
 #pragma once
 
 #include "app/MainWindow.h"
@@ -20,7 +21,8 @@
 
 namespace torvik::test {
 
-// Points QSettings at a fresh temporary folder for as long as it lives.
+// Points QSettings at a fresh temporary folder for as long as it lives, and offers a folder for
+// the user's materials inside it (created when first written to).
 class TemporarySettings {
 public:
     TemporarySettings() {
@@ -35,6 +37,7 @@ public:
         const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
         return settings.value(QStringLiteral("Settings/Sprache")).toString();
     }
+    QString materialsFolder() const { return folder_.filePath(QStringLiteral("materials")); }
 
 private:
     QTemporaryDir folder_;
@@ -46,7 +49,7 @@ struct MainWindowFixture {
     std::unique_ptr<MainWindow> window;
 
     explicit MainWindowFixture(const CoreCatalog& catalog = CoreCatalog::Get())
-        : session(catalog)
+        : session(catalog, settings.materialsFolder())
         , window(std::make_unique<MainWindow>(session)) {
         window->show();
     }

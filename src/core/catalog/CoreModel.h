@@ -211,8 +211,8 @@ enum class ReactanceGate {
 };
 
 // Where the frequency and DC-bias behaviour of a family's materials comes from: the complex-
-// permeability tables of ferrites (matched by material name), the iron-powder mixes (constant
-// permeability, DC-bias fits by mix), or nothing.
+// permeability tables of ferrites (of the maker the family names, by material name), the
+// iron-powder mixes (constant permeability, DC-bias fits by mix), or nothing.
 enum class PermeabilityData { None, Ferrite, IronPowder };
 
 // What differs between families, so that code asks the model instead of testing which family it
@@ -232,6 +232,9 @@ struct FamilyTraits {
     ReactanceGate reactanceGate = ReactanceGate::Al;
     AlTolerance alTolerance;
     PermeabilityData permeabilityData = PermeabilityData::None;
+    // A ferrite family's: whose tables (and saturation figures) its materials take, "Fair-Rite"
+    // for AMIDON's FT rings. Empty for the other kinds.
+    std::string permeabilityMaker;
     friend bool operator==(const FamilyTraits&, const FamilyTraits&) = default;
 };
 

@@ -173,6 +173,7 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
                                           "reactance_gate",
                                           "al_tolerance_percent",
                                           "permeability_data",
+                                          "permeability_maker",
                                           "default_size",
                                           "default_material"})) {
         return *unknown;
@@ -346,6 +347,20 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
                       "permeability_data is none, ferrite or iron-powder");
         }
         out.permeabilityData = static_cast<PermeabilityData>(*kind);
+    }
+    auto maker = traits.optional("permeability_maker", 1);
+    if (!maker) {
+        return maker.error();
+    }
+    if (maker.value()) {
+        out.permeabilityMaker = maker.value()->front();
+    }
+    // A ferrite family's materials find their tables by maker and name: without the maker they
+    // would find none, and only a ferrite family has tables to find.
+    if ((out.permeabilityData == PermeabilityData::Ferrite) == out.permeabilityMaker.empty()) {
+        return At(traits.lineOf(maker.value() ? "permeability_maker" : "permeability_data"),
+                  "permeability_maker names the maker of a ferrite family's tables, and is "
+                  "given for a ferrite family only");
     }
 
     auto formConstant = traits.optional("flux_form_constant", 1);

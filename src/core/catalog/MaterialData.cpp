@@ -2,13 +2,28 @@
 
 namespace torvik {
 
-const PermeabilityTable* MaterialLibrary::ferrite(const std::string& name) const {
-    for (const PermeabilityTable& table : ferrites) {
-        if (table.name == name) {
+namespace {
+
+const PermeabilityTable* Find(const std::vector<PermeabilityTable>& tables,
+                              const MaterialKey& key) {
+    for (const PermeabilityTable& table : tables) {
+        if (table.name == key.name && table.maker == key.maker) {
             return &table;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const PermeabilityTable* MaterialLibrary::ferrite(const MaterialKey& key) const {
+    // The makers' first: a user's table never stands in for one of theirs.
+    const PermeabilityTable* table = Find(ferrites, key);
+    return table != nullptr ? table : Find(userMaterials, key);
+}
+
+bool MaterialLibrary::isUserMaterial(const MaterialKey& key) const {
+    return Find(ferrites, key) == nullptr && Find(userMaterials, key) != nullptr;
 }
 
 const DcBiasFit* MaterialLibrary::biasFit(const std::string& mix) const {
@@ -20,13 +35,13 @@ const DcBiasFit* MaterialLibrary::biasFit(const std::string& mix) const {
     return nullptr;
 }
 
-double MaterialLibrary::saturationGauss(const std::string& name) const {
-    if (const PermeabilityTable* table = ferrite(name);
+double MaterialLibrary::saturationGauss(const MaterialKey& key) const {
+    if (const PermeabilityTable* table = ferrite(key);
         table != nullptr && table->saturationGauss > 0.0) {
         return table->saturationGauss;
     }
     for (const SaturationEntry& entry : saturation.entries) {
-        if (entry.material == name) {
+        if (entry.material == key.name && entry.maker == key.maker) {
             return entry.gauss;
         }
     }

@@ -1,12 +1,35 @@
 // Material data beyond the catalog: the complex permeability of ferrites against frequency and
 // the DC-bias curve fits of iron-powder mixes. Filled from the files under data/materials, either
-// compiled in by the table generator or read at run time by the readers of MaterialFile.h.
+// compiled in by the table generator or read at run time by the readers of MaterialFile.h; the
+// user's own tables (the same format, from the user's data folder) join the makers' ones.
+//
+// A material is known by its maker and its name: two makers may well call a material the same,
+// and a user's own measurement of a material is not the maker's table of it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace torvik {
+
+struct MaterialKey {
+    std::string maker; // "Fair-Rite", or what a user's file says ("measured")
+    std::string name;  // "43", as the catalogs name the material
+    friend bool operator==(const MaterialKey&, const MaterialKey&) = default;
+    // By maker, then name: for ordered containers. (Spelt out: moc cannot read <compare>.)
+    friend bool operator<(const MaterialKey& a, const MaterialKey& b) {
+        return std::tie(a.maker, a.name) < std::tie(b.maker, b.name);
+    }
+};
+
+// The catalog core a user's table was measured on: a family's key and one of its sizes.
+struct MeasuredCore {
+    std::string family; // "ferrite-ft"
+    std::string size;   // "FT50"
+    friend bool operator==(const MeasuredCore&, const MeasuredCore&) = default;
+};
 
 struct PermeabilityPoint {
     double frequencyHz = 0.0;
@@ -17,7 +40,7 @@ struct PermeabilityPoint {
 // One ferrite's complex relative permeability µ = µ′ − jµ″. The makers tabulate the two series on
 // their own frequency grids, so each keeps its own rows, sorted by rising frequency.
 struct PermeabilityTable {
-    std::string key;   // the data file's name, "fair-rite-43"
+    std::string file;  // the data file's name without its extension, "fair-rite-43"
     std::string maker; // "Fair-Rite"
     std::string name;  // "43", as the catalogs name the material
     double initialPermeability = 0.0;
@@ -29,6 +52,10 @@ struct PermeabilityTable {
     std::string dataDate;
     std::vector<PermeabilityPoint> real;      // µ′
     std::vector<PermeabilityPoint> imaginary; // µ″
+    // Where a user's file names the core it was measured on; never for a maker's table.
+    std::optional<MeasuredCore> core;
+
+    MaterialKey key() const { return {maker, name}; }
     friend bool operator==(const PermeabilityTable&, const PermeabilityTable&) = default;
 };
 
@@ -67,17 +94,21 @@ struct SaturationData {
 };
 
 struct MaterialLibrary {
-    std::vector<PermeabilityTable> ferrites; // in the order of the material lists
+    std::vector<PermeabilityTable> ferrites; // the makers', in the order of the material lists
+    // The user's own tables, after the makers' in the lists. None has the key of a maker's table
+    // or of another user table (AddUserMaterial in UserMaterials.h keeps it so).
+    std::vector<PermeabilityTable> userMaterials;
     DcBiasData ironPowderBias;
     SaturationData saturation;
 
-    // The table of a ferrite as a catalog names it, or null.
-    const PermeabilityTable* ferrite(const std::string& name) const;
+    // The table of a material, a maker's or the user's, or null.
+    const PermeabilityTable* ferrite(const MaterialKey& key) const;
+    bool isUserMaterial(const MaterialKey& key) const;
     // The fit of an iron-powder mix, or null.
     const DcBiasFit* biasFit(const std::string& mix) const;
-    // The saturation flux density in gauss of a ferrite as a catalog names it: its table's, else
-    // the saturation list's; 0 when neither knows it.
-    double saturationGauss(const std::string& name) const;
+    // The saturation flux density in gauss of a material: its table's, else the saturation
+    // list's entry of the same maker and name; 0 when neither knows it.
+    double saturationGauss(const MaterialKey& key) const;
 };
 
 // The material data built into the program.

@@ -91,7 +91,8 @@ DataResult<SourcedList> ReadSourcedList(std::string_view text, const std::string
 
 } // namespace
 
-DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text, std::string_view key) {
+DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
+                                                   std::string_view fileName) {
     auto parsed = ParseDataFile(text);
     if (!parsed) {
         return parsed.error();
@@ -104,15 +105,30 @@ DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text, std::s
     }
 
     PermeabilityTable table;
-    table.key = std::string(key);
+    table.file = std::string(fileName);
     auto traits = ReadTraits(*about, {"maker", "name", "initial_permeability", "saturation_gauss",
-                                      "coercive_force_oersted", "source", "data_date"});
+                                      "coercive_force_oersted", "source", "data_date",
+                                      "core_family", "core_size"});
     if (!traits) {
         return traits.error();
     }
     const auto& named = traits.value();
     if (const auto date = named.find("data_date"); date != named.end()) {
         table.dataDate = date->second->cells[1];
+    }
+    const auto coreFamily = named.find("core_family");
+    const auto coreSize = named.find("core_size");
+    if ((coreFamily == named.end()) != (coreSize == named.end())) {
+        const DataRow& given = *(coreFamily != named.end() ? coreFamily : coreSize)->second;
+        return At(given.line, "core_family and core_size come together");
+    }
+    if (coreFamily != named.end()) {
+        for (const auto& found : {coreFamily, coreSize}) {
+            if (found->second->cells[1].empty()) {
+                return At(found->second->line, "trait \"" + found->first + "\" is empty");
+            }
+        }
+        table.core = MeasuredCore{coreFamily->second->cells[1], coreSize->second->cells[1]};
     }
     const std::pair<const char*, std::string*> texts[] = {
         {"maker", &table.maker}, {"name", &table.name}, {"source", &table.source}};

@@ -12,8 +12,11 @@
 
 namespace torvik {
 
-// key is the file's name without its extension; it names the table in messages and tests.
-DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text, std::string_view key);
+// fileName is the file's name without its extension; it names the table in messages and tests. A
+// user's file may name the catalog core it was measured on (core_family and core_size, both or
+// neither); whether the catalog has that core is for the caller to check.
+DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
+                                                   std::string_view fileName);
 DataResult<DcBiasData> ReadDcBiasFile(std::string_view text);
 // data/materials/saturation.tsv: one material a row, bsat_mt in millitesla (read as gauss).
 DataResult<SaturationData> ReadSaturationFile(std::string_view text);

@@ -39,6 +39,11 @@ Checked<double> EffectivePermeability(double alNanohenries, double singleCoreCon
     return Finite(alNanohenries * 1e-9 * singleCoreConstantPerMetre / kMu0);
 }
 
+bool CalibratedAlWithinLimits(double alNanohenries) {
+    return std::isfinite(alNanohenries) && alNanohenries >= kMinCalibratedAlNanohenries &&
+           alNanohenries <= kMaxCalibratedAlNanohenries;
+}
+
 Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
                                                   double singleCoreConstantPerMetre, int stack) {
     if (!FinitePositive(turns) || !FinitePositive(measuredUh) ||

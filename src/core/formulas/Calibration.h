@@ -1,9 +1,11 @@
 // What the bench says against what the catalog says: the inductance band that the maker's AL
-// tolerance allows, the turns that a wanted inductance may need within it, and a core's real AL
-// worked out from a test winding.
+// tolerance allows, the turns that a wanted inductance may need within it, a core's real AL
+// worked out from a test winding, and what of it is kept: the calibration's key and value.
 #pragma once
 
 #include "numbers/Checked.h"
+
+#include <string>
 
 namespace torvik {
 
@@ -46,5 +48,26 @@ inline constexpr double kMinCalibratedAlNanohenries = 1.0e-3;
 // that µe comes out as 0.
 Checked<CoreCalibration> CalibrateFromTestWinding(double turns, double measuredUh,
                                                   double singleCoreConstantPerMetre, int stack);
+
+// Where a calibration is kept: per family, size and material; a core of no catalog per its
+// dimensions.
+struct CalibrationKey {
+    std::string family;   // the family's key, or "own" for a core of no catalog
+    std::string size;     // the size's name, or the dimensions "Da x Di x H"
+    std::string material; // CalibrationMaterialName: "Fair-Rite 43", "iron-powder 26"
+    friend bool operator==(const CalibrationKey&, const CalibrationKey&) = default;
+};
+
+struct StoredCalibration {
+    double alNanohenries = 0.0; // of one core
+    // The day it was measured as ISO 8601 text ("2026-12-01"), as kept; whatever a damaged
+    // store holds is kept as well and shows as no date.
+    std::string date;
+    friend bool operator==(const StoredCalibration&, const StoredCalibration&) = default;
+};
+
+// Whether a stored AL is one a calibration can give (the limits of CalibrateFromTestWinding): a
+// value from a damaged or hand-edited store beyond them counts as no calibration.
+bool CalibratedAlWithinLimits(double alNanohenries);
 
 } // namespace torvik

@@ -1,5 +1,6 @@
 #include "formulas/CoreFinder.h"
 
+#include "catalog/UserMaterials.h"
 #include "formulas/ApplicationCheck.h"
 #include "formulas/DcBias.h"
 #include "formulas/FinderChoke.h"
@@ -7,6 +8,7 @@
 #include "formulas/Impedance.h"
 #include "formulas/MaterialChoices.h"
 #include "formulas/TurnsAndWire.h"
+#include "formulas/WindingStudy.h"
 #include "numbers/NumberText.h"
 
 #include <algorithm>
@@ -20,9 +22,10 @@ namespace {
 // The most shunt capacitance a choke's winding is taken to have.
 constexpr double kMaxChokeCapacitancePf = 1000.0;
 
-FinderProblem Check(const FinderRequirement& r) {
+FinderProblem Check(const FinderRequirement& r, bool userMaterials) {
     const auto given = [](const std::optional<double>& value) { return value.has_value(); };
-    if (std::none_of(r.families.begin(), r.families.end(), [](bool chosen) { return chosen; })) {
+    if (std::none_of(r.families.begin(), r.families.end(), [](bool chosen) { return chosen; }) &&
+        !(r.userMaterials && userMaterials)) {
         return FinderProblem::NoFamily;
     }
     if (given(r.wireMm) && !FinitePositive(*r.wireMm)) {
@@ -71,8 +74,8 @@ FinderProblem Check(const FinderRequirement& r) {
 
 using CoreAsCalculated = CoreFinderIndex::CoreAsCalculated;
 
-// A calibrated core has no catalog row to open: it goes through the unknown-core page like a
-// stack, with its own AL.
+// A calibrated core or a user's material has no catalog row to open: it goes through the
+// unknown-core page like a stack, with its own AL.
 CoreAsCalculated ThroughUnknownCorePage(const CoreFamily& family, const FinderRow& row) {
     const StackTexts texts =
         DescribeStack(family.dimensions(row.size), row.alNanohenries, row.stack, ".");
@@ -83,6 +86,7 @@ CoreAsCalculated ThroughUnknownCorePage(const CoreFamily& family, const FinderRo
 // What one inductor row needs besides the row itself.
 struct InductorCase {
     const CoreFamily& family;
+    const CoreMaterial* material; // the catalog's material, null for a user's material
     const MaterialLibrary& materials;
     const FinderRequirement& r;
     const CoreFinderIndex::Pair& pair;
@@ -93,7 +97,7 @@ struct InductorCase {
 // The loss of the core at a voltage from the application check's loss model, in W; nothing for a
 // material without one.
 std::optional<double> ModelLossW(const InductorCase& c, const FinderRow& row, double fluxGauss) {
-    if (!(fluxGauss > 0.0)) {
+    if (!(fluxGauss > 0.0) || c.material == nullptr) {
         return std::nullopt;
     }
     const auto density = CoreLossDensity(c.family, row.material, c.r.frequencyMHz, fluxGauss);
@@ -153,8 +157,12 @@ void FluxAndHeat(const InductorCase& c, const Drive& d, FinderRow& row) {
     if (!d.voltageGiven || !d.fluxGauss) {
         return;
     }
-    if (const auto limit = LargestRecommendedFluxGauss(c.family, row.material,
-                                                       c.pair.saturationGauss, c.r.frequencyMHz)) {
+    // The family's rule is for its own materials; a user's material has only its saturation.
+    if (const auto limit =
+            c.material != nullptr
+                ? LargestRecommendedFluxGauss(c.family, row.material, c.pair.saturationGauss,
+                                              c.r.frequencyMHz)
+                : SaturationFluxLimitGauss(c.pair.saturationGauss, c.r.frequencyMHz)) {
         row.fluxRatio = *d.fluxGauss / *limit;
     }
     std::optional<double> loss = d.modelLossW;
@@ -214,9 +222,9 @@ void UnderDc(const InductorCase& c, FinderRow& row, std::optional<double> acPeak
     modelled = false;
     const double current = *c.r.dcCurrentA;
     const CoreSize& size = c.family.size(row.size);
-    const CoreMaterial& material = c.family.material(row.material);
-    if (c.family.traits().permeabilityData == PermeabilityData::IronPowder) {
-        const DcBiasFit* fit = c.materials.biasFit(material.name);
+    if (c.material != nullptr &&
+        c.family.traits().permeabilityData == PermeabilityData::IronPowder) {
+        const DcBiasFit* fit = c.materials.biasFit(c.material->name);
         if (fit == nullptr) {
             return;
         }
@@ -228,13 +236,15 @@ void UnderDc(const InductorCase& c, FinderRow& row, std::optional<double> acPeak
         }
         return;
     }
-    if (!(c.pair.saturationGauss > 0.0)) {
+    if (!(c.pair.saturationGauss > 0.0) || (c.material == nullptr && c.table == nullptr)) {
         return;
     }
     modelled = true;
     // A calibrated core's permeability follows its AL.
-    const double permeability = material.initialPermeability *
-                                (c.pair.shownAl > 0.0 ? row.alNanohenries / c.pair.shownAl : 1.0);
+    const double initial =
+        c.material != nullptr ? c.material->initialPermeability : c.table->initialPermeability();
+    const double permeability =
+        initial * (c.pair.shownAl > 0.0 ? row.alNanohenries / c.pair.shownAl : 1.0);
     const double peak = FerriteDcPeakFluxGauss(permeability, row.turns, current, size.path.lengthCm,
                                                acPeakGauss.value_or(0.0));
     if (std::isfinite(peak) && peak <= kDcSaturationShare * c.pair.saturationGauss) {
@@ -252,7 +262,11 @@ bool WireFits(const FinderRequirement& r, const FinderRow& row, double innerMm) 
 FinderRejection InductorRejection(const InductorCase& c, const FinderRow& row,
                                   FrequencyVerdict frequency, bool dcModelled) {
     const FinderRequirement& r = c.r;
-    const double tolerance = MaterialAlTolerance(c.family, row.material).percent / 100.0;
+    // A user's material has the maker's tolerance of the core it sits on.
+    const double tolerance = (c.material != nullptr ? MaterialAlTolerance(c.family, row.material)
+                                                    : c.family.traits().alTolerance)
+                                 .percent /
+                             100.0;
     if (frequency == FrequencyVerdict::NoData) {
         return FinderRejection::NoFrequencyData;
     }
@@ -326,8 +340,10 @@ void EvaluateInductor(const InductorCase& c, FinderRow& row) {
             row.dcMarginRatio = *row.inductanceAtDcUh / row.woundInductanceUh;
         }
     }
-    const FrequencyVerdict frequency =
-        InductorFrequencyVerdict(c.family.material(row.material), c.table, c.r.frequencyMHz);
+    // A user's material has no catalog range: its table alone says.
+    static const CoreMaterial kNoCatalogMaterial{};
+    const FrequencyVerdict frequency = InductorFrequencyVerdict(
+        c.material != nullptr ? *c.material : kNoCatalogMaterial, c.table, c.r.frequencyMHz);
     row.rejection = InductorRejection(c, row, frequency, dcModelled);
 }
 
@@ -354,7 +370,6 @@ CoreFinderIndex::CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibra
     const auto& families = catalog.families();
     for (std::size_t f = 0; f < families.size(); ++f) {
         const CoreFamily& family = families[f];
-        const bool ironPowder = family.traits().permeabilityData == PermeabilityData::IronPowder;
         for (int s = 0; s < family.sizeCount(); ++s) {
             const CoreDimensions mm = family.dimensions(s);
             for (int m = 0; m < family.materialCount(); ++m) {
@@ -364,8 +379,8 @@ CoreFinderIndex::CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibra
                 pair.material = m;
                 pair.shownAl = ShownAl(family, s, m);
                 pair.choice = ChoiceForCatalogMaterial(choices_, family, family.material(m).name);
-                pair.saturationGauss =
-                    ironPowder ? 0.0 : materials.saturationGauss(family.material(m).name);
+                const auto key = CatalogMaterialKey(family, family.material(m).name);
+                pair.saturationGauss = key ? materials.saturationGauss(*key) : 0.0;
                 if (pair.shownAl > 0.0) {
                     pair.stacks[0] = {
                         pair.shownAl,
@@ -385,12 +400,47 @@ CoreFinderIndex::CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibra
             }
         }
     }
+    // The user's measured materials, each on the core its file names, with the AL the impedance
+    // window calls "AL from material data". Every stack, one core included, opens through the
+    // unknown-core page, so each is the core as that page calculates it.
+    for (const PermeabilityTable& table : materials.userMaterials) {
+        const auto place = table.core ? FindMeasuredCore(catalog, *table.core) : std::nullopt;
+        if (!place) {
+            continue;
+        }
+        const CoreFamily& family = families[static_cast<std::size_t>(place->family)];
+        Pair pair;
+        pair.family = place->family;
+        pair.size = place->size;
+        pair.material = -1;
+        pair.userMaterial = table.key();
+        pair.choice = ChoiceForKey(choices_, table.key());
+        pair.saturationGauss = materials.saturationGauss(table.key());
+        pair.shownAl =
+            AlFromMaterialData(MaterialModel::FromTable(table), family.dimensions(place->size), 1)
+                .value_or(0.0);
+        if (pair.shownAl > 0.0) {
+            for (int n = 1; n <= kMaxFinderStack; ++n) {
+                FinderRow row;
+                row.size = place->size;
+                row.alNanohenries = pair.shownAl;
+                row.stack = n;
+                pair.stacks[static_cast<std::size_t>(n - 1)] = ThroughUnknownCorePage(family, row);
+            }
+        }
+        pairs_.push_back(pair);
+    }
+}
+
+bool CoreFinderIndex::hasUserMaterials() const {
+    return std::any_of(pairs_.begin(), pairs_.end(),
+                       [](const Pair& pair) { return pair.userMaterial.has_value(); });
 }
 
 FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
                        const std::vector<CalibratedCore>& calibrated) {
     FinderResult result;
-    result.problem = Check(requirement);
+    result.problem = Check(requirement, index.hasUserMaterials());
     if (result.problem != FinderProblem::None) {
         return result;
     }
@@ -402,7 +452,7 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
     std::vector<MaterialModel> models;
     models.reserve(index.choices().size());
     for (const MaterialChoice& choice : index.choices()) {
-        models.push_back(choice.model());
+        models.push_back(choice.model(index.materials()));
     }
     const ChokeBand band = choke ? ChokeBand(requirement, models) : ChokeBand();
 
@@ -410,7 +460,10 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
     std::vector<FinderRow> rejected;
     for (const CoreFinderIndex::Pair& pair : index.pairs()) {
         const auto f = static_cast<std::size_t>(pair.family);
-        if (f >= requirement.families.size() || !requirement.families[f]) {
+        const bool searched = pair.userMaterial
+                                  ? requirement.userMaterials
+                                  : f < requirement.families.size() && requirement.families[f];
+        if (!searched) {
             continue;
         }
         const CoreFamily& family = families[f];
@@ -418,11 +471,13 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         base.family = pair.family;
         base.size = pair.size;
         base.material = pair.material;
+        base.userMaterial = pair.userMaterial;
         base.alNanohenries = pair.shownAl;
         if (pair.shownAl <= 0.0) {
             ++result.candidates;
             if (requirement.showRejected) {
-                base.rejection = FinderRejection::NotMade;
+                base.rejection =
+                    pair.userMaterial ? FinderRejection::NotComputable : FinderRejection::NotMade;
                 rejected.push_back(base);
             }
             continue;
@@ -454,8 +509,10 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
                 if (choke) {
                     EvaluateChoke({family, requirement, model, band, pair.choice, core}, row);
                 } else {
-                    EvaluateInductor({family, index.materials(), requirement, pair, table, core},
-                                     row);
+                    const CoreMaterial* material =
+                        pair.userMaterial ? nullptr : &family.material(pair.material);
+                    EvaluateInductor(
+                        {family, material, index.materials(), requirement, pair, table, core}, row);
                 }
                 if (row.rejection == FinderRejection::None) {
                     passing.push_back(row);

@@ -7,6 +7,11 @@
 // a DC model, a purpose the figure it ranks by; a core without them is rejected with the reason,
 // never counted as passing.
 //
+// The user's own measured materials are searched too, each on the catalog core its file names:
+// that core with the material's AL from its data and the core's dimensions, and its impedance from
+// its table; what its file does not give (loss coefficients, a saturation flux density) is missing
+// as for any material without it.
+//
 // Ranking (FinderRanking.cpp): each passing row gets, for every figure its purpose weighs, a
 // value from 0 (the worst among the passing rows) to 1 (the best), on a logarithmic scale for
 // sizes and ratios, times the figure's weight; the score is their sum, and each row keeps what
@@ -58,8 +63,10 @@ struct FinderRequirement {
     // Both: the wire (optional) and whether the winding must be one layer.
     std::optional<double> wireMm;
     bool singleLayer = false;
-    // Which families (by index in the catalog) to search, and up to how many cores stacked.
+    // Which families (by index in the catalog) to search, whether the user's measured materials
+    // too, and up to how many cores stacked.
     std::vector<bool> families;
+    bool userMaterials = false;
     int maxStack = 1;
     bool showRejected = false;
 };
@@ -76,7 +83,7 @@ enum class FinderProblem {
     InvalidCurrent,      // a negative DC current
     InvalidWire,         // a wire diameter not above 0
     InvalidVoltage,      // a negative voltage
-    NoFamily,            // no family chosen
+    NoFamily,            // no family chosen, nor measured materials that there are
     InvalidCapacitance,  // a choke's capacitance negative or beyond 1000 pF
     PowerNeedsVoltage,   // a power inductor without a voltage: flux and heat cannot be checked
     StorageNeedsCurrent, // a storage choke without a DC current
@@ -124,10 +131,14 @@ struct CalibratedCore {
 struct FinderRow {
     int family = 0;
     int size = 0;
-    int material = 0;
+    int material = 0; // in the family's list; -1 for a user's material
     int stack = 1;
     bool calibrated = false;
-    double alNanohenries = 0.0; // of one core, as the main window or the calibration has it
+    // A user's measured material on the core its file names, which opens through the unknown-core
+    // page with its AL like a stack.
+    std::optional<MaterialKey> userMaterial;
+    // Of one core, as the main window or the calibration has it, or from a user material's data.
+    double alNanohenries = 0.0;
     std::int32_t turns = 0;
     float wireLengthCm = 0.0F;
     float maxWireDiameterMm = 0.0F;
@@ -177,8 +188,9 @@ StackTexts DescribeStack(const CoreDimensions& mm, double alNanohenries, int sta
                          std::string_view decimalSeparator);
 
 // What a search needs of the catalogs, worked out once: every size × material with the AL the
-// main window shows and the core as the opened row will calculate it (for each stack), and each
-// material's impedance data. The finder window keeps one; a search over it is quick.
+// main window shows and the core as the opened row will calculate it (for each stack), each
+// material's impedance data, then each measured user material on its core. The session keeps one
+// and builds it anew when the library changes; a search over it is quick.
 class CoreFinderIndex {
 public:
     CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibrary& materials);
@@ -195,7 +207,9 @@ public:
     struct Pair {
         int family = 0;
         int size = 0;
-        int material = 0;
+        int material = 0; // -1 for a user's material
+        std::optional<MaterialKey> userMaterial;
+        // The main window's AL as shown; a user material's from its data and the core's size.
         double shownAl = 0.0;
         int choice = -1; // the material's impedance data (MaterialChoices), -1 for none
         double saturationGauss = 0.0; // a ferrite's, 0 where unknown (and for iron powder)
@@ -204,7 +218,9 @@ public:
 
     const CoreCatalog& catalog() const { return catalog_; }
     const MaterialLibrary& materials() const { return materials_; }
-    const std::vector<Pair>& pairs() const { return pairs_; } // in catalog order
+    // In catalog order, then the user's materials.
+    const std::vector<Pair>& pairs() const { return pairs_; }
+    bool hasUserMaterials() const;
     const std::vector<MaterialChoice>& choices() const { return choices_; }
 
 private:

@@ -27,10 +27,15 @@ std::optional<double> LargestRecommendedFluxGauss(const CoreFamily& family, int 
         check && MaxFluxApplies(*check, family.material(material), frequencyMHz)) {
         return rule.value();
     }
-    if (saturationGauss > 0.0) {
-        return saturationGauss * kSaturationShare * rule.value() / kRuleFluxAtLowFrequencyGauss;
+    return SaturationFluxLimitGauss(saturationGauss, frequencyMHz);
+}
+
+std::optional<double> SaturationFluxLimitGauss(double saturationGauss, double frequencyMHz) {
+    const auto rule = MaxFluxGauss(frequencyMHz);
+    if (!rule || !(rule.value() > 0.0) || !(saturationGauss > 0.0)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return saturationGauss * kSaturationShare * rule.value() / kRuleFluxAtLowFrequencyGauss;
 }
 
 Checked<double> FinderFluxGauss(const CoreFamily& family, double voltage, double frequencyMHz,

@@ -50,6 +50,10 @@ inline constexpr double kCopperOhmMm2PerM = 0.0175;
 std::optional<double> LargestRecommendedFluxGauss(const CoreFamily& family, int material,
                                                   double saturationGauss, double frequencyMHz);
 
+// kSaturationShare of a saturation flux density in gauss (0 when unknown), derated with frequency
+// as the FT rule is; nothing when the saturation is unknown. For a material no family rule covers.
+std::optional<double> SaturationFluxLimitGauss(double saturationGauss, double frequencyMHz);
+
 // The flux density B = U·100 / (k·f·N·Ae) in gauss (peak, for a sine), with the family's form
 // constant where it has a flux rule and 4.44 elsewhere; Ae in cm² of the whole stack.
 Checked<double> FinderFluxGauss(const CoreFamily& family, double voltage, double frequencyMHz,

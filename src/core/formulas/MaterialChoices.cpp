@@ -5,17 +5,29 @@
 
 namespace torvik {
 
-MaterialModel MaterialChoice::model() const {
-    return table != nullptr ? MaterialModel::FromTable(*table)
-                            : MaterialModel::Constant(initialPermeability, lowHz, highHz);
+const PermeabilityTable* MaterialChoice::table(const MaterialLibrary& library) const {
+    return ironPowder() ? nullptr : library.ferrite(key);
+}
+
+const DcBiasFit* MaterialChoice::biasFit(const MaterialLibrary& library) const {
+    return ironPowder() ? library.biasFit(key.name) : nullptr;
+}
+
+MaterialModel MaterialChoice::model(const MaterialLibrary& library) const {
+    if (const PermeabilityTable* data = table(library)) {
+        return MaterialModel::FromTable(*data);
+    }
+    return ironPowder() ? MaterialModel::Constant(initialPermeability, lowHz, highHz)
+                        : MaterialModel::Constant(initialPermeability, 0.0, 0.0);
 }
 
 std::vector<MaterialChoice> ImpedanceMaterialChoices(const CoreCatalog& catalog,
                                                      const MaterialLibrary& library) {
     std::vector<MaterialChoice> choices;
-    for (const PermeabilityTable& table : library.ferrites) {
-        choices.push_back(
-            {table.maker, table.name, &table, table.initialPermeability, nullptr, 0.0, 0.0});
+    for (const auto* tables : {&library.ferrites, &library.userMaterials}) {
+        for (const PermeabilityTable& table : *tables) {
+            choices.push_back({table.key(), table.initialPermeability});
+        }
     }
     std::set<std::string> mixes;
     for (const CoreFamily& family : catalog.families()) {
@@ -24,8 +36,7 @@ std::vector<MaterialChoice> ImpedanceMaterialChoices(const CoreCatalog& catalog,
         }
         for (const CoreMaterial& material : family.data().materials) {
             if (material.initialPermeability > 0.0 && mixes.insert(material.name).second) {
-                MaterialChoice mix{std::string(), material.name, nullptr,
-                                   material.initialPermeability, library.biasFit(material.name)};
+                MaterialChoice mix{{std::string(), material.name}, material.initialPermeability};
                 if (!material.frequencyRanges.empty() && material.frequencyRanges.front().known) {
                     const FrequencyRange& range = material.frequencyRanges.front();
                     mix.lowHz = std::max(range.lowMHz * 1e6, kIronPowderLowHz);
@@ -38,19 +49,36 @@ std::vector<MaterialChoice> ImpedanceMaterialChoices(const CoreCatalog& catalog,
     return choices;
 }
 
+std::optional<MaterialKey> CatalogMaterialKey(const CoreFamily& family,
+                                              const std::string& materialName) {
+    if (family.traits().permeabilityData != PermeabilityData::Ferrite) {
+        return std::nullopt;
+    }
+    return MaterialKey{family.traits().permeabilityMaker, materialName};
+}
+
 int ChoiceForCatalogMaterial(const std::vector<MaterialChoice>& choices, const CoreFamily& family,
                              const std::string& materialName) {
-    const PermeabilityData data = family.traits().permeabilityData;
-    if (data == PermeabilityData::None) {
+    switch (family.traits().permeabilityData) {
+    case PermeabilityData::None:
         return -1;
+    case PermeabilityData::IronPowder:
+        return ChoiceForKey(choices, MaterialKey{std::string(), materialName});
+    case PermeabilityData::Ferrite:
+        break;
     }
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (choices[i].name == materialName &&
-            choices[i].ironPowder() == (data == PermeabilityData::IronPowder)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return ChoiceForKey(choices, *CatalogMaterialKey(family, materialName));
+}
+
+int ChoiceForKey(const std::vector<MaterialChoice>& choices, const MaterialKey& key) {
+    const auto found = std::find_if(choices.begin(), choices.end(),
+                                    [&key](const MaterialChoice& c) { return c.key == key; });
+    return found != choices.end() ? static_cast<int>(found - choices.begin()) : -1;
+}
+
+std::string CalibrationMaterialName(const MaterialChoice& material) {
+    return material.ironPowder() ? "iron-powder " + material.key.name
+                                 : material.key.maker + " " + material.key.name;
 }
 
 } // namespace torvik

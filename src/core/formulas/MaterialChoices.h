@@ -1,11 +1,16 @@
-// The materials the impedance window offers: every ferrite with complex-permeability data, then
-// every iron-powder mix of the catalog, and how a material of a catalog family finds its entry.
+// The materials the impedance window offers: every ferrite with complex-permeability data (the
+// makers' tables, then the user's own), then every iron-powder mix of the catalog, and how a
+// material of a catalog family finds its entry.
+//
+// A choice names its material by key and keeps no pointer into the library: the user's tables
+// come and go while a window is open, and whoever needs the data asks the current library.
 #pragma once
 
 #include "catalog/CoreCatalog.h"
 #include "catalog/MaterialData.h"
 #include "formulas/Impedance.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,25 +22,40 @@ namespace torvik {
 inline constexpr double kIronPowderLowHz = 1.0e4;
 
 struct MaterialChoice {
-    std::string maker; // "Fair-Rite"; empty for an iron-powder mix
-    std::string name;  // "43", "N87", or the mix "26"
-    // One of the two is set: the ferrite's table, or the mix's initial permeability.
-    const PermeabilityTable* table = nullptr;
+    // A ferrite's maker and name ("Fair-Rite", "43"); a mix has no maker, only its name ("26"):
+    // the catalog's mixes are all AMIDON's, and no table is without a maker.
+    MaterialKey key;
     double initialPermeability = 0.0;
-    const DcBiasFit* biasFit = nullptr; // iron-powder mixes with a fit
     // An iron-powder mix's range from the catalog; 0 to 0 for a mix without one.
     double lowHz = 0.0;
     double highHz = 0.0;
-    bool ironPowder() const { return table == nullptr; }
-    MaterialModel model() const;
+
+    bool ironPowder() const { return key.maker.empty(); }
+    // A ferrite's table in the library, null for a mix (or a table the library no longer has).
+    const PermeabilityTable* table(const MaterialLibrary& library) const;
+    // A mix's DC-bias fit, null for a ferrite and a mix without one.
+    const DcBiasFit* biasFit(const MaterialLibrary& library) const;
+    // A table's model, or a mix's constant; a ferrite whose table is gone covers no frequency.
+    MaterialModel model(const MaterialLibrary& library) const;
 };
 
 std::vector<MaterialChoice> ImpedanceMaterialChoices(const CoreCatalog& catalog,
                                                      const MaterialLibrary& library);
 
+// The key of a catalog material's table: the family's maker and the material's name; nothing
+// for a family whose materials take no tables (iron powder, or no data at all).
+std::optional<MaterialKey> CatalogMaterialKey(const CoreFamily& family,
+                                              const std::string& materialName);
+
 // The entry for a material of a catalog family, by the family's kind of permeability data and
-// the material's name; -1 when there is none.
+// the material's key; -1 when there is none.
 int ChoiceForCatalogMaterial(const std::vector<MaterialChoice>& choices, const CoreFamily& family,
                              const std::string& materialName);
+
+// The first choice with this key, -1 for none.
+int ChoiceForKey(const std::vector<MaterialChoice>& choices, const MaterialKey& key);
+
+// The material part of a calibration's key: "Fair-Rite 43", or "iron-powder 26" for a mix.
+std::string CalibrationMaterialName(const MaterialChoice& material);
 
 } // namespace torvik

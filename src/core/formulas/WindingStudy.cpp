@@ -16,17 +16,6 @@ WindingStudy Stop(WindingStudy study, StudyProblem problem) {
     return study;
 }
 
-// AL in nH/N² of the stack from its dimensions and µ′ at the lowest frequency of the data.
-std::optional<double> DataAl(const MaterialModel& material, const CoreDimensions& mm, int stack) {
-    const auto factor = CoreFactorFromDimensions(mm, stack);
-    if (!factor) {
-        return std::nullopt;
-    }
-    // A core so large that its factor underflows has no AL to show, not an AL of 0 nH.
-    const double al = factor.value() * material.lowFrequencyPermeability() * 1e9;
-    return FinitePositive(al) ? std::optional(al) : std::nullopt;
-}
-
 std::optional<MarkerValues> Marker(const WindingModel& winding, double frequencyHz) {
     const auto z = ImpedanceAt(winding, frequencyHz);
     if (!z || !*z) {
@@ -59,6 +48,17 @@ std::optional<MarkerValues> Marker(const WindingModel& winding, double frequency
 }
 
 } // namespace
+
+std::optional<double> AlFromMaterialData(const MaterialModel& material, const CoreDimensions& mm,
+                                         int stack) {
+    const auto factor = CoreFactorFromDimensions(mm, stack);
+    if (!factor) {
+        return std::nullopt;
+    }
+    // A core so large that its factor underflows has no AL to show, not an AL of 0 nH.
+    const double al = factor.value() * material.lowFrequencyPermeability() * 1e9;
+    return FinitePositive(al) ? std::optional(al) : std::nullopt;
+}
 
 bool WindingStudy::has(StudyProblem problem) const {
     return std::find(problems.begin(), problems.end(), problem) != problems.end();
@@ -133,7 +133,7 @@ WindingStudy StudyWinding(const MaterialModel& material, const DcBiasFit* biasFi
         }
     }
 
-    study.dataAlNh = DataAl(material, inputs.millimetres, inputs.stack);
+    study.dataAlNh = AlFromMaterialData(material, inputs.millimetres, inputs.stack);
     if (catalog) {
         study.catalogAlNh = *inputs.catalogAlNh * stack;
     }

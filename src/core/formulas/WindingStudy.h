@@ -100,6 +100,11 @@ struct WindingStudy {
     bool has(StudyProblem problem) const;
 };
 
+// AL in nH/N² of a stack of rings from their dimensions and µ′ at the lowest frequency of the
+// material's data ("AL from material data"); nothing for dimensions that make no ring.
+std::optional<double> AlFromMaterialData(const MaterialModel& material, const CoreDimensions& mm,
+                                         int stack);
+
 // biasFit is null for a material without DC-bias data (every ferrite).
 WindingStudy StudyWinding(const MaterialModel& material, const DcBiasFit* biasFit,
                           const WindingStudyInputs& inputs);

@@ -514,7 +514,7 @@ void MainWindow::showOnUnknownCorePage(const QString& al, const QString& outer,
 void MainWindow::openFinderRow(const FinderRow& row, FinderKind kind,
                                const FinderOpening& requirement) {
     const CoreFamily& family = session_.catalog().families()[static_cast<std::size_t>(row.family)];
-    if (row.stack == 1 && !row.calibrated) {
+    if (row.stack == 1 && !row.calibrated && !row.userMaterial) {
         // The core on its own tab, as the user would pick it.
         selectTab(row.family + 1);
         CatalogPage* page = catalogPage(row.family + 1);

@@ -7,6 +7,8 @@
 #include "formulas/CoreFinder.h"
 #include "i18n/LanguagePass.h"
 #include "i18n/QtTranslations.h"
+#include "session/CalibrationStore.h"
+#include "session/MaterialStore.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,8 +22,12 @@ Session::Session()
     : Session(CoreCatalog::Get()) {}
 
 Session::Session(const CoreCatalog& catalog)
+    : Session(catalog, QString()) {}
+
+Session::Session(const CoreCatalog& catalog, QString materialsFolder)
     : catalog_(catalog)
-    , currentWinding_(std::make_unique<CurrentWinding>()) {}
+    , currentWinding_(std::make_unique<CurrentWinding>())
+    , materialsFolder_(std::move(materialsFolder)) {}
 
 Session::~Session() = default;
 
@@ -82,9 +88,31 @@ void Session::setLanguagePassHooks(std::function<void()> before, std::function<v
     afterPass_ = std::move(after);
 }
 
+MaterialStore& Session::materials() {
+    if (!materials_) {
+        materials_ = std::make_unique<MaterialStore>(catalog_, materialsFolder_.isEmpty()
+                                                                   ? MaterialStore::DefaultFolder()
+                                                                   : materialsFolder_);
+        // Connected before any window: the windows that rebuild on a change find the new index.
+        QObject::connect(materials_.get(), &MaterialStore::changed, materials_.get(), [this] {
+            finderIndex_.reset();
+            finderLibrary_.reset();
+        });
+    }
+    return *materials_;
+}
+
+CalibrationStore& Session::calibrations() {
+    if (!calibrations_) {
+        calibrations_ = std::make_unique<CalibrationStore>();
+    }
+    return *calibrations_;
+}
+
 const CoreFinderIndex& Session::finderIndex() {
     if (!finderIndex_) {
-        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, BuiltInMaterials());
+        finderLibrary_ = materials().snapshot();
+        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, *finderLibrary_);
     }
     return *finderIndex_;
 }

@@ -1,5 +1,6 @@
 // The user-interface side of the program-wide state: the state itself, the windows loaded so far
-// (in load order, for the language pass), and the program's message box.
+// (in load order, for the language pass), the program's message box, the material library with
+// the core finder's index over it, and the user's calibrations.
 #pragma once
 
 #include "session/ProgramState.h"
@@ -16,15 +17,20 @@
 
 namespace torvik {
 
+class CalibrationStore;
 class CoreCatalog;
 class CoreFinderIndex;
 class CurrentWinding;
+struct MaterialLibrary;
+class MaterialStore;
 
 class Session {
 public:
-    // The catalog defaults to the program's own; tests hand in one of their own.
+    // The catalog defaults to the program's own, the user's materials to their folder in the
+    // user's data (MaterialStore::DefaultFolder); tests hand in their own.
     Session();
     explicit Session(const CoreCatalog& catalog);
+    Session(const CoreCatalog& catalog, QString materialsFolder);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -53,8 +59,16 @@ public:
     // language already (a full pass would redo every open window, the finder's table with it).
     void translateNewWindow(QWidget* window);
 
-    // What the core finder searches, worked out from the catalog when it is first asked for and
-    // kept, so that opening the finder again does not work it out again.
+    // The makers' materials and the user's own, read when first asked for. Whoever shows a
+    // material listens to its changed() signal.
+    MaterialStore& materials();
+
+    // The user's calibrations, kept in the settings.
+    CalibrationStore& calibrations();
+
+    // What the core finder searches, worked out from the catalog and the current materials when
+    // it is first asked for and kept until the materials change, so that opening the finder
+    // again does not work it out again. Asked for anew by each search: a change replaces it.
     const CoreFinderIndex& finderIndex();
 
     // The decimal separator of the user's locale, for FormatNumber.
@@ -74,6 +88,11 @@ private:
     std::function<void()> beforePass_;
     std::function<void()> afterPass_;
     std::unique_ptr<QWidget> messageBox_;
+    QString materialsFolder_;
+    std::unique_ptr<MaterialStore> materials_;
+    std::unique_ptr<CalibrationStore> calibrations_;
+    // The index keeps the library it was built from.
+    std::shared_ptr<const MaterialLibrary> finderLibrary_;
     std::unique_ptr<CoreFinderIndex> finderIndex_;
 };
 

@@ -91,6 +91,11 @@ QString FinderModel::text(const FinderRow& row, int column, std::size_t index) c
     case Size:
         return QString::fromStdString(family.size(row.size).name);
     case Material:
+        // A user's material by its maker and name, as the impedance window lists it.
+        if (row.userMaterial) {
+            return QString::fromStdString(row.userMaterial->maker) + QLatin1Char(' ') +
+                   QString::fromStdString(row.userMaterial->name);
+        }
         return QString::fromStdString(family.material(row.material).name) +
                (row.calibrated ? QStringLiteral(" (") + texts_.calibrated + QLatin1Char(')')
                                : QString());
@@ -174,7 +179,8 @@ QVariant FinderModel::sortKey(const FinderRow& row, int column) const {
     case Size:
         return row.size;
     case Material:
-        return row.material;
+        // The user's materials after the catalog's.
+        return row.userMaterial ? std::numeric_limits<int>::max() : row.material;
     case Stack:
         return row.stack;
     case Turns:

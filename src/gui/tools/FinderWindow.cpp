@@ -2,14 +2,16 @@
 
 #include "catalog/MaterialData.h"
 #include "dialogs/FileSaving.h"
+#include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/UnitLists.h"
 #include "numbers/WireGauge.h"
+#include "session/CalibrationStore.h"
+#include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
-#include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"
 #include "tools/FinderTexts.h"
 #include "widgets/Widgets.h"
@@ -66,7 +68,6 @@ QString CsvCell(QString text) {
 
 FinderWindow::FinderWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmFinder", Text::FinderTitle, parent)
-    , index_(session.finderIndex())
     , model_(new FinderModel(session.catalog(), this))
     , sorted_(new QSortFilterProxyModel(this))
     , pause_(new QTimer(this)) {
@@ -127,6 +128,7 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     kindChosen();
     resize(sizeHint().expandedTo(QSize(1280, 680)));
     finishLoading();
+    SayMaterialProblems(session_, this);
 }
 
 FinderWindow::~FinderWindow() = default;
@@ -255,6 +257,12 @@ QGroupBox* FinderWindow::buildSearch() {
         families_.push_back(check);
         layout->addWidget(check, row++, 0, 1, 2);
     }
+    // The user's measured materials, each on the core its file names, as a family of their own.
+    userMaterials_ = new QCheckBox(box);
+    userMaterials_->setObjectName(QStringLiteral("chkFMeasured"));
+    SetTag(userMaterials_, Text::FinderUserMaterials);
+    userMaterials_->setChecked(true);
+    layout->addWidget(userMaterials_, row++, 0, 1, 2);
     calibrated_ = new QCheckBox(box);
     calibrated_->setObjectName(QStringLiteral("chkFCalibrated"));
     SetTag(calibrated_, Text::FinderCalibratedCores);
@@ -281,7 +289,7 @@ void FinderWindow::connectSignals() {
     for (QCheckBox* check : families_) {
         connect(check, &QCheckBox::toggled, this, later);
     }
-    for (QCheckBox* check : {singleLayer_, calibrated_, showRejected_}) {
+    for (QCheckBox* check : {singleLayer_, userMaterials_, calibrated_, showRejected_}) {
         connect(check, &QCheckBox::toggled, this, later);
     }
     connect(inductanceUnit_, &QComboBox::currentIndexChanged, this, later);
@@ -289,6 +297,8 @@ void FinderWindow::connectSignals() {
     connect(stack_, &QSpinBox::valueChanged, this, later);
     connect(inductor_, &QRadioButton::toggled, this, &FinderWindow::kindChosen);
     connect(pause_, &QTimer::timeout, this, &FinderWindow::search);
+    // A calibration made or reset in the impedance window is searched at once.
+    connect(&session_.calibrations(), &CalibrationStore::changed, this, later);
     connect(table_, &QTableView::activated, this,
             [this](const QModelIndex& index) { openRow(index.row()); });
     connect(copy_, &QPushButton::clicked, this,
@@ -301,6 +311,11 @@ void FinderWindow::connectSignals() {
         }
     });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // The session has built its index anew by the time this runs.
+    connect(&session_.materials(), &MaterialStore::changed, this, [this] {
+        search();
+        SayMaterialProblems(session_, this);
+    });
 }
 
 void FinderWindow::customEvent(QEvent* event) {
@@ -398,6 +413,7 @@ FinderRequirement FinderWindow::requirement() const {
     for (const QCheckBox* check : families_) {
         r.families.push_back(check->isChecked());
     }
+    r.userMaterials = userMaterials_->isChecked();
     r.maxStack = stack_->value();
     r.showRejected = showRejected_->isChecked();
     return r;
@@ -409,8 +425,9 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
         return cores;
     }
     const auto& families = session_.catalog().families();
-    const auto all = AllCalibrations();
-    if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
+    const auto& choices = session_.finderIndex().choices();
+    const auto all = session_.calibrations().all();
+    if (const QString ignored = CalibrationStore::takeIgnoredNotice(); !ignored.isEmpty()) {
         // Said once the search has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
             ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),
@@ -420,18 +437,18 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
     for (const auto& [key, stored] : all) {
         for (std::size_t f = 0; f < families.size(); ++f) {
             const CoreFamily& family = families[f];
-            if (QString::fromStdString(family.key()) != key.family) {
+            if (family.key() != key.family) {
                 continue;
             }
             for (int s = 0; s < family.sizeCount(); ++s) {
-                if (QString::fromStdString(family.size(s).name) != key.size) {
+                if (family.size(s).name != key.size) {
                     continue;
                 }
                 for (int m = 0; m < family.materialCount(); ++m) {
                     const int choice =
-                        ChoiceForCatalogMaterial(index_.choices(), family, family.material(m).name);
-                    if (choice >= 0 && CalibrationMaterialName(
-                                           index_.choices()[std::size_t(choice)]) == key.material) {
+                        ChoiceForCatalogMaterial(choices, family, family.material(m).name);
+                    if (choice >= 0 &&
+                        CalibrationMaterialName(choices[std::size_t(choice)]) == key.material) {
                         cores.push_back({static_cast<int>(f), s, m, stored.alNanohenries});
                     }
                 }
@@ -444,7 +461,7 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
 void FinderWindow::search() {
     pause_->stop();
     const FinderRequirement r = requirement();
-    result_ = FindCores(index_, r, calibratedCores());
+    result_ = FindCores(session_.finderIndex(), r, calibratedCores());
     model_->setRows(result_.rows, r.kind, session_.state().imperialUnits,
                     session_.state().language(), session_.decimalSeparator());
     wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")

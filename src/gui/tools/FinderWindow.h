@@ -77,7 +77,6 @@ private:
     FinderRequirement requirement() const;
     std::vector<CalibratedCore> calibratedCores();
 
-    const CoreFinderIndex& index_; // the session's, built when the finder first opens
     FinderResult result_;
     FinderModel* model_;
     QSortFilterProxyModel* sorted_;
@@ -103,6 +102,7 @@ private:
     QLabel* wireUnit_ = nullptr;
     QCheckBox* singleLayer_ = nullptr;
     std::vector<QCheckBox*> families_;
+    QCheckBox* userMaterials_ = nullptr;
     QCheckBox* calibrated_ = nullptr;
     QSpinBox* stack_ = nullptr;
     QCheckBox* showRejected_ = nullptr;

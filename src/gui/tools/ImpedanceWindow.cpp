@@ -2,10 +2,13 @@
 
 #include "catalog/CoreCatalog.h"
 #include "catalog/FamilyFile.h"
+#include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
+#include "session/CalibrationStore.h"
+#include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
@@ -67,7 +70,7 @@ QGroupBox* Group(QWidget* parent, const char* name, Text caption) {
 
 ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmImpedance", Text::ImpedanceTitle, parent)
-    , materials_(ImpedanceMaterialChoices(session.catalog(), BuiltInMaterials())) {
+    , materials_(ImpedanceMaterialChoices(session.catalog(), session.materials().library())) {
     plot_ = new ImpedancePlot(this);
     cursor_ = NamedLabel(this, "lblZCursor");
     cursor_->setMinimumWidth(cursor_->fontMetrics().averageCharWidth() * 70);
@@ -155,6 +158,7 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     familyChosen();
     resize(sizeHint().expandedTo(QSize(1180, 720)));
     finishLoading();
+    SayMaterialProblems(session_, this);
 }
 
 QGroupBox* ImpedanceWindow::buildCore() {
@@ -379,6 +383,8 @@ void ImpedanceWindow::connectSignals() {
     connect(exportCsv_, &QPushButton::clicked, this, &ImpedanceWindow::chooseCsvFile);
     connect(exportPdf_, &QPushButton::clicked, this, &ImpedanceWindow::choosePdfFile);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(&session_.materials(), &MaterialStore::changed, this,
+            &ImpedanceWindow::materialsChanged);
 }
 
 void ImpedanceWindow::customEvent(QEvent* event) {
@@ -414,21 +420,36 @@ void ImpedanceWindow::refreshTexts() {
         family_->addItem(text(Text::ImpedanceOwnCore));
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
-    {
-        const QSignalBlocker blockMaterial(material_);
-        const int chosen = material_->currentIndex();
-        material_->clear();
-        for (const MaterialChoice& choice : materials_) {
-            const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
-                                                      : QString::fromStdString(choice.maker);
-            material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.name));
-        }
-        material_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    fillMaterialList(material_->currentIndex());
     plot_->setTexts({text(Text::ImpedanceFrequencyAxis), text(Text::ImpedanceImpedanceAxis),
                      QStringLiteral("|Z|"), QStringLiteral("R"), text(Text::ImpedanceInductive),
                      text(Text::ImpedanceCapacitive)});
     biasPlot_->setTexts(text(Text::ImpedanceCurrentAxis), text(Text::ImpedanceInductanceAxis));
+}
+
+void ImpedanceWindow::fillMaterialList(int chosen) {
+    const QSignalBlocker blockMaterial(material_);
+    material_->clear();
+    for (const MaterialChoice& choice : materials_) {
+        const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
+                                                  : QString::fromStdString(choice.key.maker);
+        material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
+    }
+    material_->setCurrentIndex(chosen >= 0 && chosen < material_->count() ? chosen : 0);
+}
+
+void ImpedanceWindow::materialsChanged() {
+    const int chosen = material_->currentIndex();
+    const std::optional<MaterialKey> key =
+        chosen >= 0 && chosen < static_cast<int>(materials_.size())
+            ? std::optional(materials_[static_cast<std::size_t>(chosen)].key)
+            : std::nullopt;
+    materials_ = ImpedanceMaterialChoices(session_.catalog(), library());
+    // A material that is gone gives way to the first of the list, as at the start.
+    fillMaterialList(key ? ChoiceForKey(materials_, *key) : -1);
+    loadCalibration();
+    recalculate();
+    SayMaterialProblems(session_, this);
 }
 
 const CoreFamily* ImpedanceWindow::chosenFamily() const {
@@ -536,11 +557,10 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
     if (choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const QString materialName =
+    const std::string materialName =
         CalibrationMaterialName(materials_[static_cast<std::size_t>(choice)]);
     if (const CoreFamily* family = chosenFamily()) {
-        return CalibrationKey{QString::fromStdString(family->key()), size_->currentText(),
-                              materialName};
+        return CalibrationKey{family->key(), size_->currentText().toStdString(), materialName};
     }
     const auto outer = FieldNumber(outer_);
     const auto inner = FieldNumber(inner_);
@@ -549,18 +569,19 @@ std::optional<CalibrationKey> ImpedanceWindow::calibrationKey() const {
         return std::nullopt;
     }
     // A core of no catalog is known by its dimensions, written the same way whatever the locale.
-    return CalibrationKey{QStringLiteral("own"),
+    return CalibrationKey{"own",
                           QStringLiteral("%1 x %2 x %3")
                               .arg(*outer, 0, 'g', 6)
                               .arg(*inner, 0, 'g', 6)
-                              .arg(*height, 0, 'g', 6),
+                              .arg(*height, 0, 'g', 6)
+                              .toStdString(),
                           materialName};
 }
 
 void ImpedanceWindow::loadCalibration() {
     const auto key = calibrationKey();
-    calibration_ = key ? LoadCalibration(*key) : std::nullopt;
-    if (const QString ignored = TakeIgnoredCalibrationNotice(); !ignored.isEmpty()) {
+    calibration_ = key ? session_.calibrations().find(*key) : std::nullopt;
+    if (const QString ignored = CalibrationStore::takeIgnoredNotice(); !ignored.isEmpty()) {
         // Said after the current change has been shown, not in the middle of it.
         QTimer::singleShot(0, this, [this, ignored] {
             ShowMessage(session_, text(Text::CalibrationIgnored).arg(ignored),
@@ -575,7 +596,7 @@ std::optional<int> ImpedanceWindow::catalogMaterial() const {
     if (family == nullptr || choice < 0 || choice >= static_cast<int>(materials_.size())) {
         return std::nullopt;
     }
-    const std::string& name = materials_[static_cast<std::size_t>(choice)].name;
+    const std::string& name = materials_[static_cast<std::size_t>(choice)].key.name;
     for (int m = 0; m < family->materialCount(); ++m) {
         if (family->material(m).name == name &&
             ChoiceForCatalogMaterial(materials_, *family, name) == choice) {
@@ -596,6 +617,10 @@ std::optional<double> ImpedanceWindow::catalogAl() const {
     }
     const double al = ShownAl(*family, size_->currentIndex(), *material);
     return al > 0.0 ? std::optional(al) : std::nullopt;
+}
+
+const MaterialLibrary& ImpedanceWindow::library() const {
+    return session_.materials().library();
 }
 
 double ImpedanceWindow::pathLengthCm() const {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "catalog/CoreModel.h"
+#include "formulas/Calibration.h"
 #include "formulas/MaterialChoices.h"
 #include "formulas/WindingStudy.h"
-#include "tools/CalibrationStore.h"
 #include "tools/ToolWindow.h"
 
 #include <optional>
@@ -77,6 +77,10 @@ private:
 
     // The texts that the language pass cannot reach: list entries, plot labels, notes.
     void refreshTexts();
+    // The material list from materials_, in the current language, at the entry `chosen`.
+    void fillMaterialList(int chosen);
+    // The library changed: the list anew, keeping the chosen material where it is still there.
+    void materialsChanged();
     QString text(Text key) const;
     QString number(double value, int digits) const;
 
@@ -88,6 +92,8 @@ private:
     std::optional<double> catalogAl() const;
     // The chosen material's place in the chosen family's list, where the family has it.
     std::optional<int> catalogMaterial() const;
+    // The session's material library, where the choices find their data.
+    const MaterialLibrary& library() const;
     // The source and date of the chosen material's data and how far to trust it, for tool tips.
     QString materialDataTip(const MaterialChoice& material) const;
     double pathLengthCm() const;

@@ -9,6 +9,7 @@
 #include "formulas/AmateurBands.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
+#include "session/CalibrationStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
@@ -36,6 +37,11 @@ QString DataNumber(double value) {
     return QString::number(value, 'g', 10);
 }
 
+std::string TableSource(const MaterialChoice& material, const MaterialLibrary& library) {
+    const PermeabilityTable* table = material.table(library);
+    return table != nullptr ? table->source : std::string();
+}
+
 } // namespace
 
 void ImpedanceWindow::clearResults() {
@@ -58,14 +64,14 @@ void ImpedanceWindow::recalculate() {
         return;
     }
     const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
-    const MaterialModel model = material.model();
+    const MaterialModel model = material.model(library());
     if (!missingMaterial_.isEmpty()) {
         materialNote_->setText(text(Text::ImpedanceNoDataForMaterial).arg(missingMaterial_));
     } else if (material.ironPowder()) {
         materialNote_->setText(text(Text::ImpedancePowderApproximation));
     } else {
         materialNote_->setText(text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                               QString::fromStdString(material.table->source));
+                               QString::fromStdString(TableSource(material, library())));
     }
     // Where µ′ turns negative belongs to the material, whatever the winding.
     const auto signChange = model.realPartSignChange(model.lowHz(), model.highHz());
@@ -98,7 +104,9 @@ void ImpedanceWindow::recalculate() {
     if (calibration_) {
         calibrationState_->setText(
             text(Text::ImpedanceCalibratedOn)
-                .arg(QLocale().toString(calibration_->date, QLocale::ShortFormat)));
+                .arg(QLocale().toString(
+                    QDate::fromString(QString::fromStdString(calibration_->date), Qt::ISODate),
+                    QLocale::ShortFormat)));
         calibratedAl_->setText(number(calibration_->alNanohenries, 5));
         const auto c1 = CoreConstantPerMetre(dimensions(), 1);
         const auto mu = c1 ? EffectivePermeability(calibration_->alNanohenries, c1.value())
@@ -135,13 +143,13 @@ void ImpedanceWindow::recalculate() {
     }
     inputs.dcCurrentA = FieldNumber(current_);
     inputs.pathLengthCm = pathLengthCm();
-    study_ = StudyWinding(model, material.biasFit, inputs);
+    study_ = StudyWinding(model, material.biasFit(library()), inputs);
     showStudy();
 }
 
 void ImpedanceWindow::showStudy() {
     const int choice = material_->currentIndex();
-    const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model();
+    const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model(library());
     const auto show = [](QLabel* label, const std::optional<QString>& value) {
         label->setText(value.value_or(QString()));
     };
@@ -203,7 +211,8 @@ void ImpedanceWindow::showStudy() {
                           : std::nullopt);
     show(biasedInductance_, bias ? optionalNumber(bias->inductanceUh, 4) : std::nullopt);
     // Said for every material without a fit, not only once a current is typed.
-    const bool biasModelled = materials_[static_cast<std::size_t>(choice)].biasFit != nullptr;
+    const bool biasModelled =
+        materials_[static_cast<std::size_t>(choice)].biasFit(library()) != nullptr;
     biasNote_->setText(biasModelled ? QString() : text(Text::ImpedanceBiasNotModelled));
     biasPlot_->showCurve(study_.biasCurve, FieldNumber(current_));
     if (study_.sweep.empty()) {
@@ -221,12 +230,12 @@ QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
                      .arg(number(material.lowHz / 1e6, 4))
                      .arg(number(material.highHz / 1e6, 4));
     } else {
+        const PermeabilityTable* table = material.table(library());
         lines << text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                     QString::fromStdString(material.table->source);
-        lines << (material.table->dataDate.empty()
+                     QString::fromStdString(TableSource(material, library()));
+        lines << (table == nullptr || table->dataDate.empty()
                       ? text(Text::ImpedanceDataDateUnknown)
-                      : text(Text::ImpedanceDataDate)
-                            .arg(QString::fromStdString(material.table->dataDate)));
+                      : text(Text::ImpedanceDataDate).arg(QString::fromStdString(table->dataDate)));
     }
     lines << text(Text::ImpedanceDataTrust);
     return lines.join(QLatin1Char('\n'));
@@ -242,7 +251,7 @@ void ImpedanceWindow::showCursor(double frequencyHz) {
     if (point == nullptr) {
         if (!study_.sweep.empty()) {
             cursor_->setText(dataRangeText(
-                materials_[static_cast<std::size_t>(material_->currentIndex())].model()));
+                materials_[static_cast<std::size_t>(material_->currentIndex())].model(library())));
         }
         return;
     }
@@ -279,15 +288,16 @@ void ImpedanceWindow::calibrate() {
                     text(Text::ImpedanceCalibrationTitle));
         return;
     }
-    const StoredCalibration stored{calibration.value().alNanohenries, QDate::currentDate()};
+    const StoredCalibration stored{calibration.value().alNanohenries,
+                                   QDate::currentDate().toString(Qt::ISODate).toStdString()};
     // Kept for the session whatever the settings say; a calibration that will be gone at the
     // next start is said so now, not found missing then.
     calibration_ = stored;
     recalculate();
-    if (!StoreCalibration(*key, stored)) {
+    if (!session_.calibrations().store(*key, stored)) {
         ShowMessage(session_,
                     text(Text::CalibrationNotSaved)
-                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                        .arg(QDir::toNativeSeparators(session_.calibrations().settingsFile())),
                     MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }
@@ -295,10 +305,10 @@ void ImpedanceWindow::calibrate() {
 void ImpedanceWindow::resetCalibration() {
     calibration_.reset();
     recalculate();
-    if (const auto key = calibrationKey(); key && !ResetCalibration(*key)) {
+    if (const auto key = calibrationKey(); key && !session_.calibrations().remove(*key)) {
         ShowMessage(session_,
                     text(Text::CalibrationResetNotSaved)
-                        .arg(QDir::toNativeSeparators(CalibrationSettingsFile())),
+                        .arg(QDir::toNativeSeparators(session_.calibrations().settingsFile())),
                     MessageStyle::Exclamation, text(Text::ImpedanceCalibrationTitle));
     }
 }

@@ -419,6 +419,10 @@ void TestFamilyFile::brokenFamilies_data() {
         << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t20\t" << 33 << "al_tolerance_percent";
     QTest::newRow("unknown kind of permeability data")
         << "reactance_gate\tal" << "reactance_gate\tal\npermeability_data\tpowder" << 33 << "permeability_data is";
+    QTest::newRow("ferrite data without the maker of its tables")
+        << "reactance_gate\tal" << "reactance_gate\tal\npermeability_data\tferrite" << 33 << "permeability_maker";
+    QTest::newRow("a maker of tables for a family without them")
+        << "reactance_gate\tal" << "reactance_gate\tal\npermeability_maker\tFair-Rite" << 33 << "permeability_maker";
     QTest::newRow("material tolerance for a material not listed")
         << "[al]" << "[al_tolerance]\nmaterial\tpercent\tsource\nC3\t10\tdata sheet\n\n[al]" << 57 << "not listed";
     QTest::newRow("material tolerance without its source")

@@ -79,7 +79,7 @@ void TestMaterialFile::readsATableWithTwoGrids() {
     const auto read = ReadPermeabilityFile(kTable, "test-q1");
     QVERIFY(read.ok());
     const PermeabilityTable& table = read.value();
-    QCOMPARE(table.key, std::string("test-q1"));
+    QCOMPARE(table.file, std::string("test-q1"));
     QCOMPARE(table.name, std::string("Q1"));
     QCOMPARE(table.initialPermeability, 50.0);
     QCOMPARE(table.saturationGauss, 0.0);
@@ -87,6 +87,15 @@ void TestMaterialFile::readsATableWithTwoGrids() {
     QCOMPARE(table.imaginary.size(), std::size_t(3));
     QCOMPARE(table.real.back().frequencyHz, 1e7);
     QCOMPARE(table.imaginary.front().frequencyHz, 1e5);
+    QVERIFY(!table.core.has_value());
+
+    // A user's measurement names the catalog core it was made on.
+    const auto measured = ReadPermeabilityFile(
+        *Mutated(kTable, "source\ta data sheet",
+                 "source\ta data sheet\ncore_family\tferrite-ft\ncore_size\tFT50"),
+        "test-q1");
+    QVERIFY(measured.ok());
+    QCOMPARE(measured.value().core, std::optional(MeasuredCore{"ferrite-ft", "FT50"}));
 }
 
 void TestMaterialFile::brokenTables_data() {
@@ -107,6 +116,12 @@ void TestMaterialFile::brokenTables_data() {
     QTest::newRow("series that do not meet")
         << "1e6\t\t4\n1e+07\t20\t30" << "1e6\t\t4\n1e+07\t\t30" << 8 << "share no range";
     QTest::newRow("no permeability section") << "[permeability]" << "[permeabilty]" << 0 << "[permeability]";
+    QTest::newRow("core family without size")
+        << "source\ta data sheet" << "source\ta data sheet\ncore_family\tferrite-ft" << 7 << "come together";
+    QTest::newRow("core size without family")
+        << "source\ta data sheet" << "core_size\tFT50\nsource\ta data sheet" << 6 << "come together";
+    QTest::newRow("empty core size")
+        << "source\ta data sheet" << "source\ta data sheet\ncore_family\tferrite-ft\ncore_size\t" << 8 << "\"core_size\" is empty";
     // clang-format on
 }
 
@@ -199,7 +214,7 @@ void TestMaterialFile::shippedTablesAreSortedPositiveAndSourced() {
     QCOMPARE(library.ferrites.size(), std::size_t(30));
     std::set<std::string> names;
     for (const PermeabilityTable& table : library.ferrites) {
-        const QByteArray key = QByteArray::fromStdString(table.key);
+        const QByteArray key = QByteArray::fromStdString(table.file);
         QVERIFY2(names.insert(table.name).second, key.constData());
         QVERIFY2(!table.source.empty() && !table.maker.empty(), key.constData());
         QVERIFY2(table.initialPermeability > 0.0, key.constData());
@@ -217,9 +232,12 @@ void TestMaterialFile::shippedTablesAreSortedPositiveAndSourced() {
     }
     QVERIFY(!library.ironPowderBias.source.empty());
     // A table's own saturation comes first; the list fills in where a table has none.
-    QCOMPARE(library.saturationGauss("43"), library.ferrite("43")->saturationGauss);
-    QCOMPARE(library.saturationGauss("N87"), 4900.0);
-    QCOMPARE(library.saturationGauss("no such material"), 0.0);
+    const MaterialKey fairRite43{"Fair-Rite", "43"};
+    QCOMPARE(library.saturationGauss(fairRite43), library.ferrite(fairRite43)->saturationGauss);
+    QCOMPARE(library.saturationGauss({"TDK", "N87"}), 4900.0);
+    QCOMPARE(library.saturationGauss({"TDK", "no such material"}), 0.0);
+    // The list's figure is the maker's own: another maker's N87 is not TDK's.
+    QCOMPARE(library.saturationGauss({"Ferroxcube", "N87"}), 0.0);
 }
 
 void TestMaterialFile::catalogMaterialsFindTheirData() {
@@ -240,7 +258,7 @@ void TestMaterialFile::catalogMaterialsFindTheirData() {
         QCOMPARE(found->traits().permeabilityData, PermeabilityData::Ferrite);
         std::set<std::string> withData;
         for (const CoreMaterial& material : found->data().materials) {
-            if (library.ferrite(material.name) != nullptr) {
+            if (library.ferrite({found->traits().permeabilityMaker, material.name}) != nullptr) {
                 withData.insert(material.name);
             }
         }

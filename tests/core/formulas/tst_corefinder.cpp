@@ -1,9 +1,11 @@
 // The core finder: a fixture of four cores worked out by hand, chokes on real ferrite data,
-// stacks, calibrated cores, bad requirements, and the speed of a search over every catalog.
+// stacks, calibrated cores, the user's measured materials on their cores, bad requirements, and
+// the speed of a search over every catalog.
 #include "formulas/CoreFinder.h"
 
 #include "catalog/FamilyFile.h"
 #include "catalog/MaterialData.h"
+#include "catalog/UserMaterials.h"
 #include "formulas/FinderRules.h"
 #include "formulas/Impedance.h"
 
@@ -135,6 +137,52 @@ FinderRequirement Inductor(double microhenries, double megahertz) {
 
 using RequirementChange = void (*)(FinderRequirement&);
 
+// A ring measured on the bench, its file naming the FT37 it was measured on (9.5 × 4.75 ×
+// 3.18 mm): µ′ 1000 up to 1 MHz, µ″ a tenth of it there, lossy above. No loss coefficients;
+// a saturation flux density only where given.
+PermeabilityTable MeasuredOnFt37(double saturationGauss) {
+    PermeabilityTable table;
+    table.file = "bench-ft37";
+    table.maker = "measured";
+    table.name = "FT37 bench";
+    table.initialPermeability = 1000.0;
+    table.saturationGauss = saturationGauss;
+    table.source = "bench";
+    table.real = {{1e5, 1000.0}, {1e6, 1000.0}, {1e7, 500.0}, {1e8, 50.0}};
+    table.imaginary = {{1e5, 10.0}, {1e6, 100.0}, {1e7, 500.0}, {1e8, 200.0}};
+    table.core = MeasuredCore{"ferrite-ft", "FT37"};
+    return table;
+}
+
+// The built-in materials and the bench ring, with or without its saturation.
+const CoreFinderIndex& UserMaterialIndex(bool withSaturation) {
+    const auto build = [](double gauss) {
+        auto library = std::make_unique<MaterialLibrary>(BuiltInMaterials());
+        if (AddUserMaterial(*library, MeasuredOnFt37(gauss), CoreCatalog::Get()) !=
+            UserMaterialVerdict::Added) {
+            qFatal("the bench ring was not added");
+        }
+        PermeabilityTable loose = MeasuredOnFt37(gauss);
+        loose.name = "no core named";
+        loose.core.reset();
+        AddUserMaterial(*library, loose, CoreCatalog::Get());
+        return library;
+    };
+    static const auto without = build(0.0);
+    static const auto with = build(3000.0);
+    static const CoreFinderIndex withoutIndex(CoreCatalog::Get(), *without);
+    static const CoreFinderIndex withIndex(CoreCatalog::Get(), *with);
+    return withSaturation ? withIndex : withoutIndex;
+}
+
+// The user materials alone: no family ticked.
+FinderRequirement UserMaterialsOnly(double microhenries, double megahertz) {
+    FinderRequirement r = Inductor(microhenries, megahertz);
+    r.families.assign(r.families.size(), false);
+    r.userMaterials = true;
+    return r;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RequirementChange)
@@ -163,6 +211,9 @@ private slots:
     void badRequirements_data();
     void badRequirements();
     void stackTextsReadBackAsComputed();
+    void userMaterialOnItsCore();
+    void userMaterialLacksWhatItsFileDoesNotGive_data();
+    void userMaterialLacksWhatItsFileDoesNotGive();
     void windowFill();
     void searchSpeed();
 };
@@ -327,7 +378,8 @@ void TestCoreFinder::chokesOnFerriteData() {
     }
     QVERIFY(ft240 != nullptr);
     QCOMPARE(ft240->rejection, FinderRejection::None);
-    const MaterialModel model = MaterialModel::FromTable(*BuiltInMaterials().ferrite("43"));
+    const MaterialModel model =
+        MaterialModel::FromTable(*BuiltInMaterials().ferrite({"Fair-Rite", "43"}));
     const auto factor = CoreFactorFromAl(1075.0, model.lowFrequencyPermeability());
     const auto worst = [&](int turns) {
         double lowest = 1e300;
@@ -394,8 +446,10 @@ void TestCoreFinder::fluxLimitOfEveryFamily() {
     const CoreFamily& cores = *CoreCatalog::Get().find(family.toStdString());
     const int m = MaterialIndex(cores, material.toStdString());
     const bool powder = cores.traits().permeabilityData == PermeabilityData::IronPowder;
-    const double saturation =
-        powder ? 0.0 : BuiltInMaterials().saturationGauss(material.toStdString());
+    const double saturation = powder
+                                  ? 0.0
+                                  : BuiltInMaterials().saturationGauss(
+                                        {cores.traits().permeabilityMaker, material.toStdString()});
     const auto limit = LargestRecommendedFluxGauss(cores, m, saturation, frequencyMHz);
     if (limitGauss == 0.0) {
         QVERIFY(!limit.has_value());
@@ -431,9 +485,10 @@ void TestCoreFinder::frequencyVerdict() {
     QFETCH(FrequencyVerdict, verdict);
     const CoreFamily& cores = *CoreCatalog::Get().find(family.toStdString());
     const CoreMaterial& data = cores.material(MaterialIndex(cores, material.toStdString()));
-    const PermeabilityTable* table = cores.traits().permeabilityData == PermeabilityData::Ferrite
-                                         ? BuiltInMaterials().ferrite(data.name)
-                                         : nullptr;
+    const PermeabilityTable* table =
+        cores.traits().permeabilityData == PermeabilityData::Ferrite
+            ? BuiltInMaterials().ferrite({cores.traits().permeabilityMaker, data.name})
+            : nullptr;
     const std::optional<MaterialModel> model =
         table != nullptr ? std::optional(MaterialModel::FromTable(*table)) : std::nullopt;
     QCOMPARE(InductorFrequencyVerdict(data, model ? &*model : nullptr, frequencyMHz), verdict);
@@ -712,6 +767,84 @@ void TestCoreFinder::searchSpeed() {
         QVERIFY(!FindCores(CatalogIndex(), inductor).rows.empty());
         QVERIFY(!FindCores(CatalogIndex(), choke).rows.empty());
     }
+}
+
+void TestCoreFinder::userMaterialOnItsCore() {
+    FinderRequirement r = UserMaterialsOnly(10.0, 0.5);
+    r.maxStack = 2;
+    const FinderResult result = FindCores(UserMaterialIndex(false), r);
+    QCOMPARE(result.problem, FinderProblem::None);
+    // Only the ring whose file names its core, once per stack.
+    QCOMPARE(result.candidates, 2);
+    QCOMPARE(result.rows.size(), std::size_t(2));
+    const FinderRow& one = result.rows.front().stack == 1 ? result.rows[0] : result.rows[1];
+    QVERIFY(one.userMaterial.has_value());
+    QCOMPARE(one.userMaterial->name, std::string("FT37 bench"));
+    QCOMPARE(one.material, -1);
+    QVERIFY(!one.calibrated);
+    const CoreFamily& family = CoreCatalog::Get().family(one.family);
+    QCOMPARE(family.key(), std::string("ferrite-ft"));
+    QCOMPARE(family.size(one.size).name, std::string("FT37"));
+    // AL from µ′ = 1000 at the lowest frequency of the data and the FT37's dimensions:
+    // µ0 · µ′ · H · ln(Da/Di) / 2π = 2e-7 · 1000 · 3.18e-3 m · ln 2 = 440.84 nH/N², not the
+    // catalog's 43 (350) or any other.
+    TORVIK_COMPARE_NEAR(one.alNanohenries, 440.8416, 1e-3);
+    // 10 µH: √(10000 / 440.84) + 0.5 = 5.26 → 5 turns, 25 · 440.84 nH = 11.02 µH.
+    QCOMPARE(one.turns, 5);
+    TORVIK_COMPARE_NEAR(one.woundInductanceUh, 11.021, 1e-3);
+    // At 0.5 MHz µ″/µ′ = 0.073 (10 + log10(5) · 90 = 72.9 over 1000): an inductor, with Q from
+    // its table.
+    QCOMPARE(one.rejection, FinderRejection::None);
+    QVERIFY(one.quality.has_value());
+
+    // Untick it and nothing is searched: no family either.
+    r.userMaterials = false;
+    QCOMPARE(FindCores(UserMaterialIndex(false), r).problem, FinderProblem::NoFamily);
+    // With the catalogs but without it, no row is the user's.
+    r.families.assign(r.families.size(), true);
+    for (const FinderRow& row : FindCores(UserMaterialIndex(false), r).rows) {
+        QVERIFY(!row.userMaterial.has_value());
+    }
+    // An index without user materials says "no family" even with the tick.
+    QCOMPARE(FindCores(CatalogIndex(), UserMaterialsOnly(10.0, 0.5)).problem,
+             FinderProblem::NoFamily);
+}
+
+void TestCoreFinder::userMaterialLacksWhatItsFileDoesNotGive_data() {
+    QTest::addColumn<RequirementChange>("requirement");
+    QTest::addColumn<bool>("withSaturation");
+    QTest::addColumn<FinderRejection>("rejection");
+    // clang-format off
+    QTest::newRow("a voltage, no saturation in the file: no flux data")
+        << RequirementChange([](FinderRequirement& r) { r = UserMaterialsOnly(10.0, 0.5); r.voltage = 1.0; })
+        << false << FinderRejection::NoFluxData;
+    // 3000 G / 20 = 150 G at low frequency, derated as the FT rule to 0.5 MHz:
+    // 150 G · 0.5^−0.5229 = 215.5 G; 1 V on 5 turns of 0.076 cm² at 0.5 MHz:
+    // 100 / (4.44 · 0.5 · 5 · 0.076) = 118.5 G, 55 % of it.
+    QTest::newRow("a voltage, saturation in the file: within its share")
+        << RequirementChange([](FinderRequirement& r) { r = UserMaterialsOnly(10.0, 0.5); r.voltage = 1.0; })
+        << true << FinderRejection::None;
+    QTest::newRow("a DC current, no saturation in the file: no DC data")
+        << RequirementChange([](FinderRequirement& r) { r = UserMaterialsOnly(10.0, 0.5); r.dcCurrentA = 0.01; })
+        << false << FinderRejection::NoDcData;
+    // At 7 MHz µ″/µ′ = 438 / 578: the table says no, and no catalog range says otherwise.
+    QTest::newRow("beyond its loss tangent")
+        << RequirementChange([](FinderRequirement& r) { r = UserMaterialsOnly(10.0, 7.0); })
+        << false << FinderRejection::FrequencyOutside;
+    // clang-format on
+}
+
+void TestCoreFinder::userMaterialLacksWhatItsFileDoesNotGive() {
+    QFETCH(RequirementChange, requirement);
+    QFETCH(bool, withSaturation);
+    QFETCH(FinderRejection, rejection);
+    FinderRequirement r;
+    requirement(r);
+    const FinderResult result = FindCores(UserMaterialIndex(withSaturation), r);
+    QCOMPARE(result.problem, FinderProblem::None);
+    QCOMPARE(result.rows.size(), std::size_t(1));
+    QCOMPARE(result.rows.front().rejection, rejection);
+    QVERIFY(result.rows.front().userMaterial.has_value());
 }
 
 QTEST_GUILESS_MAIN(TestCoreFinder)

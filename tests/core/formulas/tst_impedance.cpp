@@ -23,7 +23,7 @@ namespace {
 // A small table with the two series on different grids, as the TDK tables have them.
 PermeabilityTable TwoGridTable() {
     PermeabilityTable table;
-    table.key = "test";
+    table.file = "test";
     table.name = "T1";
     table.initialPermeability = 100.0;
     table.real = {{1e4, 100.0}, {1e6, 300.0}, {1e8, 50.0}};
@@ -31,8 +31,8 @@ PermeabilityTable TwoGridTable() {
     return table;
 }
 
-const PermeabilityTable& Ferrite(const char* name) {
-    const PermeabilityTable* table = BuiltInMaterials().ferrite(name);
+const PermeabilityTable& Ferrite(const char* name, const char* maker = "Fair-Rite") {
+    const PermeabilityTable* table = BuiltInMaterials().ferrite({maker, name});
     if (table == nullptr) {
         qFatal("no table for %s", name);
     }
@@ -284,6 +284,7 @@ void TestImpedance::capacitanceFitRoundTrip() {
 }
 
 void TestImpedance::measuredResonanceComesBackOnEveryTable_data() {
+    QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("table");
     QTest::addColumn<double>("resonanceHz");
     // Three resonances on each table, spread in log(f) over the stretch where µ′ is positive:
@@ -297,7 +298,7 @@ void TestImpedance::measuredResonanceComesBackOnEveryTable_data() {
         for (const double share : {0.15, 0.5, 0.85}) {
             const double f = bottom * std::pow(top / bottom, share);
             QTest::addRow("%s %s at %.4g MHz", table.maker.c_str(), table.name.c_str(), f / 1e6)
-                << QString::fromStdString(table.name) << f;
+                << QString::fromStdString(table.maker) << QString::fromStdString(table.name) << f;
         }
     }
 }
@@ -306,9 +307,11 @@ void TestImpedance::measuredResonanceComesBackOnEveryTable() {
     // Typing a measured self-resonance fits Cs; the study must then show the resonance where it
     // was measured, with the winding resistive there. Typing the fitted Cs as the window shows it
     // (four significant digits) must give the resonance back as well.
+    QFETCH(QString, maker);
     QFETCH(QString, table);
     QFETCH(double, resonanceHz);
-    const MaterialModel material = MaterialModel::FromTable(Ferrite(qPrintable(table)));
+    const MaterialModel material =
+        MaterialModel::FromTable(Ferrite(qPrintable(table), qPrintable(maker)));
     WindingStudyInputs inputs;
     inputs.millimetres = kFt240;
     inputs.turns = 8.0;
@@ -458,7 +461,8 @@ void TestImpedance::catalogPairsFollowTheirAl() {
         if (choice < 0) {
             continue;
         }
-        const MaterialModel material = choices[static_cast<std::size_t>(choice)].model();
+        const MaterialModel material =
+            choices[static_cast<std::size_t>(choice)].model(BuiltInMaterials());
         for (int s = 0; s < cores.sizeCount(); ++s) {
             const double al = ShownAl(cores, s, m);
             if (al <= 0.0) {
@@ -496,7 +500,7 @@ void TestImpedance::ironPowderMixesKeepToTheirCatalogData() {
     const auto choices = ImpedanceMaterialChoices(catalog, BuiltInMaterials());
     const auto mix = [&](const char* name) -> const MaterialChoice& {
         for (const MaterialChoice& choice : choices) {
-            if (choice.ironPowder() && choice.name == name) {
+            if (choice.ironPowder() && choice.key.name == name) {
                 return choice;
             }
         }
@@ -508,13 +512,14 @@ void TestImpedance::ironPowderMixesKeepToTheirCatalogData() {
     };
     // The lossless model claims nothing outside the mix's range: 26 is rated to 1 MHz (its
     // range starts at 0, so at the lowest frequency of the tables), 2 from 1 to 30 MHz.
-    QCOMPARE(mix("26").model().lowHz(), 1e4);
-    QCOMPARE(mix("26").model().highHz(), 1e6);
-    QCOMPARE(mix("2").model().lowHz(), 1e6);
-    QCOMPARE(mix("2").model().highHz(), 30e6);
+    QCOMPARE(mix("26").model(BuiltInMaterials()).lowHz(), 1e4);
+    QCOMPARE(mix("26").model(BuiltInMaterials()).highHz(), 1e6);
+    QCOMPARE(mix("2").model(BuiltInMaterials()).lowHz(), 1e6);
+    QCOMPARE(mix("2").model(BuiltInMaterials()).highHz(), 30e6);
     WindingStudyInputs inputs = Ft240Inputs();
     inputs.catalogAlNh = 90.0;
-    const WindingStudy at7MHz = StudyWinding(mix("26").model(), mix("26").biasFit, inputs);
+    const WindingStudy at7MHz = StudyWinding(mix("26").model(BuiltInMaterials()),
+                                             mix("26").biasFit(BuiltInMaterials()), inputs);
     QVERIFY(at7MHz.has(StudyProblem::MarkerOutsideData));
     QCOMPARE(at7MHz.sweepToHz, 1e6);
 
@@ -522,7 +527,8 @@ void TestImpedance::ironPowderMixesKeepToTheirCatalogData() {
     inputs.markerMHz = 0.1;
     inputs.turns = 33.0;
     inputs.tolerancePercent = MaterialAlTolerance(powder, materialIndex("26")).percent;
-    const WindingStudy t106 = StudyWinding(mix("26").model(), mix("26").biasFit, inputs);
+    const WindingStudy t106 = StudyWinding(mix("26").model(BuiltInMaterials()),
+                                           mix("26").biasFit(BuiltInMaterials()), inputs);
     QVERIFY(t106.marker && t106.band);
     TORVIK_COMPARE_NEAR(*t106.marker->seriesInductanceUh, 98.01, 1e-9);
     QVERIFY(t106.band->lowestUh <= 98.01 && 98.01 <= t106.band->highestUh);

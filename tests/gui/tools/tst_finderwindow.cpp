@@ -4,9 +4,9 @@
 
 #include "frames/TurnsFrame.h"
 #include "pages/UnknownCorePage.h"
-#include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"
 
+#include "session/CalibrationStore.h"
 #include "session/Session.h"
 
 #include "support/GuiFixture.h"
@@ -291,9 +291,8 @@ void TestFinderWindow::languagesAndImperialUnits() {
 
 void TestFinderWindow::calibratedCoresAndTheEnterKey() {
     // The user measured an FT50-43 at 500 nH/N²: the finder offers it beside the catalog's 440.
-    StoreCalibration(
-        {QStringLiteral("ferrite-ft"), QStringLiteral("FT50"), QStringLiteral("Fair-Rite 43")},
-        {500.0, QDate(2026, 12, 1)});
+    QVERIFY(f().session.calibrations().store({"ferrite-ft", "FT50", "Fair-Rite 43"},
+                                             {500.0, "2026-12-01"}));
     const Finder window = open();
     // 43 is for resonant circuits up to 1 MHz.
     window.set("txtFL", QStringLiteral("10"));

@@ -8,8 +8,8 @@
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "printing/Printing.h"
+#include "session/CalibrationStore.h"
 #include "tools/BiasPlot.h"
-#include "tools/CalibrationStore.h"
 #include "tools/FinderModel.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedancePlot.h"
@@ -352,7 +352,8 @@ void TestImpedanceWindow::calibrationOnSettingsThatCannotBeWritten() {
     window.click("cmdZCalibrate");
     // Said, with the file, and kept for the session.
     const QString said = boxes.lastMessage();
-    QVERIFY2(said.contains(QDir::toNativeSeparators(CalibrationSettingsFile())), qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(f().session.calibrations().settingsFile())),
+             qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("Programmende")));
     QVERIFY(window.text("lblZCalState").startsWith(QStringLiteral("kalibriert am ")));
     QCOMPARE(window.text("lblZCalAl"), QStringLiteral("750"));
@@ -370,9 +371,8 @@ void TestImpedanceWindow::storedCalibrationsBeyondTheLimitsAreIgnored_data() {
 
 void TestImpedanceWindow::storedCalibrationsBeyondTheLimitsAreIgnored() {
     QFETCH(QString, stored);
-    const CalibrationKey key{QStringLiteral("ferrite-ft"), QStringLiteral("FT50"),
-                             QStringLiteral("Fair-Rite 43")};
-    QVERIFY(StoreCalibration(key, {500.0, QDate(2026, 12, 1)}));
+    const CalibrationKey key{"ferrite-ft", "FT50", "Fair-Rite 43"};
+    QVERIFY(f().session.calibrations().store(key, {500.0, "2026-12-01"}));
     {
         QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
         settings.setValue(QStringLiteral("Calibration/ferrite-ft/FT50/Fair-Rite%2043/al"), stored);

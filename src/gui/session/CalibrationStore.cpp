@@ -1,22 +1,21 @@
-#include "tools/CalibrationStore.h"
-
-#include "formulas/Calibration.h"
-#include "formulas/MaterialChoices.h"
+#include "session/CalibrationStore.h"
 
 #include <QSet>
 #include <QSettings>
 #include <QUrl>
 
-#include <cmath>
-
 namespace torvik {
 
 namespace {
 
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 // Names such as "TX 10/6/4" hold the settings' own group separator: each part is percent-encoded.
 QString Group(const CalibrationKey& key) {
-    const auto part = [](const QString& text) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    const auto part = [](const std::string& text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(Q(text)));
     };
     return QStringLiteral("Calibration/") + part(key.family) + QLatin1Char('/') + part(key.size) +
            QLatin1Char('/') + part(key.material);
@@ -35,16 +34,14 @@ IgnoredCalibrations& Ignored() {
 
 } // namespace
 
-QString CalibrationMaterialName(const MaterialChoice& material) {
-    return QString::fromStdString(material.ironPowder() ? "iron-powder " + material.name
-                                                        : material.maker + " " + material.name);
-}
+CalibrationStore::CalibrationStore(QObject* parent)
+    : QObject(parent) {}
 
-std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations() {
+std::vector<std::pair<CalibrationKey, StoredCalibration>> CalibrationStore::all() const {
     std::vector<std::pair<CalibrationKey, StoredCalibration>> all;
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const auto decode = [](const QString& part) {
-        return QUrl::fromPercentEncoding(part.toLatin1());
+        return QUrl::fromPercentEncoding(part.toLatin1()).toStdString();
     };
     settings.beginGroup(QStringLiteral("Calibration"));
     for (const QString& family : settings.childGroups()) {
@@ -53,7 +50,7 @@ std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations() {
             settings.beginGroup(size);
             for (const QString& material : settings.childGroups()) {
                 const CalibrationKey key{decode(family), decode(size), decode(material)};
-                if (const auto stored = LoadCalibration(key)) {
+                if (const auto stored = find(key)) {
                     all.emplace_back(key, *stored);
                 }
             }
@@ -64,7 +61,7 @@ std::vector<std::pair<CalibrationKey, StoredCalibration>> AllCalibrations() {
     return all;
 }
 
-std::optional<StoredCalibration> LoadCalibration(const CalibrationKey& key) {
+std::optional<StoredCalibration> CalibrationStore::find(const CalibrationKey& key) const {
     const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const QString group = Group(key);
     const QVariant stored = settings.value(group + QStringLiteral("/al"));
@@ -74,10 +71,9 @@ std::optional<StoredCalibration> LoadCalibration(const CalibrationKey& key) {
     bool ok = false;
     const double al = stored.toDouble(&ok);
     // A value edited by hand or damaged into something no calibration gives counts as none.
-    if (!ok || !std::isfinite(al) || al < kMinCalibratedAlNanohenries ||
-        al > kMaxCalibratedAlNanohenries) {
+    if (!ok || !CalibratedAlWithinLimits(al)) {
         IgnoredCalibrations& ignored = Ignored();
-        const QString description = key.size + QStringLiteral(" / ") + key.material +
+        const QString description = Q(key.size) + QStringLiteral(" / ") + Q(key.material) +
                                     QStringLiteral(": ") + stored.toString() +
                                     QStringLiteral(" nH/N²");
         if (ignored.pending.isEmpty() && !ignored.said.contains(description)) {
@@ -86,31 +82,38 @@ std::optional<StoredCalibration> LoadCalibration(const CalibrationKey& key) {
         return std::nullopt;
     }
     return StoredCalibration{
-        al,
-        QDate::fromString(settings.value(group + QStringLiteral("/date")).toString(), Qt::ISODate)};
+        al, settings.value(group + QStringLiteral("/date")).toString().toStdString()};
 }
 
-bool StoreCalibration(const CalibrationKey& key, const StoredCalibration& calibration) {
+bool CalibrationStore::store(const CalibrationKey& key, const StoredCalibration& calibration) {
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     const QString group = Group(key);
     settings.setValue(group + QStringLiteral("/al"), calibration.alNanohenries);
-    settings.setValue(group + QStringLiteral("/date"), calibration.date.toString(Qt::ISODate));
+    settings.setValue(group + QStringLiteral("/date"), Q(calibration.date));
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    const bool stored = settings.status() == QSettings::NoError;
+    if (stored) {
+        emit changed();
+    }
+    return stored;
 }
 
-bool ResetCalibration(const CalibrationKey& key) {
+bool CalibrationStore::remove(const CalibrationKey& key) {
     QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
     settings.remove(Group(key));
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    const bool removed = settings.status() == QSettings::NoError;
+    if (removed) {
+        emit changed();
+    }
+    return removed;
 }
 
-QString CalibrationSettingsFile() {
+QString CalibrationStore::settingsFile() const {
     return QSettings(QStringLiteral("Torvik"), QStringLiteral("Torvik")).fileName();
 }
 
-QString TakeIgnoredCalibrationNotice() {
+QString CalibrationStore::takeIgnoredNotice() {
     IgnoredCalibrations& ignored = Ignored();
     const QString notice = ignored.pending;
     if (!notice.isEmpty()) {
