@@ -37,15 +37,25 @@ Tags& TagsOf(QObject* object) {
     return tags != nullptr ? *tags : *new Tags(object);
 }
 
-std::optional<QString> Caption(int tag, Language language) {
-    const auto text = TranslatedCaption(tag, language);
+// The table and the offset of the language a pass shows, looked up once for the whole pass.
+struct PassLanguage {
+    const StringTable& table;
+    int offset;
+    explicit PassLanguage(Language language)
+        : table(Strings())
+        , offset(LanguageOffset(language)) {}
+    std::optional<std::string_view> row(int tag) const { return table.load(tag + offset); }
+};
+
+std::optional<QString> Caption(int tag, const PassLanguage& language) {
+    const auto text = language.row(tag);
     if (!text) {
         return std::nullopt;
     }
     return DisplayText(*text);
 }
 
-void TranslateTabs(QTabBar* tabs, Language language) {
+void TranslateTabs(QTabBar* tabs, const PassLanguage& language) {
     for (int i = 0; i < tabs->count(); ++i) {
         bool isNumber = false;
         const int tag = tabs->tabData(i).toInt(&isNumber);
@@ -58,7 +68,7 @@ void TranslateTabs(QTabBar* tabs, Language language) {
     }
 }
 
-void TranslateCaption(QObject* object, int tag, Language language) {
+void TranslateCaption(QObject* object, int tag, const PassLanguage& language) {
     if (auto* tabs = qobject_cast<QTabBar*>(object); tabs != nullptr && tag == kTabStripTag) {
         TranslateTabs(tabs, language);
         return;
@@ -80,13 +90,13 @@ void TranslateCaption(QObject* object, int tag, Language language) {
     }
 }
 
-void TranslateToolTip(QWidget* widget, int tag, Language language) {
-    if (const auto text = TranslatedCaption(tag, language)) {
+void TranslateToolTip(QWidget* widget, int tag, const PassLanguage& language) {
+    if (const auto text = language.row(tag)) {
         widget->setToolTip(ToolTipFromRow(*text));
     }
 }
 
-void Translate(const Tags& tags, Language language) {
+void Translate(const Tags& tags, const PassLanguage& language) {
     QObject* object = tags.parent();
     if (tags.caption) {
         TranslateCaption(object, *tags.caption, language);
@@ -97,7 +107,8 @@ void Translate(const Tags& tags, Language language) {
 }
 
 // Depth first, each object before what it holds, as findChildren lists them.
-void TranslateTree(const QObject* object, Language language, const std::vector<QWidget*>& apart) {
+void TranslateTree(const QObject* object, const PassLanguage& language,
+                   const std::vector<QWidget*>& apart) {
     for (QObject* child : object->children()) {
         if (const auto* tags = qobject_cast<const Tags*>(child)) {
             Translate(*tags, language);
@@ -127,7 +138,7 @@ void SetTabTag(QTabBar* tabs, int index, int stringNumber) {
 
 void SetTag(QObject* object, Text key) {
     SetTag(object, RowNumber(key));
-    TranslateCaption(object, RowNumber(key), CaptionLanguage(Language()));
+    TranslateCaption(object, RowNumber(key), PassLanguage(CaptionLanguage(Language())));
 }
 
 void SetToolTipTag(QWidget* widget, Text key) {
@@ -144,7 +155,7 @@ QString BuildCaption(int tag) {
 
 void TranslateWindow(QWidget* window, Language language, const std::vector<QWidget*>& apart) {
     // The window's own tags are among its children too.
-    TranslateTree(window, language, apart);
+    TranslateTree(window, PassLanguage(language), apart);
 }
 
 QString DisplayText(std::string_view text) {
