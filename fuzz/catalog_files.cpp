@@ -48,8 +48,8 @@ void CheckFamily(const FamilyData& data) {
     for (const CoreMaterial& material : data.materials) {
         FUZZ_CHECK(FinitePositiveNumber(material.initialPermeability), "material ", material.name,
                    ": µi ", material.initialPermeability);
-        FUZZ_CHECK(material.frequencyRanges.size() == data.traits.controls.ranges.size(),
-                   "material ", material.name, " has ", material.frequencyRanges.size(), " ranges");
+        FUZZ_CHECK(material.frequencyRanges.size() == data.view.controls.ranges.size(), "material ",
+                   material.name, " has ", material.frequencyRanges.size(), " ranges");
         for (const FrequencyRange& range : material.frequencyRanges) {
             FUZZ_CHECK(!range.known || (range.lowMHz >= 0.0 && range.lowMHz <= range.highMHz &&
                                         std::isfinite(range.highMHz)),

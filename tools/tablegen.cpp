@@ -116,16 +116,15 @@ const char* LossName(LossModel model) {
     return "";
 }
 
-std::string Traits(const FamilyTraits& t) {
-    const PageControls& c = t.controls;
+std::string View(const FamilyView& v) {
+    const PageControls& c = v.controls;
     std::ostringstream out;
-    out << "FamilyTraits{\n"
-        << "        .key = " << Literal(t.key) << ",\n"
-        << "        .tabCaption = " << Literal(t.tabCaption) << ",\n"
-        << "        .tabTag = " << t.tabTag << ",\n"
-        << "        .tabToolTip = " << Literal(t.tabToolTip) << ",\n"
-        << "        .manufacturer = " << Literal(t.manufacturer) << ",\n"
-        << "        .manufacturerTag = " << t.manufacturerTag << ",\n"
+    out << "FamilyView{\n"
+        << "        .tabCaption = " << Literal(v.tabCaption) << ",\n"
+        << "        .tabTag = " << v.tabTag << ",\n"
+        << "        .tabToolTip = " << Literal(v.tabToolTip) << ",\n"
+        << "        .manufacturer = " << Literal(v.manufacturer) << ",\n"
+        << "        .manufacturerTag = " << v.manufacturerTag << ",\n"
         << "        .controls = PageControls{\n"
         << "            .prefix = " << Literal(c.prefix) << ",\n"
         << "            .sizeList = " << Literal(c.sizeList) << ",\n"
@@ -166,6 +165,14 @@ std::string Traits(const FamilyTraits& t) {
                     })
         << ",\n"
         << "        },\n"
+        << "    }";
+    return out.str();
+}
+
+std::string Traits(const FamilyTraits& t) {
+    std::ostringstream out;
+    out << "FamilyTraits{\n"
+        << "        .key = " << Literal(t.key) << ",\n"
         << "        .note = " << NoteName(t.note) << ",\n"
         << "        .orderingCodePattern = " << Literal(t.orderingCodePattern) << ",\n"
         << "        .fluxCheck = "
@@ -227,6 +234,7 @@ std::string Family(const FamilyData& family, std::size_t index) {
     out << "FamilyData Family" << index << "() {\n"
         << "    FamilyData family;\n"
         << "    family.traits = " << Traits(family.traits) << ";\n"
+        << "    family.view = " << View(family.view) << ";\n"
         << "    family.sizes = {\n";
     for (const CoreSize& size : family.sizes) {
         out << "        " << Size(size) << ",\n";

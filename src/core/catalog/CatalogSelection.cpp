@@ -70,10 +70,10 @@ MaterialTexts DescribeMaterial(const CoreFamily& family, int size, int material,
                           : std::string(kLineBreak) + message;
         break;
     }
-    if (!traits.controls.applicationLabel.empty()) {
+    if (!family.view().controls.applicationLabel.empty()) {
         texts.application = std::string(ApplicationGroup(chosen, language));
     }
-    if (traits.controls.colourCode) {
+    if (family.view().controls.colourCode) {
         texts.colours = chosen.colours;
     }
     return texts;

@@ -43,6 +43,8 @@ public:
 
     const FamilyData& data() const { return data_; }
     const FamilyTraits& traits() const { return data_.traits; }
+    // How its catalog page looks (tab, manufacturer, control names).
+    const FamilyView& view() const { return data_.view; }
     const std::string& key() const { return data_.traits.key; }
 
     int sizeCount() const { return static_cast<int>(data_.sizes.size()); }

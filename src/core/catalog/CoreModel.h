@@ -3,6 +3,8 @@
 // by the table generator or read at run time by ReadFamilyFile.
 #pragma once
 
+#include "catalog/FamilyView.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -129,62 +131,6 @@ struct CoreMaterial {
     friend bool operator==(const CoreMaterial&, const CoreMaterial&) = default;
 };
 
-// A caption of a catalog page: its control name, German text and string-table tag (0: none).
-struct PageCaption {
-    std::string name;
-    std::string german;
-    int tag = 0;
-    friend bool operator==(const PageCaption&, const PageCaption&) = default;
-};
-
-// One frequency-range row of a page: its caption and the label that shows the material's range.
-struct RangeRow {
-    PageCaption caption;
-    std::string valueName;
-    friend bool operator==(const RangeRow&, const RangeRow&) = default;
-};
-
-// A fixed text beside a value, such as the "MHz" after the iron-powder range.
-struct FixedLabel {
-    std::string name;
-    std::string text;
-    friend bool operator==(const FixedLabel&, const FixedLabel&) = default;
-};
-
-struct ColourCodeControls {
-    PageCaption caption;
-    std::string upperName;
-    std::string lowerName;
-    friend bool operator==(const ColourCodeControls&, const ColourCodeControls&) = default;
-};
-
-// The control names and caption tags of a family's catalog page, and the extras it shows.
-struct PageControls {
-    std::string prefix; // for captions that have no name of their own: prefix + a suffix
-    std::string sizeList;
-    std::string materialList;
-    std::string outerDiameter;
-    std::string innerDiameter;
-    std::string height;
-    std::string outerDiameterUnit;
-    std::string innerDiameterUnit;
-    std::string heightUnit;
-    std::string al;
-    std::string initialPermeability;
-    std::string note;
-    int outerDiameterTag = 0;
-    int innerDiameterTag = 0;
-    int sizeCaptionTag = 0;
-    int sizeToolTipTag = 0;
-    int materialToolTipTag = 0;
-    std::optional<PageCaption> rangeHeading;
-    std::vector<RangeRow> ranges; // one per entry of a material's frequencyRanges
-    std::optional<FixedLabel> rangeUnit;
-    std::string applicationLabel; // empty: the page shows no application group
-    std::optional<ColourCodeControls> colourCode;
-    friend bool operator==(const PageControls&, const PageControls&) = default;
-};
-
 // What a page's message label shows besides the availability message.
 enum class NoteKind {
     Availability, // the availability message alone
@@ -219,12 +165,6 @@ enum class PermeabilityData { None, Ferrite, IronPowder };
 // has in hand.
 struct FamilyTraits {
     std::string key; // the data file's name, "ferrite-ft"
-    std::string tabCaption;
-    int tabTag = 0;
-    std::string tabToolTip;
-    std::string manufacturer;
-    int manufacturerTag = 0;
-    PageControls controls;
     NoteKind note = NoteKind::Availability;
     // "B64290-{size}-X{material}": the size's ordering code and the material's code number.
     std::string orderingCodePattern;
@@ -240,6 +180,7 @@ struct FamilyTraits {
 
 struct FamilyData {
     FamilyTraits traits;
+    FamilyView view;
     std::vector<CoreSize> sizes;
     std::vector<CoreMaterial> materials;
     // One row per size, one entry per material, in the family's stored unit; alDivisor turns an

@@ -457,7 +457,7 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
     }
     FamilyData family;
     FamilyDefaults defaults;
-    auto traits = ReadFamilyTraits(*file.section("family"), defaults);
+    auto traits = ReadFamilyTraits(*file.section("family"), defaults, family.view);
     if (!traits) {
         return traits.error();
     }
@@ -467,8 +467,7 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
         return sizes.error();
     }
     family.sizes = std::move(sizes).value();
-    auto materials =
-        ReadMaterials(*file.section("materials"), family.traits.controls.ranges.size());
+    auto materials = ReadMaterials(*file.section("materials"), family.view.controls.ranges.size());
     if (!materials) {
         return materials.error();
     }
@@ -495,7 +494,7 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
     // nothing in a file is silently unused.
     const DataSection& sizeTable = *file.section("sizes");
     const DataSection& materialTable = *file.section("materials");
-    const FamilyTraits& shown = family.traits;
+    const FamilyView& shown = family.view;
     const struct {
         bool shown;
         bool given;
@@ -507,13 +506,13 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
         {!shown.controls.applicationLabel.empty(),
          materialTable.column("application_de").has_value(), materialTable.line,
          "application columns and the application_label trait come together"},
-        {!shown.orderingCodePattern.empty(),
+        {!family.traits.orderingCodePattern.empty(),
          sizeTable.column("ordering_code").has_value() &&
              materialTable.column("code_number").has_value(),
          sizeTable.line,
          "the ordering_code pattern needs the sizes' ordering_code and the materials' "
          "code_number columns, and they need it"},
-        {shown.note == NoteKind::OrderNumber, sizeTable.column("order_number").has_value(),
+        {family.traits.note == NoteKind::OrderNumber, sizeTable.column("order_number").has_value(),
          sizeTable.line, "order numbers and the order-number note come together"},
     };
     for (const auto& extra : extras) {
@@ -522,7 +521,7 @@ DataResult<FamilyData> ReadFamilyFile(std::string_view text) {
         }
     }
     if (family.traits.fluxCheck && family.traits.fluxCheck->materialRange &&
-        family.traits.controls.ranges.empty()) {
+        family.view.controls.ranges.empty()) {
         return At(file.section("family")->line, "a flux range of the material needs a range");
     }
     return family;

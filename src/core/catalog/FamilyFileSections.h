@@ -40,6 +40,8 @@ struct FamilyDefaults {
     std::string material;
 };
 
-DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefaults& defaults);
+// The traits, and into `view` how the family's page looks: both stand in [family].
+DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefaults& defaults,
+                                          FamilyView& view);
 
 } // namespace torvik

@@ -127,7 +127,8 @@ std::optional<PageCaption> Caption(const std::vector<std::string>& cells, std::s
 
 } // namespace
 
-DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefaults& defaults) {
+DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefaults& defaults,
+                                          FamilyView& view) {
     double& alDivisor = defaults.alDivisor;
     std::string& defaultSize = defaults.size;
     std::string& defaultMaterial = defaults.material;
@@ -179,11 +180,11 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
         return *unknown;
     }
     FamilyTraits out;
-    PageControls& controls = out.controls;
+    PageControls& controls = view.controls;
     const std::pair<std::string_view, std::string*> texts[] = {
         {"key", &out.key},
-        {"tab_caption", &out.tabCaption},
-        {"manufacturer", &out.manufacturer},
+        {"tab_caption", &view.tabCaption},
+        {"manufacturer", &view.manufacturer},
         {"control_prefix", &controls.prefix},
         {"size_list", &controls.sizeList},
         {"material_list", &controls.materialList},
@@ -205,8 +206,8 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
         }
     }
     const std::pair<std::string_view, int*> tags[] = {
-        {"tab_tag", &out.tabTag},
-        {"manufacturer_tag", &out.manufacturerTag},
+        {"tab_tag", &view.tabTag},
+        {"manufacturer_tag", &view.manufacturerTag},
         {"da_tag", &controls.outerDiameterTag},
         {"di_tag", &controls.innerDiameterTag},
         {"size_caption_tag", &controls.sizeCaptionTag},
@@ -223,7 +224,7 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
     }
 
     const std::pair<std::string_view, std::string*> optionalTexts[] = {
-        {"tab_tooltip", &out.tabToolTip},
+        {"tab_tooltip", &view.tabToolTip},
         {"application_label", &controls.applicationLabel},
         {"ordering_code", &out.orderingCodePattern},
     };

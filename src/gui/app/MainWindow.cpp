@@ -182,11 +182,11 @@ QWidget* MainWindow::buildCentralWidget() {
     tabs_->setUsesScrollButtons(false);
     tabs_->setDrawBase(true);
     for (const CoreFamily& family : session_.catalog().families()) {
-        const FamilyTraits& traits = family.traits();
-        const int index = tabs_->addTab(QString::fromStdString(traits.tabCaption));
-        SetTabTag(tabs_, index, traits.tabTag);
-        if (!traits.tabToolTip.empty()) {
-            tabs_->setTabToolTip(index, QString::fromStdString(traits.tabToolTip));
+        const FamilyView& view = family.view();
+        const int index = tabs_->addTab(QString::fromStdString(view.tabCaption));
+        SetTabTag(tabs_, index, view.tabTag);
+        if (!view.tabToolTip.empty()) {
+            tabs_->setTabToolTip(index, QString::fromStdString(view.tabToolTip));
         }
     }
     // The two tabs after the catalog families.

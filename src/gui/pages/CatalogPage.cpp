@@ -43,8 +43,8 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     : QWidget(parent)
     , family_(family)
     , session_(session) {
-    const FamilyTraits& traits = family.traits();
-    const PageControls& names = traits.controls;
+    const FamilyView& view = family.view();
+    const PageControls& names = view.controls;
 
     sizeList_ = ChoiceList(this, names.sizeList.c_str(), ToQStringList(family.sizeNames()),
                            family.defaultSize());
@@ -58,7 +58,7 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     layout->setColumnStretch(4, 1);
     int row = 0;
     layout->addWidget(Caption(this, names, "Manufacturer",
-                              QString::fromStdString(traits.manufacturer), traits.manufacturerTag),
+                              QString::fromStdString(view.manufacturer), view.manufacturerTag),
                       row++, 0, 1, 5);
     auto* sizeCaption = Caption(this, names, "SizeCaption", BuildCaption(names.sizeCaptionTag),
                                 names.sizeCaptionTag);
@@ -126,12 +126,12 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
 }
 
 QLabel* CatalogPage::caption(const PageCaption& caption) {
-    return Caption(this, family_.traits().controls, caption.name.c_str(),
+    return Caption(this, family_.view().controls, caption.name.c_str(),
                    QString::fromStdString(caption.german), caption.tag);
 }
 
 void CatalogPage::buildExtras(QGridLayout* layout, int row) {
-    const PageControls& names = family_.traits().controls;
+    const PageControls& names = family_.view().controls;
     if (names.rangeHeading) {
         layout->addWidget(caption(*names.rangeHeading), row++, 0, 1, 5);
     }

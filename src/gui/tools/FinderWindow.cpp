@@ -4,6 +4,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
+#include "display/FamilyTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/UnitLists.h"
 #include "numbers/WireGauge.h"
@@ -361,11 +362,7 @@ void FinderWindow::refreshTexts() {
     const Language language = session_.state().language();
     const auto& families = session_.catalog().families();
     for (std::size_t i = 0; i < families.size(); ++i) {
-        const FamilyTraits& traits = families[i].traits();
-        const auto caption = TranslatedCaption(traits.tabTag, language);
-        const QString name =
-            (caption ? DisplayText(*caption) : QString::fromStdString(traits.tabCaption))
-                .remove(QLatin1Char('&'));
+        const QString name = DisplayText(FamilyName(families[i].view(), language));
         texts.families << name;
         families_[i]->setText(name);
     }

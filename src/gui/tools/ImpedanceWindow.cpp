@@ -4,6 +4,7 @@
 #include "catalog/FamilyFile.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
+#include "display/FamilyTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
@@ -411,11 +412,7 @@ void ImpedanceWindow::refreshTexts() {
         // The families as their tabs name them in the current language, without access keys.
         const Language language = session_.state().language();
         for (const CoreFamily& family : session_.catalog().families()) {
-            const FamilyTraits& traits = family.traits();
-            const auto caption = TranslatedCaption(traits.tabTag, language);
-            family_->addItem(
-                (caption ? DisplayText(*caption) : QString::fromStdString(traits.tabCaption))
-                    .remove(QLatin1Char('&')));
+            family_->addItem(DisplayText(FamilyName(family.view(), language)));
         }
         family_->addItem(text(Text::ImpedanceOwnCore));
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);

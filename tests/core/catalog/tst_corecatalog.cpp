@@ -416,7 +416,7 @@ void TestCoreCatalog::traitsSayWhatDiffers() {
     std::set<std::string> names;
     int count = 0;
     for (const CoreFamily& f : catalog.families()) {
-        const PageControls& c = f.traits().controls;
+        const PageControls& c = f.view().controls;
         for (const std::string* name :
              {&c.sizeList, &c.materialList, &c.outerDiameter, &c.innerDiameter, &c.height,
               &c.outerDiameterUnit, &c.innerDiameterUnit, &c.heightUnit, &c.al,

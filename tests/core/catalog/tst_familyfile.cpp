@@ -231,11 +231,11 @@ void TestFamilyFile::madeUpFamilyReads() {
     const FamilyData& family = read.value();
 
     QCOMPARE(family.traits.key, std::string("test-rings"));
-    QCOMPARE(family.traits.tabTag, 900);
+    QCOMPARE(family.view.tabTag, 900);
     QCOMPARE(family.traits.note, NoteKind::OrderingCode);
     QCOMPARE(family.traits.orderingCodePattern, std::string("X-{size}-{material}"));
     QVERIFY(!family.traits.fluxCheck);
-    const PageControls& controls = family.traits.controls;
+    const PageControls& controls = family.view.controls;
     QCOMPARE(controls.note, std::string("lbNote"));
     QCOMPARE(controls.materialToolTipTag, 901);
     QCOMPARE(controls.ranges.size(), std::size_t(1));
