@@ -5,10 +5,10 @@
 // Input: the fields and unit lists of each window in turn, the separator and the unit mode.
 #include "FuzzSupport.h"
 
+#include "display/AlToolTexts.h"
 #include "display/ConversionTexts.h"
 #include "display/CopperTexts.h"
 #include "display/ResonanceTexts.h"
-#include "formulas/AlPermeability.h"
 #include "numbers/WireGauge.h"
 
 #include <array>

@@ -6,8 +6,6 @@
 #include "numbers/Checked.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace torvik {
 
@@ -24,30 +22,12 @@ struct FormParameters {
 Checked<std::optional<FormParameters>> CoreFormParameters(double outerMm, double innerMm,
                                                           double heightMm, double coatingMm);
 
-// What the two windows show; an empty optional leaves the label as it is.
-struct AlToolTexts {
-    std::optional<std::string> area;
-    std::optional<std::string> path;
-    std::optional<std::string> formFactor;
-    std::optional<std::string> al;
-    std::optional<std::string> permeability; // the test-winding window only
-};
+// AL in nH/N² of a test winding of N turns measuring L µH: L/N² × 1000, in single precision.
+Checked<float> AlFromTurns(float turns, float inductanceUh);
 
-struct CoreDimensionsText {
-    std::string outer; // the fields as typed; empty reads as 0
-    std::string inner;
-    std::string height;
-    std::string coating;
-};
-
-// AL from N turns and L µH, and µi of the core. A fault leaves every result unchanged.
-Checked<AlToolTexts> AlFromTestWinding(std::string_view turns, std::string_view inductanceUh,
-                                       const CoreDimensionsText& core,
-                                       std::string_view decimalSeparator);
-
-// AL of the core from its initial permeability. A fault leaves every result unchanged.
-Checked<AlToolTexts> AlFromPermeability(std::string_view permeability,
-                                        const CoreDimensionsText& core,
-                                        std::string_view decimalSeparator);
+// The initial permeability that AL nH/N² stands for on a core of form factor le/Ae (1/mm):
+// µi = AL · 2.5 · (le/Ae) / π, and the other way round.
+Checked<float> PermeabilityFromAl(float alNanohenries, float formFactorPerMm);
+Checked<float> AlFromPermeabilityNumber(float permeability, float formFactorPerMm);
 
 } // namespace torvik

@@ -1,5 +1,7 @@
 #include "tools/AlToolWindow.h"
 
+#include "display/AlToolTexts.h"
+
 #include "i18n/LanguagePass.h"
 #include "printing/Printing.h"
 #include "session/Session.h"

@@ -2,7 +2,7 @@
 // and coating, and its effective cross-section, path length and form factor.
 #pragma once
 
-#include "formulas/AlPermeability.h"
+#include "display/AlToolTexts.h"
 
 #include <QGroupBox>
 

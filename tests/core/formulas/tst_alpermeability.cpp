@@ -1,5 +1,5 @@
 // AL and µi of an unknown core from a test winding or from its permeability.
-#include "formulas/AlPermeability.h"
+#include "display/AlToolTexts.h"
 
 #include "support/CLocale.h"
 
