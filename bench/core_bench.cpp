@@ -1,12 +1,12 @@
 // What the core's calculations cost: number text, every calculation a frame or tool window runs,
 // a walk over every catalog entry as the pages show it, the impedance sweep and the core
 // finder's search. Each benchmark runs one user-visible step with the inputs of a typical case.
-#include "catalog/CatalogSelection.h"
 #include "catalog/CoreCatalog.h"
 #include "catalog/MaterialData.h"
 #include "display/AirCoil.h"
 #include "display/AlToolTexts.h"
 #include "display/ApplicationTexts.h"
+#include "display/CatalogSelection.h"
 #include "display/ConversionTexts.h"
 #include "display/CopperTexts.h"
 #include "display/InductanceTexts.h"

@@ -6,10 +6,10 @@
 // Input: the file's text, given to all three readers.
 #include "FuzzSupport.h"
 
-#include "catalog/CatalogSelection.h"
 #include "catalog/FamilyFile.h"
 #include "catalog/MaterialFile.h"
 #include "display/ApplicationTexts.h"
+#include "display/CatalogSelection.h"
 #include "formulas/ApplicationCheck.h"
 #include "formulas/DcBias.h"
 #include "formulas/Impedance.h"

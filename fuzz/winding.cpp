@@ -6,8 +6,8 @@
 // the three frames with their unit lists, the language, the separator and the unit mode.
 #include "FuzzSupport.h"
 
-#include "catalog/CatalogSelection.h"
 #include "display/ApplicationTexts.h"
+#include "display/CatalogSelection.h"
 #include "display/InductanceTexts.h"
 #include "display/TurnsDisplay.h"
 #include "formulas/ApplicationCheck.h"

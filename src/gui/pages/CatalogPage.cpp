@@ -1,6 +1,6 @@
 #include "pages/CatalogPage.h"
 
-#include "catalog/CatalogSelection.h"
+#include "display/CatalogSelection.h"
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "text/StringTable.h"

@@ -1,7 +1,7 @@
 // The built-in core catalog: shape and invariants of every table, the lookups, and the
 // family extras that the pages show.
-#include "catalog/CatalogSelection.h"
 #include "catalog/CoreCatalog.h"
+#include "display/CatalogSelection.h"
 #include "numbers/NumberText.h"
 
 #include "support/CLocale.h"

@@ -1,4 +1,4 @@
-#include "catalog/CatalogSelection.h"
+#include "display/CatalogSelection.h"
 
 #include "numbers/NumberText.h"
 
