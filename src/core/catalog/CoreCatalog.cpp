@@ -148,6 +148,7 @@ const CoreFamily& CoreCatalog::family(int index) const {
     if (index < 0 || index >= familyCount()) {
         ReportCallerError("family index " + std::to_string(index) + " outside the catalog");
         static const CoreFamily none{FamilyData{.traits = {},
+                                                .view = {},
                                                 .sizes = {CoreSize{}},
                                                 .materials = {CoreMaterial{}},
                                                 .alTable = {{0.0}}}};

@@ -6,15 +6,6 @@ namespace torvik {
 
 namespace {
 
-// An empty field reads as 0; values are held in single precision.
-Checked<float> ReadSingle(std::string_view text) {
-    const auto value = ParseInput(text.empty() ? std::string_view("0") : text);
-    if (!value) {
-        return value.fault();
-    }
-    return ToSingle(value.value());
-}
-
 struct Dimensions {
     float outer;
     float inner;
@@ -23,10 +14,10 @@ struct Dimensions {
 };
 
 Checked<Dimensions> ReadDimensions(const CoreDimensionsText& core) {
-    const auto outer = ReadSingle(core.outer);
-    const auto inner = ReadSingle(core.inner);
-    const auto height = ReadSingle(core.height);
-    const auto coating = ReadSingle(core.coating);
+    const auto outer = ParseSingle(core.outer);
+    const auto inner = ParseSingle(core.inner);
+    const auto height = ParseSingle(core.height);
+    const auto coating = ParseSingle(core.coating);
     for (const auto* value : {&outer, &inner, &height, &coating}) {
         if (!*value) {
             return value->fault();
@@ -55,8 +46,8 @@ void ShowForm(AlToolTexts& texts, const std::optional<FormParameters>& form,
 Checked<AlToolTexts> AlFromTestWinding(std::string_view turns, std::string_view inductanceUh,
                                        const CoreDimensionsText& core,
                                        std::string_view decimalSeparator) {
-    const auto n = ReadSingle(turns);
-    const auto l = ReadSingle(inductanceUh);
+    const auto n = ParseSingle(turns);
+    const auto l = ParseSingle(inductanceUh);
     const auto dimensions = ReadDimensions(core);
     if (!n || !l || !dimensions) {
         return Fault::Overflow;
@@ -101,7 +92,7 @@ Checked<AlToolTexts> AlFromPermeability(std::string_view permeability,
                    ? std::string()
                    : std::string(permeability.substr(first, last - first + 1));
     }();
-    const auto mu = ReadSingle(trimmed);
+    const auto mu = ParseSingle(trimmed);
     const auto dimensions = ReadDimensions(core);
     if (!mu || !dimensions) {
         return Fault::Overflow;

@@ -10,14 +10,6 @@ namespace torvik {
 
 namespace {
 
-Checked<float> ReadSingle(std::string_view text) {
-    const auto value = ParseInput(text.empty() ? std::string_view("0") : text);
-    if (!value) {
-        return value.fault();
-    }
-    return ToSingle(value.value());
-}
-
 std::string_view TemperatureInput(std::string_view typed) {
     if (typed.empty()) {
         return "0";
@@ -50,7 +42,7 @@ std::string GeneralText(float value, std::string_view decimalSeparator) {
 
 Checked<ConvertedText> ImperialToMetric(std::string_view typed, int unit,
                                         std::string_view decimalSeparator) {
-    const auto x = ReadSingle(typed);
+    const auto x = ParseSingle(typed);
     if (!x) {
         return x.fault();
     }
@@ -64,7 +56,7 @@ Checked<ConvertedText> ImperialToMetric(std::string_view typed, int unit,
 
 Checked<ConvertedText> MetricToImperial(std::string_view typed, int unit,
                                         std::string_view decimalSeparator) {
-    const auto x = ReadSingle(typed);
+    const auto x = ParseSingle(typed);
     if (!x) {
         return x.fault();
     }
@@ -95,7 +87,7 @@ Checked<GaugeDiameterText> GaugeDiameter(std::string_view designation,
 Checked<TemperatureText> CelsiusToFahrenheit(std::string_view typed,
                                              std::string_view decimalSeparator) {
     const std::string_view input = TemperatureInput(typed);
-    const auto c = ReadSingle(input);
+    const auto c = ParseSingle(input);
     if (!c) {
         return c.fault();
     }
@@ -106,7 +98,7 @@ Checked<TemperatureText> CelsiusToFahrenheit(std::string_view typed,
 Checked<TemperatureText> FahrenheitToCelsius(std::string_view typed,
                                              std::string_view decimalSeparator) {
     const std::string_view input = TemperatureInput(typed);
-    const auto f = ReadSingle(input);
+    const auto f = ParseSingle(input);
     if (!f) {
         return f.fault();
     }

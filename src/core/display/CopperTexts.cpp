@@ -5,20 +5,8 @@
 
 namespace torvik {
 
-namespace {
-
-Checked<float> ReadSingle(std::string_view text) {
-    const auto value = ParseInput(text);
-    if (!value) {
-        return value.fault();
-    }
-    return ToSingle(value.value());
-}
-
-} // namespace
-
 Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view decimalSeparator) {
-    auto length = ReadSingle(input.length.empty() ? std::string_view("0") : input.length);
+    auto length = ParseSingle(input.length);
     if (!length) {
         return length.fault();
     }
@@ -36,8 +24,7 @@ Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view
         }
         diameterMm = single.value();
     } else {
-        const auto typed =
-            ReadSingle(input.diameterMm.empty() ? std::string_view("0") : input.diameterMm);
+        const auto typed = ParseSingle(input.diameterMm);
         if (!typed) {
             return typed.fault();
         }
@@ -45,10 +32,9 @@ Checked<CopperTexts> CopperResistance(const CopperInput& input, std::string_view
     }
 
     // A lone "-" is a minus zero still being typed.
-    const std::string_view temperatureText = input.temperature.empty()  ? std::string_view("0")
-                                             : input.temperature == "-" ? std::string_view("-0")
-                                                                        : input.temperature;
-    const auto temperature = ReadSingle(temperatureText);
+    const std::string_view temperatureText =
+        input.temperature == "-" ? std::string_view("-0") : input.temperature;
+    const auto temperature = ParseSingle(temperatureText);
     if (!temperature) {
         return temperature.fault();
     }

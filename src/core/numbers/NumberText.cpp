@@ -143,6 +143,14 @@ Checked<double> ParseInput(std::string_view text) {
     return LeadingNumber(copy);
 }
 
+Checked<float> ParseSingle(std::string_view text) {
+    const auto value = ParseInput(text.empty() ? std::string_view("0") : text);
+    if (!value) {
+        return value.fault();
+    }
+    return ToSingle(value.value());
+}
+
 namespace {
 
 struct Mask {

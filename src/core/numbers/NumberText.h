@@ -24,6 +24,10 @@ Checked<double> LeadingNumber(std::string_view text);
 // "12,5" and "12.5" are both 12.5, "1.234,5" is 1.234 and ",5" is 0.5.
 Checked<double> ParseInput(std::string_view text);
 
+// A typed field held in single precision, as the tool windows hold their values: an empty field
+// reads as 0; a number beyond single precision is an Overflow fault.
+Checked<float> ParseSingle(std::string_view text);
+
 // The text of a number under a format mask of "#" and "0" placeholders with at most one ".":
 // rounded (an exact half away from zero) to as many decimals as the mask has placeholders after
 // the "."; a "0" there is always shown, a "#" only when it is not a trailing zero; the integer

@@ -73,6 +73,13 @@ private:
         }
         return window;
     }
+    // A choke of at least 1 kΩ from 3.5 to 30 MHz, typed but not yet searched.
+    static void TypeChokeRequirement(const Finder& window) {
+        window.check("optFChoke");
+        window.set("txtFZmin", QStringLiteral("1000"));
+        window.set("txtFBandLow", QStringLiteral("3.5"));
+        window.set("txtFBandHigh", QStringLiteral("30"));
+    }
     // 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer.
     Finder openInductorSearch() {
         const Finder window = open();
@@ -125,10 +132,7 @@ void TestFinderWindow::modelHoldsTogetherThroughFillingSortingAndClearing() {
     window->search();
     QCOMPARE(window->model()->rowCount(), 0);
     QCOMPARE(table->model()->rowCount(), 0);
-    window.check("optFChoke");
-    window.set("txtFZmin", QStringLiteral("1000"));
-    window.set("txtFBandLow", QStringLiteral("3.5"));
-    window.set("txtFBandHigh", QStringLiteral("30"));
+    TypeChokeRequirement(window);
     window->search();
     QVERIFY(window->model()->rowCount() > 0);
     table->sortByColumn(-1, Qt::AscendingOrder);
@@ -161,10 +165,7 @@ void TestFinderWindow::inductorRowsOpenWithTheSameWinding() {
 
 void TestFinderWindow::chokeRowsOpenWithTheirTurns() {
     const Finder window = open();
-    window.check("optFChoke");
-    window.set("txtFZmin", QStringLiteral("1000"));
-    window.set("txtFBandLow", QStringLiteral("3.5"));
-    window.set("txtFBandHigh", QStringLiteral("30"));
+    TypeChokeRequirement(window);
     window->search();
     QVERIFY(window->model()->rowCount() > 5);
     QTableView* table = window->table();
@@ -201,10 +202,7 @@ void TestFinderWindow::badInputGivesAMessageAndNoRows() {
     QFETCH(QString, text);
     const Finder window = openInductorSearch();
     if (choke) {
-        window.check("optFChoke");
-        window.set("txtFZmin", QStringLiteral("1000"));
-        window.set("txtFBandLow", QStringLiteral("3.5"));
-        window.set("txtFBandHigh", QStringLiteral("30"));
+        TypeChokeRequirement(window);
         window->search();
     }
     QVERIFY(window->model()->rowCount() > 0);
@@ -437,11 +435,8 @@ void TestFinderWindow::openedRowShowsTheRowsFigures() {
 
 void TestFinderWindow::chokeCapacitanceCounts() {
     const Finder window = open();
-    window.check("optFChoke");
+    TypeChokeRequirement(window);
     QCOMPARE(window.field("txtFCs")->text(), QStringLiteral("2"));
-    window.set("txtFZmin", QStringLiteral("1000"));
-    window.set("txtFBandLow", QStringLiteral("3.5"));
-    window.set("txtFBandHigh", QStringLiteral("30"));
     window.set("txtFMaxTurns", QStringLiteral("12"));
     window->search();
     QTableView* table = window->table();
