@@ -131,6 +131,11 @@ std::optional<std::string_view> TranslatedCaption(int tag, Language language) {
     return LoadString(tag + LanguageOffset(language));
 }
 
+std::string_view RowCaption(int tag, Language language) {
+    const auto translated = TranslatedCaption(tag, language);
+    return translated ? *translated : LoadString(tag).value_or(std::string_view());
+}
+
 std::string_view ComposedText(Text key, Language language) {
     return LoadString(RowNumber(key) + LanguageOffset(MessageLanguage(language)))
         .value_or(std::string_view());

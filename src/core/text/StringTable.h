@@ -75,6 +75,13 @@ inline std::optional<std::string_view> TranslatedCaption(Text key, Language lang
     return TranslatedCaption(RowNumber(key), language);
 }
 
+// The caption of a row in a language, else its German text (empty when the row is missing):
+// what a text composed from a caption row shows.
+std::string_view RowCaption(int tag, Language language);
+inline std::string_view RowCaption(Text key, Language language) {
+    return RowCaption(RowNumber(key), language);
+}
+
 // A text the program composes itself (a message, hint or title), in the language's messages;
 // empty when the row is missing.
 std::string_view ComposedText(Text key, Language language);

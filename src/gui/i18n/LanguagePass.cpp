@@ -165,8 +165,7 @@ QString DisplayText(std::string_view text) {
 }
 
 QString CaptionText(int tag, Language language) {
-    const auto translated = TranslatedCaption(tag, language);
-    return DisplayText(translated ? *translated : LoadString(tag).value_or(std::string_view()));
+    return DisplayText(RowCaption(tag, language));
 }
 
 QString CaptionText(Text key, Language language) {

@@ -5,6 +5,7 @@
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "display/FamilyTexts.h"
+#include "display/FinderTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/UnitLists.h"
 #include "numbers/WireGauge.h"
@@ -14,7 +15,6 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/FinderModel.h"
-#include "tools/FinderTexts.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -332,25 +332,6 @@ QString FinderWindow::text(Text key) const {
 }
 
 void FinderWindow::refreshTexts() {
-    FinderModel::Texts texts;
-    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
-        const auto row = HeaderRow(column);
-        texts.headers << (row ? text(*row) : QString());
-    }
-    for (int rejection = 0; rejection <= static_cast<int>(kLastRejection); ++rejection) {
-        const auto row = RejectionRow(static_cast<FinderRejection>(rejection));
-        texts.rejections << (row ? text(*row) : QString());
-    }
-    texts.noData = text(Text::FinderNoData);
-    texts.calibrated = text(Text::FinderCalibrated);
-    texts.scoreHeading = text(Text::FinderScoreHeading);
-    for (const Text row : {Text::FinderScoreQuality, Text::FinderScoreVolume,
-                           Text::FinderScoreDcMargin, Text::FinderScoreImpedanceMargin,
-                           Text::FinderScoreResistiveShare, Text::FinderScoreTurns}) {
-        texts.scoreFigures << text(row);
-    }
-    texts.scoreLine = text(Text::FinderScoreLine);
-    texts.lossFromTable = text(Text::FinderLossFromTable);
     {
         const QSignalBlocker blockPurpose(purpose_);
         const int chosen = purpose_->currentIndex();
@@ -362,11 +343,9 @@ void FinderWindow::refreshTexts() {
     const Language language = session_.state().language();
     const auto& families = session_.catalog().families();
     for (std::size_t i = 0; i < families.size(); ++i) {
-        const QString name = DisplayText(FamilyName(families[i].view(), language));
-        texts.families << name;
-        families_[i]->setText(name);
+        families_[i]->setText(DisplayText(FamilyName(families[i].view(), language)));
     }
-    model_->setTexts(texts);
+    model_->setLanguage(language);
     ranking_->setText(text(Text::FinderRanking));
 }
 

@@ -1,4 +1,5 @@
 // The string table, the language offsets and the reader of the string file.
+#include "text/Placeholders.h"
 #include "text/StringFile.h"
 #include "text/StringTable.h"
 
@@ -37,6 +38,8 @@ private slots:
     void stringFileRows_data();
     void stringFileRows();
     void aTableReadAtRunTimeBringsItsLanguages();
+    void placeholders_data();
+    void placeholders();
 };
 
 void TestStringTable::offsets_data() {
@@ -262,6 +265,35 @@ void TestStringTable::aTableReadAtRunTimeBringsItsLanguages() {
     UseStringTable(nullptr);
     QCOMPARE(Languages().size(), std::size_t{4});
     QCOMPARE(LanguageFromKey("espanol"), Language());
+}
+
+void TestStringTable::placeholders_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("two places") << "%1 to %2 MHz"
+                                << "a to b MHz";
+    QTest::newRow("out of order") << "%2 before %1"
+                                  << "b before a";
+    QTest::newRow("twice") << "%1/%1"
+                           << "a/a";
+    QTest::newRow("no value for it") << "%3 stays"
+                                     << "%3 stays";
+    QTest::newRow("percent sign") << "±%1 % of 100%"
+                                  << "±a % of 100%";
+    QTest::newRow("at the end") << "50 %"
+                                << "50 %";
+    QTest::newRow("not a place") << "%0 %x"
+                                 << "%0 %x";
+}
+
+void TestStringTable::placeholders() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, filled);
+    const std::string text = pattern.toStdString();
+    QCOMPARE(QString::fromStdString(FillPlaceholders(text, {"a", "b"})), filled);
+    // A value that itself reads like a place is put in as it stands, never filled again.
+    QCOMPARE(QString::fromStdString(FillPlaceholders("%1 %2", {"%2", "x"})),
+             QStringLiteral("%2 x"));
 }
 
 QTEST_GUILESS_MAIN(TestStringTable)

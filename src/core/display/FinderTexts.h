@@ -1,54 +1,83 @@
-// The string-table rows of the core finder's texts that follow from a value: the table's
-// headings by column, the reasons for a rejection and the requirement's problems.
+// The core finder's table as it is shown: its columns, the text of each cell (the turns frame's
+// very texts for the winding, the application check's for its figures), the score's make-up,
+// and the string-table rows of the headings, the reasons for a rejection and the requirement's
+// problems.
 #pragma once
 
+#include "catalog/CoreCatalog.h"
 #include "formulas/CoreFinder.h"
+#include "text/Language.h"
 #include "text/TextKeys.h"
-#include "tools/FinderModel.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace torvik::finder {
 
+// The table's columns in the order they are shown.
+enum Column : int {
+    Family,
+    Size,
+    Material,
+    Stack,
+    Score,
+    Turns,
+    WoundInductance,
+    WireLength,
+    MaxWire,
+    FluxRatio,
+    Loss,
+    TemperatureRise,
+    Quality,
+    InductanceAtDc,
+    ImpedanceWorst,
+    ImpedanceLow,
+    ImpedanceHigh,
+    ResistiveShare,
+    Reason,
+    ColumnCount
+};
+
 constexpr std::optional<Text> HeaderRow(int column) {
     switch (column) {
-    case FinderModel::Family:
+    case Family:
         return Text::FinderColumnFamily;
-    case FinderModel::Size:
+    case Size:
         return Text::FinderColumnSize;
-    case FinderModel::Material:
+    case Material:
         return Text::FinderColumnMaterial;
-    case FinderModel::Stack:
+    case Stack:
         return Text::FinderColumnStack;
-    case FinderModel::Score:
+    case Score:
         return Text::FinderColumnScore;
-    case FinderModel::Turns:
+    case Turns:
         return Text::FinderColumnTurns;
-    case FinderModel::WoundInductance:
+    case WoundInductance:
         return Text::FinderColumnWoundInductance;
-    case FinderModel::WireLength:
+    case WireLength:
         return Text::FinderColumnWireLength;
-    case FinderModel::MaxWire:
+    case MaxWire:
         return Text::FinderColumnMaxWire;
-    case FinderModel::FluxRatio:
+    case FluxRatio:
         return Text::FinderColumnFluxRatio;
-    case FinderModel::Loss:
+    case Loss:
         return Text::FinderColumnLoss;
-    case FinderModel::TemperatureRise:
+    case TemperatureRise:
         return Text::FinderColumnRise;
-    case FinderModel::Quality:
+    case Quality:
         return Text::FinderColumnQuality;
-    case FinderModel::InductanceAtDc:
+    case InductanceAtDc:
         return Text::FinderColumnDcInductance;
-    case FinderModel::ImpedanceWorst:
+    case ImpedanceWorst:
         return Text::FinderColumnImpedanceWorst;
-    case FinderModel::ImpedanceLow:
+    case ImpedanceLow:
         return Text::FinderColumnImpedanceLow;
-    case FinderModel::ImpedanceHigh:
+    case ImpedanceHigh:
         return Text::FinderColumnImpedanceHigh;
-    case FinderModel::ResistiveShare:
+    case ResistiveShare:
         return Text::FinderColumnResistiveShare;
-    case FinderModel::Reason:
+    case Reason:
         return Text::FinderColumnReason;
     default:
         return std::nullopt;
@@ -130,5 +159,23 @@ constexpr std::optional<Text> ProblemRow(FinderProblem problem) {
 }
 
 inline constexpr FinderRejection kLastRejection = FinderRejection::NoLossData;
+
+// How the cells of one search are written.
+struct CellSetting {
+    FinderKind kind = FinderKind::Inductor;
+    bool imperialUnits = false;
+    Language language;
+    std::string decimalSeparator = ".";
+};
+
+// The text of a row's cell; empty where the column has nothing for the row's kind.
+std::string CellText(const CoreCatalog& catalog, const FinderRow& row, int column,
+                     const CellSetting& setting);
+
+// The heading of a column in a language.
+std::string_view Heading(int column, Language language);
+
+// What the score weighed, figure by figure: a heading, then one line per figure.
+std::string ScoreTip(const FinderRow& row, const CellSetting& setting);
 
 } // namespace torvik::finder
