@@ -5,6 +5,7 @@
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "display/FamilyTexts.h"
+#include "display/ImpedanceTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
@@ -15,7 +16,6 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
-#include "tools/ImpedanceTexts.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -401,7 +401,7 @@ QString ImpedanceWindow::text(Text key) const {
 }
 
 QString ImpedanceWindow::number(double value, int digits) const {
-    return QString::fromStdString(FormatSignificant(value, digits, session_.decimalSeparator()));
+    return DisplayText(Figure(value, digits, session_.decimalSeparator()));
 }
 
 void ImpedanceWindow::refreshTexts() {

@@ -6,7 +6,7 @@
 #include "catalog/CoreCatalog.h"
 #include "dialogs/FileSaving.h"
 #include "dialogs/MessageBox.h"
-#include "formulas/AmateurBands.h"
+#include "display/ImpedanceTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "session/CalibrationStore.h"
@@ -15,7 +15,6 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
-#include "tools/ImpedanceTexts.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -93,9 +92,8 @@ void ImpedanceWindow::recalculate() {
                                           : &family->traits().alTolerance;
     if (tolerancePtr != nullptr) {
         const AlTolerance& tolerance = *tolerancePtr;
-        tolerance_->setText(tolerance.percent > 0.0
-                                ? QStringLiteral("±%1 %").arg(number(tolerance.percent, 2))
-                                : QString());
+        tolerance_->setText(
+            DisplayText(DescribeTolerance(tolerance.percent, session_.decimalSeparator())));
         tolerance_->setToolTip(QString::fromStdString(tolerance.source));
     } else {
         tolerance_->clear();
@@ -150,66 +148,36 @@ void ImpedanceWindow::recalculate() {
 void ImpedanceWindow::showStudy() {
     const int choice = material_->currentIndex();
     const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model(library());
-    const auto show = [](QLabel* label, const std::optional<QString>& value) {
-        label->setText(value.value_or(QString()));
-    };
-    const auto optionalNumber = [this](const std::optional<double>& value,
-                                       int digits) -> std::optional<QString> {
-        return value ? std::optional(number(*value, digits)) : std::nullopt;
-    };
-
-    QStringList problems;
-    for (const StudyProblem problem : study_.problems) {
-        if (problem == StudyProblem::BiasNotModelled) {
-            continue; // the DC group's own note says so
-        }
-        QString line = text(ProblemRow(problem));
-        if (problem == StudyProblem::RangeOutsideData ||
-            problem == StudyProblem::MarkerOutsideData) {
-            line = line.arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
-        } else if (problem == StudyProblem::ResonanceBelowSweep && study_.selfResonanceHz) {
-            line = line.arg(number(*study_.selfResonanceHz / 1e6, 4));
-        }
-        problems << line;
-    }
-    message_->setText(problems.join(QLatin1Char('\n')));
+    const StudyTexts texts =
+        DescribeStudy(study_, model, session_.state().language(), session_.decimalSeparator());
+    message_->setText(DisplayText(texts.problems));
 
     plot_->showSweep(study_.sweep, study_.sweepFromHz, study_.sweepToHz);
     plot_->showMarker(study_.marker ? std::optional(study_.marker->frequencyHz) : std::nullopt);
-    const auto& marker = study_.marker;
-    show(resistance_, marker ? optionalNumber(marker->impedance.resistanceOhm, 4) : std::nullopt);
-    show(reactance_, marker ? optionalNumber(marker->impedance.reactanceOhm, 4) : std::nullopt);
-    show(magnitude_, marker ? optionalNumber(marker->impedance.magnitudeOhm(), 4) : std::nullopt);
-    show(phase_, marker
-                     ? std::optional(QString::fromStdString(FormatNumber(
-                           marker->impedance.phaseDegrees(), "0.0", session_.decimalSeparator())))
-                     : std::nullopt);
-    // Above the self-resonance the row shows the capacitance the winding has become.
-    const bool capacitive = marker && marker->seriesCapacitancePf.has_value();
-    const Text seriesRow =
-        capacitive ? Text::ImpedanceSeriesCapacitance : Text::ImpedanceSeriesInductance;
-    SetTag(seriesCaption_, RowNumber(seriesRow));
-    seriesCaption_->setText(text(seriesRow));
-    seriesUnit_->setText(capacitive ? QStringLiteral("pF") : QStringLiteral("µH"));
-    show(seriesInductance_, !marker      ? std::nullopt
-                            : capacitive ? optionalNumber(marker->seriesCapacitancePf, 4)
-                                         : optionalNumber(marker->seriesInductanceUh, 4));
-    show(quality_, marker ? optionalNumber(marker->quality, 3) : std::nullopt);
-    show(selfResonance_,
-         study_.selfResonanceHz ? optionalNumber(*study_.selfResonanceHz / 1e6, 4) : std::nullopt);
-    show(fittedCapacitance_, optionalNumber(study_.fittedCapacitancePf, 4));
-    show(dataAl_, optionalNumber(study_.dataAlNh, 5));
-    show(catalogAl_, optionalNumber(study_.catalogAlNh, 5));
-    show(inductance_, optionalNumber(study_.inductanceUh, 4));
-    show(lowest_, study_.band ? optionalNumber(study_.band->lowestUh, 4) : std::nullopt);
-    show(highest_, study_.band ? optionalNumber(study_.band->highestUh, 4) : std::nullopt);
-
-    const auto& bias = study_.bias;
-    show(force_, bias ? optionalNumber(bias->magnetizingForceOersted, 4) : std::nullopt);
-    show(remaining_, bias ? std::optional(QString::fromStdString(FormatNumber(
-                                bias->remainingPercent, "0.0", session_.decimalSeparator())))
-                          : std::nullopt);
-    show(biasedInductance_, bias ? optionalNumber(bias->inductanceUh, 4) : std::nullopt);
+    SetTag(seriesCaption_, texts.seriesCaption);
+    seriesCaption_->setText(text(texts.seriesCaption));
+    seriesUnit_->setText(DisplayText(texts.seriesUnit));
+    const std::pair<QLabel*, const std::string*> results[] = {
+        {resistance_, &texts.resistance},
+        {reactance_, &texts.reactance},
+        {magnitude_, &texts.magnitude},
+        {phase_, &texts.phase},
+        {seriesInductance_, &texts.series},
+        {quality_, &texts.quality},
+        {selfResonance_, &texts.selfResonance},
+        {fittedCapacitance_, &texts.fittedCapacitance},
+        {dataAl_, &texts.dataAl},
+        {catalogAl_, &texts.catalogAl},
+        {inductance_, &texts.inductance},
+        {lowest_, &texts.lowest},
+        {highest_, &texts.highest},
+        {force_, &texts.magnetizingForce},
+        {remaining_, &texts.remainingPercent},
+        {biasedInductance_, &texts.biasedInductance},
+    };
+    for (const auto& [label, shown] : results) {
+        label->setText(DisplayText(*shown));
+    }
     // Said for every material without a fit, not only once a current is typed.
     const bool biasModelled =
         materials_[static_cast<std::size_t>(choice)].biasFit(library()) != nullptr;
@@ -226,9 +194,9 @@ QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
     QStringList lines;
     if (material.ironPowder()) {
         lines << text(Text::ImpedancePowderApproximation);
-        lines << text(Text::ImpedancePowderRange)
-                     .arg(number(material.lowHz / 1e6, 4))
-                     .arg(number(material.highHz / 1e6, 4));
+        lines << DisplayText(DescribePowderRange(material.lowHz, material.highHz,
+                                                 session_.state().language(),
+                                                 session_.decimalSeparator()));
     } else {
         const PermeabilityTable* table = material.table(library());
         lines << text(Text::ImpedanceSource) + QLatin1Char(' ') +
@@ -242,8 +210,8 @@ QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
 }
 
 QString ImpedanceWindow::dataRangeText(const MaterialModel& model) const {
-    return text(Text::ImpedanceDataRange)
-        .arg(number(model.lowHz() / 1e6, 4), number(model.highHz() / 1e6, 4));
+    return DisplayText(
+        DescribeDataRange(model, session_.state().language(), session_.decimalSeparator()));
 }
 
 void ImpedanceWindow::showCursor(double frequencyHz) {
@@ -255,15 +223,7 @@ void ImpedanceWindow::showCursor(double frequencyHz) {
         }
         return;
     }
-    const AmateurBand* band = AmateurBandAt(point->frequencyHz / 1e6);
-    cursor_->setText(QStringLiteral("f = %1 MHz%2    |Z| = %3 Ω    R = %4 Ω    X = %5 Ω")
-                         .arg(number(point->frequencyHz / 1e6, 4),
-                              band != nullptr ? QStringLiteral(" (%1)").arg(QString::fromUtf8(
-                                                    band->name.data(),
-                                                    static_cast<qsizetype>(band->name.size())))
-                                              : QString(),
-                              number(point->magnitudeOhm, 4), number(point->resistanceOhm, 4),
-                              number(point->reactanceOhm, 4)));
+    cursor_->setText(DisplayText(DescribeSweepPoint(*point, session_.decimalSeparator())));
 }
 
 void ImpedanceWindow::moveMarker(double frequencyHz) {

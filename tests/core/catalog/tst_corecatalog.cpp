@@ -3,6 +3,7 @@
 #include "catalog/CoreCatalog.h"
 #include "display/CatalogSelection.h"
 #include "numbers/NumberText.h"
+#include "text/StringTable.h"
 
 #include "support/CLocale.h"
 #include "support/Languages.h"
@@ -115,6 +116,7 @@ private slots:
     void availabilityMessage_data();
     void availabilityMessage();
     void indexesOutsideTheListsAreRefusedSafely();
+    void pageCaptionsAreTheStringTables();
 };
 
 void TestCoreCatalog::shape_data() {
@@ -672,6 +674,35 @@ void TestCoreCatalog::indexesOutsideTheListsAreRefusedSafely() {
     QCOMPARE(callerErrors, 11);
 
     SetCallerErrorHandler(previous);
+}
+
+void TestCoreCatalog::pageCaptionsAreTheStringTables() {
+    // A family file carries the German text of each page caption for a family whose rows the
+    // table lacks; where it names a row, the two must not drift apart.
+    for (const CoreFamily& family : CoreCatalog::Get().families()) {
+        const FamilyView& view = family.view();
+        std::vector<std::pair<std::string, int>> captions{
+            {view.tabCaption, view.tabTag}, {view.manufacturer, view.manufacturerTag}};
+        const PageControls& controls = view.controls;
+        if (controls.rangeHeading) {
+            captions.emplace_back(controls.rangeHeading->german, controls.rangeHeading->tag);
+        }
+        for (const RangeRow& range : controls.ranges) {
+            captions.emplace_back(range.caption.german, range.caption.tag);
+        }
+        if (controls.colourCode) {
+            captions.emplace_back(controls.colourCode->caption.german,
+                                  controls.colourCode->caption.tag);
+        }
+        for (const auto& [text, tag] : captions) {
+            if (tag == 0) {
+                continue;
+            }
+            const auto row = LoadString(tag);
+            QVERIFY2(row.has_value(), qPrintable(QString::fromStdString(family.key())));
+            QCOMPARE(QString::fromStdString(text), QString::fromUtf8(row->data(), row->size()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCoreCatalog)
