@@ -1,0 +1,278 @@
+// A measured test winding: the three jigs' formulas both ways and their limits, the resonance
+// found in a measurement, and the round trip from every shipped material's model through a
+// Touchstone file (each jig, format and unit) back to the material's µ′ and µ″.
+#include "formulas/Measurement.h"
+
+#include "catalog/CoreCatalog.h"
+
+#include "support/CLocale.h"
+
+#include <QString>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace torvik;
+
+Q_DECLARE_METATYPE(torvik::Jig)
+
+namespace {
+
+QString Number(double value) {
+    return QString::number(value, 'g', 17);
+}
+
+// A file an analyser would write for a modelled winding in a jig: S in the format and
+// frequency unit given (a two-port file for the through jigs, with a matching S11).
+std::string ModelFile(const std::vector<SweepPoint>& sweep, Jig jig, TouchstoneFormat format,
+                      double unitHz) {
+    const double z0 = 50.0;
+    const char* unit = unitHz == 1.0 ? "Hz" : "MHz";
+    const char* formatName = format == TouchstoneFormat::RealImaginary    ? "RI"
+                             : format == TouchstoneFormat::MagnitudeAngle ? "MA"
+                                                                          : "DB";
+    QString text = QStringLiteral("! modelled\n# %1 S %2 R 50\n").arg(unit, formatName);
+    const auto pair = [format](std::complex<double> s) {
+        switch (format) {
+        case TouchstoneFormat::RealImaginary:
+            return Number(s.real()) + ' ' + Number(s.imag());
+        case TouchstoneFormat::MagnitudeAngle:
+            return Number(std::abs(s)) + ' ' + Number(std::arg(s) * 180.0 / std::numbers::pi);
+        case TouchstoneFormat::DecibelAngle:
+            return Number(20.0 * std::log10(std::abs(s))) + ' ' +
+                   Number(std::arg(s) * 180.0 / std::numbers::pi);
+        }
+        return QString();
+    };
+    for (const SweepPoint& point : sweep) {
+        const std::complex<double> z(point.resistanceOhm, point.reactanceOhm);
+        text += Number(point.frequencyHz / unitHz);
+        if (jig == Jig::Reflection) {
+            text += ' ' + pair(SFromImpedance(z, jig, z0));
+        } else {
+            const std::complex<double> s21 = SFromImpedance(z, jig, z0);
+            const std::complex<double> s11 =
+                jig == Jig::SeriesThrough ? z / (z + 2.0 * z0) : -z0 / (2.0 * z + z0);
+            text += ' ' + pair(s11) + ' ' + pair(s21) + ' ' + pair(s21) + ' ' + pair(s11);
+        }
+        text += '\n';
+    }
+    return text.toStdString();
+}
+
+} // namespace
+
+class TestMeasurement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::VerifyExpectedCLocale(); }
+
+    void jigs_data();
+    void jigs();
+    void jigLimits();
+    void defaultJig();
+    void throughJigOnAOnePortFile();
+    void resonanceOfAMeasurement();
+    void badWindings();
+    void roundTripThroughAFile();
+};
+
+void TestMeasurement::jigs_data() {
+    QTest::addColumn<Jig>("jig");
+    QTest::addColumn<double>("sReal");
+    QTest::addColumn<double>("sImag");
+    QTest::addColumn<double>("zReal");
+    QTest::addColumn<double>("zImag");
+    QTest::newRow("reflection, matched") << Jig::Reflection << 0.0 << 0.0 << 50.0 << 0.0;
+    QTest::newRow("reflection, short") << Jig::Reflection << -1.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("reflection, j50") << Jig::Reflection << 0.0 << 1.0 << 0.0 << 50.0;
+    QTest::newRow("series, 100 Ω") << Jig::SeriesThrough << 0.5 << 0.0 << 100.0 << 0.0;
+    QTest::newRow("series, through") << Jig::SeriesThrough << 1.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("shunt, 25 Ω") << Jig::ShuntThrough << 0.5 << 0.0 << 25.0 << 0.0;
+    QTest::newRow("shunt, short") << Jig::ShuntThrough << 0.0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestMeasurement::jigs() {
+    QFETCH(Jig, jig);
+    QFETCH(double, sReal);
+    QFETCH(double, sImag);
+    QFETCH(double, zReal);
+    QFETCH(double, zImag);
+    const auto z = ImpedanceFromS({sReal, sImag}, jig, 50.0);
+    QVERIFY(z.has_value());
+    QVERIFY(std::abs(*z - std::complex<double>(zReal, zImag)) < 1e-12);
+    // And back: each jig's formula is the other's inverse, for any impedance.
+    for (const std::complex<double> any :
+         {std::complex<double>(3.0, 700.0), {1200.0, -40.0}, {0.2, 0.01}}) {
+        const auto again = ImpedanceFromS(SFromImpedance(any, jig, 50.0), jig, 50.0);
+        QVERIFY(again && std::abs(*again - any) < 1e-9 * std::abs(any));
+    }
+}
+
+void TestMeasurement::jigLimits() {
+    // Where the formula divides by zero there is no impedance.
+    QVERIFY(!ImpedanceFromS({1.0, 0.0}, Jig::Reflection, 50.0));
+    QVERIFY(!ImpedanceFromS({0.0, 0.0}, Jig::SeriesThrough, 50.0));
+    QVERIFY(!ImpedanceFromS({1.0, 0.0}, Jig::ShuntThrough, 50.0));
+    // Within a few percent of the limits a measurement is not trusted.
+    QVERIFY(NearJigLimit({0.98, 0.0}, Jig::Reflection));
+    QVERIFY(NearJigLimit({0.0, -0.98}, Jig::Reflection));
+    QVERIFY(!NearJigLimit({0.9, 0.0}, Jig::Reflection));
+    QVERIFY(NearJigLimit({0.02, 0.0}, Jig::SeriesThrough)); // |Z| ≈ 5 kΩ
+    QVERIFY(NearJigLimit({0.99, 0.0}, Jig::SeriesThrough)); // |Z| ≈ 1 Ω
+    QVERIFY(!NearJigLimit({0.1, 0.0}, Jig::SeriesThrough));
+    QVERIFY(NearJigLimit({0.02, 0.0}, Jig::ShuntThrough));
+    QVERIFY(!NearJigLimit({0.5, 0.0}, Jig::ShuntThrough));
+}
+
+void TestMeasurement::defaultJig() {
+    QCOMPARE(DefaultJig(1), Jig::Reflection);
+    QCOMPARE(DefaultJig(2), Jig::SeriesThrough);
+}
+
+void TestMeasurement::throughJigOnAOnePortFile() {
+    const TouchstoneRead read = ReadTouchstone("# MHz S RI R 50\n1 0 0.5\n2 0.5 0\n", 1);
+    QVERIFY(read.ok());
+    QCOMPARE(MeasuredImpedances(read.data, Jig::SeriesThrough).problem,
+             MeasurementProblem::JigNeedsTwoPorts);
+    const TouchstoneRead open = ReadTouchstone("# MHz S RI R 50\n1 0 0.5\n2 1 0\n", 1);
+    const ImpedanceMeasurement measured = MeasuredImpedances(open.data, Jig::Reflection);
+    QCOMPARE(measured.problem, MeasurementProblem::NoImpedance);
+    QCOMPARE(measured.line, 3);
+    QVERIFY(measured.points.empty());
+}
+
+void TestMeasurement::resonanceOfAMeasurement() {
+    // X from +10 at 1 MHz to -10 at 4 MHz: zero halfway in log f, at 2 MHz.
+    const std::vector<MeasuredImpedance> points{
+        {0.5e6, {1.0, 5.0}}, {1e6, {1.0, 10.0}}, {4e6, {1.0, -10.0}}, {8e6, {1.0, -5.0}}};
+    const auto resonance = MeasuredSelfResonance(points);
+    QVERIFY(resonance.has_value());
+    QVERIFY(std::abs(*resonance - 2e6) < 1.0);
+    QVERIFY(!MeasuredSelfResonance({points[0], points[1]}));
+}
+
+void TestMeasurement::badWindings() {
+    const std::vector<MeasuredImpedance> points{{1e6, {1.0, 10.0}}};
+    const CoreDimensions ft240{61.0, 35.55, 12.7};
+    struct Case {
+        TestWinding winding;
+        MeasurementProblem problem;
+    };
+    const Case cases[] = {
+        {{ft240, 1, 0.0, std::nullopt}, MeasurementProblem::InvalidTurns},
+        {{ft240, 1, std::nan(""), std::nullopt}, MeasurementProblem::InvalidTurns},
+        {{ft240, 0, 12.0, std::nullopt}, MeasurementProblem::InvalidStack},
+        {{{35.0, 61.0, 12.7}, 1, 12.0, std::nullopt}, MeasurementProblem::InvalidCore},
+        {{ft240, 1, 12.0, -1.0}, MeasurementProblem::InvalidCapacitance},
+        {{ft240, 1, 12.0, HUGE_VAL}, MeasurementProblem::InvalidCapacitance},
+    };
+    for (const Case& c : cases) {
+        const MaterialMeasurement measured = MeasureMaterial(points, c.winding, nullptr);
+        QCOMPARE(measured.problem, c.problem);
+        QVERIFY(measured.points.empty());
+    }
+    // No capacitance typed and nothing to fit it with: worked out without one, and said so.
+    const MaterialMeasurement bare =
+        MeasureMaterial(points, {ft240, 1, 12.0, std::nullopt}, nullptr);
+    QCOMPARE(bare.problem, MeasurementProblem::None);
+    QVERIFY(bare.capacitanceMissing);
+    QCOMPARE(bare.points.size(), std::size_t(1));
+}
+
+void TestMeasurement::roundTripThroughAFile() {
+    const CoreCatalog& catalog = CoreCatalog::Get();
+    const CoreFamily& ft = catalog.families().front();
+    const int sizes[] = {0, ft.sizeCount() / 2, ft.sizeCount() - 1};
+    const double turns[] = {5.0, 12.0, 20.0};
+    const double capacitances[] = {0.0, 2.5, 5.0};
+    const TouchstoneFormat formats[] = {TouchstoneFormat::RealImaginary,
+                                        TouchstoneFormat::MagnitudeAngle,
+                                        TouchstoneFormat::DecibelAngle};
+    int run = 0;
+    int trustedPoints = 0;
+    int untrusted = 0;
+    int unfitted = 0;
+    for (const PermeabilityTable& table : BuiltInMaterials().ferrites) {
+        const MaterialModel material = MaterialModel::FromTable(table);
+        for (int variant = 0; variant < 6; ++variant, ++run) {
+            const Jig jig = static_cast<Jig>(run % 3);
+            const TouchstoneFormat format = formats[(run / 3) % 3];
+            const double unitHz = run % 2 == 0 ? 1.0 : 1e6;
+            const CoreDimensions mm = ft.dimensions(sizes[run % 3]);
+            const double n = turns[(run / 2) % 3];
+            const double cPf = capacitances[(run / 5) % 3];
+            // Every second run fits the capacitance from the resonance, the others are told it.
+            const bool fit = variant % 2 == 1 && cPf > 0.0;
+            const auto factor = CoreFactorFromDimensions(mm, 1);
+            QVERIFY(factor);
+            const WindingModel winding{material, factor.value(), n, cPf * 1e-12};
+            const auto sweep = ImpedanceSweep(winding, material.lowHz(), material.highHz(), 301);
+            QVERIFY(!sweep.empty());
+
+            const std::string file = ModelFile(sweep, jig, format, unitHz);
+            const TouchstoneRead read = ReadTouchstone(file, jig == Jig::Reflection ? 1 : 2);
+            QVERIFY2(read.ok(), qPrintable(QString::number(read.fault.line)));
+            const ImpedanceMeasurement impedances = MeasuredImpedances(read.data, jig);
+            QCOMPARE(impedances.problem, MeasurementProblem::None);
+            const TestWinding test{mm, 1, n, fit ? std::nullopt : std::optional(cPf)};
+            const MaterialMeasurement measured =
+                MeasureMaterial(impedances.points, test, fit ? &material : nullptr);
+            const QString where = QStringLiteral("%1 %2 turns %3 pF jig %4 run %5")
+                                      .arg(QString::fromStdString(table.name))
+                                      .arg(n)
+                                      .arg(cPf)
+                                      .arg(int(jig))
+                                      .arg(run);
+            // A jig may be unable to tell anything of a winding far from its range (a
+            // reflection on a few turns of a low-µ material): then nothing is trusted.
+            QVERIFY2(measured.problem == MeasurementProblem::None ||
+                         measured.problem == MeasurementProblem::NothingTrusted,
+                     qPrintable(where + QString::number(int(measured.problem))));
+            untrusted += measured.problem == MeasurementProblem::NothingTrusted ? 1 : 0;
+            if (fit && !measured.selfResonanceHz) {
+                // The resonance lies beyond the data: nothing to fit the capacitance to, which
+                // is said, and the figures are not the table's.
+                QVERIFY(measured.capacitanceMissing);
+                ++unfitted;
+                continue;
+            }
+            QCOMPARE(measured.capacitanceFitted, fit);
+
+            // Where the measurement is trusted it gives the table back within 1 %.
+            for (const MeasuredPermeability& point : measured.points) {
+                if (point.distrust != Distrust::None) {
+                    continue;
+                }
+                ++trustedPoints;
+                const auto mu = material.at(point.frequencyHz);
+                QVERIFY(mu.has_value());
+                const double magnitude = std::hypot(mu->real, mu->imaginary);
+                QVERIFY2(std::abs(point.real - mu->real) <= 0.01 * magnitude &&
+                             std::abs(point.imaginary - mu->imaginary) <= 0.01 * magnitude,
+                         qPrintable(where + QStringLiteral(" at %1 Hz: %2 %3 for %4 %5")
+                                                .arg(point.frequencyHz)
+                                                .arg(point.real)
+                                                .arg(point.imaginary)
+                                                .arg(mu->real)
+                                                .arg(mu->imaginary)));
+            }
+            // Beyond a measured resonance nothing is trusted.
+            if (measured.selfResonanceHz) {
+                for (const MeasuredPermeability& point : measured.points) {
+                    if (point.frequencyHz >= *measured.selfResonanceHz) {
+                        QCOMPARE(point.distrust, Distrust::AboveResonance);
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(trustedPoints > 1000);
+    QVERIFY2(untrusted * 10 < run, qPrintable(QString::number(untrusted)));
+    QVERIFY2(unfitted * 10 < run, qPrintable(QString::number(unfitted)));
+}
+
+QTEST_GUILESS_MAIN(TestMeasurement)
+#include "tst_measurement.moc"
