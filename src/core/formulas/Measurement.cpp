@@ -1,5 +1,6 @@
 #include "formulas/Measurement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,11 +62,17 @@ std::complex<double> SFromImpedance(std::complex<double> z, Jig jig, double refe
     return {};
 }
 
-bool NearJigLimit(std::complex<double> s, Jig jig) {
+double ImpedanceSensitivity(std::complex<double> s, Jig jig) {
     if (jig == Jig::Reflection) {
-        return std::abs(s) > 1.0 - kJigLimitMargin;
+        const double divisor = std::abs(1.0 - s * s);
+        return divisor > 0.0 ? 2.0 * kReflectionError / divisor : HUGE_VAL;
     }
-    return std::abs(s) < kJigLimitMargin || std::abs(1.0 - s) < kJigLimitMargin;
+    const double divisor = std::abs(s) * std::abs(1.0 - s);
+    return divisor > 0.0 ? kTransmissionError / divisor : HUGE_VAL;
+}
+
+bool NearJigLimit(std::complex<double> s, Jig jig) {
+    return !(ImpedanceSensitivity(s, jig) <= kJigLimitMargin);
 }
 
 ImpedanceMeasurement MeasuredImpedances(const TouchstoneData& data, Jig jig) {
@@ -98,13 +105,15 @@ ImpedanceMeasurement MeasuredImpedances(const TouchstoneData& data, Jig jig) {
 
 std::optional<double> MeasuredSelfResonance(const std::vector<MeasuredImpedance>& points) {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const double before = points[i - 1].ohms.imag();
-        const double after = points[i].ohms.imag();
-        if (before > 0.0 && after <= 0.0) {
-            // Linear in log f between the two points.
+        if (points[i - 1].ohms.imag() > 0.0 && points[i].ohms.imag() <= 0.0) {
+            // The susceptance, ωC − 1/(ωL) near a parallel resonance, is close to a straight line
+            // there, where the reactance is anything but: interpolate it in log f.
+            const double before = (1.0 / points[i - 1].ohms).imag();
+            const double after = (1.0 / points[i].ohms).imag();
             const double a = std::log(points[i - 1].frequencyHz);
             const double b = std::log(points[i].frequencyHz);
-            const double t = before / (before - after);
+            const double t =
+                after != before ? std::clamp(before / (before - after), 0.0, 1.0) : 1.0;
             return std::exp(a + t * (b - a));
         }
     }
@@ -195,6 +204,8 @@ MaterialMeasurement MeasureMaterial(const std::vector<MeasuredImpedance>& impeda
             mu.distrust = Distrust::AboveResonance;
         } else if (point.nearJigLimit) {
             mu.distrust = Distrust::NearJigLimit;
+        } else if (mu.imaginary < 0.0) {
+            mu.distrust = Distrust::NegativeLoss;
         }
         anyTrusted = anyTrusted || mu.distrust == Distrust::None;
         measurement.points.push_back(mu);

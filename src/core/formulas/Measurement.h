@@ -2,9 +2,13 @@
 // winding's impedance, and from that impedance to the core material's complex permeability.
 //
 // The three jigs: reflection (the winding across port 1), series-through (in series between two
-// ports) and shunt-through (across the line between two ports). Each loses its accuracy where the
-// measured parameter comes close to its limit: a reflection coefficient near a full reflection
-// (|Z| far from Z0 either way), a transmission near zero or near one.
+// ports) and shunt-through (across the line between two ports). Each tells an impedance well only
+// in its own range: towards its ends a small error of the measured S makes a large error of Z.
+// What an analyser's calibration leaves is larger in a reflection (about −54 dB of directivity
+// and source match) than in a transmission (about −74 dB of noise and leakage), which is why a
+// through jig reaches much higher impedances. With that error allowed to move |Z| by 3 %, a
+// reflection reads about 1.8 Ω to 1.4 kΩ, series-through about 0.7 Ω to 15 kΩ (the jig for
+// chokes of hundreds of ohms and more), shunt-through about 0.2 Ω to 3.7 kΩ.
 #pragma once
 
 #include "catalog/CoreModel.h"
@@ -23,7 +27,10 @@ enum class Jig { Reflection, SeriesThrough, ShuntThrough };
 // suits chokes of hundreds of ohms and more).
 Jig DefaultJig(int ports);
 
-// Within this share of its limit a measured S-parameter is not trusted (a few percent).
+// The error an analyser's calibration leaves in S, and how far it may move |Z| before a point
+// is not trusted.
+inline constexpr double kReflectionError = 0.002;
+inline constexpr double kTransmissionError = 0.0002;
 inline constexpr double kJigLimitMargin = 0.03;
 
 // Z from S: reflection Z0·(1 + S11)/(1 − S11); series-through 2·Z0·(1 − S21)/S21; shunt-through
@@ -32,7 +39,10 @@ std::optional<std::complex<double>> ImpedanceFromS(std::complex<double> s, Jig j
                                                    double referenceOhm);
 // The way back, for files written from the model: S11 of a one-port, or S21 of a through jig.
 std::complex<double> SFromImpedance(std::complex<double> z, Jig jig, double referenceOhm);
-// Whether S lies within kJigLimitMargin of what the jig can tell apart.
+// How much |Z| moves, relatively, for the analyser's error ε in S: 2ε/|1 − S²| for a
+// reflection, ε/(|S|·|1 − S|) for the through jigs.
+double ImpedanceSensitivity(std::complex<double> s, Jig jig);
+// Whether that is more than kJigLimitMargin: the point lies at the end of the jig's range.
 bool NearJigLimit(std::complex<double> s, Jig jig);
 
 struct MeasuredImpedance {
@@ -76,7 +86,9 @@ struct TestWinding {
     std::optional<double> capacitancePf;
 };
 
-enum class Distrust { None, AboveResonance, NearJigLimit };
+// Why a point is not trusted: it lies at or beyond the measured resonance, at the end of the
+// jig's range, or it shows a loss below zero (a gain no core has: an error of the calibration).
+enum class Distrust { None, AboveResonance, NearJigLimit, NegativeLoss };
 
 struct MeasuredPermeability {
     double frequencyHz = 0.0;

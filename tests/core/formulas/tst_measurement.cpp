@@ -116,15 +116,24 @@ void TestMeasurement::jigLimits() {
     QVERIFY(!ImpedanceFromS({1.0, 0.0}, Jig::Reflection, 50.0));
     QVERIFY(!ImpedanceFromS({0.0, 0.0}, Jig::SeriesThrough, 50.0));
     QVERIFY(!ImpedanceFromS({1.0, 0.0}, Jig::ShuntThrough, 50.0));
-    // Within a few percent of the limits a measurement is not trusted.
-    QVERIFY(NearJigLimit({0.98, 0.0}, Jig::Reflection));
-    QVERIFY(NearJigLimit({0.0, -0.98}, Jig::Reflection));
-    QVERIFY(!NearJigLimit({0.9, 0.0}, Jig::Reflection));
-    QVERIFY(NearJigLimit({0.02, 0.0}, Jig::SeriesThrough)); // |Z| ≈ 5 kΩ
-    QVERIFY(NearJigLimit({0.99, 0.0}, Jig::SeriesThrough)); // |Z| ≈ 1 Ω
-    QVERIFY(!NearJigLimit({0.1, 0.0}, Jig::SeriesThrough));
-    QVERIFY(NearJigLimit({0.02, 0.0}, Jig::ShuntThrough));
-    QVERIFY(!NearJigLimit({0.5, 0.0}, Jig::ShuntThrough));
+    // Towards the ends of a jig's range a measurement is not trusted.
+    QVERIFY(NearJigLimit({0.98, 0.0}, Jig::Reflection));  // 5 kΩ
+    QVERIFY(NearJigLimit({-0.98, 0.0}, Jig::Reflection)); // 0.5 Ω
+    QVERIFY(!NearJigLimit({0.9, 0.0}, Jig::Reflection));  // 950 Ω
+    // A pure reactance near Z0 reflects fully and is read well all the same.
+    QVERIFY(!NearJigLimit({0.0, -0.98}, Jig::Reflection));
+    QVERIFY(NearJigLimit({0.0, 0.0}, Jig::SeriesThrough));
+    QVERIFY(NearJigLimit({1.0, 0.0}, Jig::ShuntThrough));
+    // The ranges the window states.
+    const auto range = [](Jig jig, double ohms) {
+        return !NearJigLimit(SFromImpedance({ohms, 0.0}, jig, 50.0), jig);
+    };
+    QVERIFY(range(Jig::Reflection, 1.8) && range(Jig::Reflection, 1390.0));
+    QVERIFY(!range(Jig::Reflection, 1.7) && !range(Jig::Reflection, 1410.0));
+    QVERIFY(range(Jig::SeriesThrough, 0.68) && range(Jig::SeriesThrough, 14700.0));
+    QVERIFY(!range(Jig::SeriesThrough, 0.67) && !range(Jig::SeriesThrough, 14900.0));
+    QVERIFY(range(Jig::ShuntThrough, 0.17) && range(Jig::ShuntThrough, 3690.0));
+    QVERIFY(!range(Jig::ShuntThrough, 0.16) && !range(Jig::ShuntThrough, 3710.0));
 }
 
 void TestMeasurement::defaultJig() {
@@ -180,6 +189,12 @@ void TestMeasurement::badWindings() {
     QCOMPARE(bare.problem, MeasurementProblem::None);
     QVERIFY(bare.capacitanceMissing);
     QCOMPARE(bare.points.size(), std::size_t(1));
+    // A resistance below zero is a calibration's error, never a core's.
+    const MaterialMeasurement gain =
+        MeasureMaterial({{1e6, {-0.5, 10.0}}, {2e6, {1.0, 20.0}}}, {ft240, 1, 12.0, 0.0}, nullptr);
+    QCOMPARE(gain.points.at(0).distrust, Distrust::NegativeLoss);
+    QCOMPARE(gain.points.at(1).distrust, Distrust::None);
+    QCOMPARE(gain.trustedReal().size(), std::size_t(1));
 }
 
 void TestMeasurement::roundTripThroughAFile() {
