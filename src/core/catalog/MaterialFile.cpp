@@ -1,5 +1,7 @@
 #include "catalog/MaterialFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -213,6 +215,65 @@ DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
         return At(rows->line, "µ′ and µ″ share no range of frequency");
     }
     return table;
+}
+
+namespace {
+
+std::string DataText(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+} // namespace
+
+std::string WritePermeabilityFile(const PermeabilityTable& table,
+                                  const std::vector<std::string>& heading) {
+    std::string out;
+    for (const std::string& line : heading) {
+        out += "# " + EscapeDataCell(line) + '\n';
+    }
+    out += "\n[material]\ntrait\tvalue\n";
+    const auto trait = [&out](std::string_view name, const std::string& value) {
+        out += std::string(name) + '\t' + EscapeDataCell(value) + '\n';
+    };
+    trait("maker", table.maker);
+    trait("name", table.name);
+    trait("initial_permeability", DataText(table.initialPermeability));
+    if (table.saturationGauss > 0.0) {
+        trait("saturation_gauss", DataText(table.saturationGauss));
+    }
+    if (table.coerciveForceOersted > 0.0) {
+        trait("coercive_force_oersted", DataText(table.coerciveForceOersted));
+    }
+    trait("source", table.source);
+    if (!table.dataDate.empty()) {
+        trait("data_date", table.dataDate);
+    }
+    if (table.core) {
+        trait("core_family", table.core->family);
+        trait("core_size", table.core->size);
+    }
+    out += "\n[permeability]\nfrequency_hz\tmu_real\tmu_imag\n";
+    // One row per frequency of either series, in rising order; a series without a value at a
+    // row's frequency leaves its cell empty.
+    std::size_t r = 0;
+    std::size_t i = 0;
+    while (r < table.real.size() || i < table.imaginary.size()) {
+        const double fr = r < table.real.size() ? table.real[r].frequencyHz : HUGE_VAL;
+        const double fi = i < table.imaginary.size() ? table.imaginary[i].frequencyHz : HUGE_VAL;
+        const double f = std::min(fr, fi);
+        out += DataText(f) + '\t';
+        if (fr == f) {
+            out += DataText(table.real[r++].value);
+        }
+        out += '\t';
+        if (fi == f) {
+            out += DataText(table.imaginary[i++].value);
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 DataResult<DcBiasData> ReadDcBiasFile(std::string_view text) {

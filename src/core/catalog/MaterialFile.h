@@ -8,7 +8,9 @@
 #include "catalog/MaterialData.h"
 #include "datafile/DataFile.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvik {
 
@@ -17,6 +19,11 @@ namespace torvik {
 // neither); whether the catalog has that core is for the caller to check.
 DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
                                                    std::string_view fileName);
+// The file ReadPermeabilityFile reads back as the same table (its `file` aside): the traits, then
+// one row per frequency of either series, numbers in full precision with a point. Each line of
+// `heading` becomes a comment at the top.
+std::string WritePermeabilityFile(const PermeabilityTable& table,
+                                  const std::vector<std::string>& heading);
 DataResult<DcBiasData> ReadDcBiasFile(std::string_view text);
 // data/materials/saturation.tsv: one material a row, bsat_mt in millitesla (read as gauss).
 DataResult<SaturationData> ReadSaturationFile(std::string_view text);

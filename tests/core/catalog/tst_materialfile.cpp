@@ -73,6 +73,7 @@ private slots:
     void brokenSaturation();
     void shippedTablesAreSortedPositiveAndSourced();
     void catalogMaterialsFindTheirData();
+    void writtenTablesReadBackTheSame();
 };
 
 void TestMaterialFile::readsATableWithTwoGrids() {
@@ -274,6 +275,28 @@ void TestMaterialFile::catalogMaterialsFindTheirData() {
     for (const CoreFamily& family : CoreCatalog::Get().families()) {
         QVERIFY(family.traits().alTolerance.percent > 0.0);
         QVERIFY(!family.traits().alTolerance.source.empty());
+    }
+}
+
+void TestMaterialFile::writtenTablesReadBackTheSame() {
+    // Every shipped table, and a measured one with a core, odd texts and full-precision numbers.
+    std::vector<PermeabilityTable> tables = BuiltInMaterials().ferrites;
+    PermeabilityTable measured;
+    measured.maker = "measured";
+    measured.name = "My 43\tcore \\ #1";
+    measured.initialPermeability = 812.345678901234;
+    measured.source = "file \"choke.s1p\"\nFT240-43, 12 turns, series-through";
+    measured.dataDate = "2026-12-13";
+    measured.core = MeasuredCore{"ferrite-ft", "FT240"};
+    measured.real = {{1e5, 812.345678901234}, {1.5e5, -0.1}, {3.3e7, 1.0 / 3.0}};
+    measured.imaginary = {{1e5, 0.0}, {1.5e5, 2e-300}, {3.3e7, 440.0}};
+    tables.push_back(measured);
+    for (const PermeabilityTable& table : tables) {
+        const std::string text = WritePermeabilityFile(table, {"A heading", "second\nline"});
+        const auto read = ReadPermeabilityFile(text, table.file);
+        QVERIFY2(read.ok(),
+                 qPrintable(QString::fromStdString(read.ok() ? "" : read.error().message)));
+        QVERIFY2(read.value() == table, qPrintable(QString::fromStdString(table.name)));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/CLocale.h"
 
+#include <QFile>
 #include <QString>
 #include <QTest>
 
@@ -18,6 +19,31 @@ using namespace torvik;
 Q_DECLARE_METATYPE(torvik::Jig)
 
 namespace {
+
+// A real measurement from the fixtures, read as the window reads a file.
+TouchstoneRead ReadFixture(const char* name) {
+    QFile file(QStringLiteral(TORVIK_FIXTURES "/touchstone/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no fixture %s", name);
+    }
+    const QByteArray text = file.readAll();
+    return ReadTouchstone(std::string_view(text.constData(), std::size_t(text.size())),
+                          TouchstonePorts(name));
+}
+
+CoreDimensions CatalogCore(const char* family, const char* size) {
+    for (const CoreFamily& f : CoreCatalog::Get().families()) {
+        if (f.key() != family) {
+            continue;
+        }
+        for (int s = 0; s < f.sizeCount(); ++s) {
+            if (f.size(s).name == size) {
+                return f.dimensions(s);
+            }
+        }
+    }
+    qFatal("no core %s %s", family, size);
+}
 
 QString Number(double value) {
     return QString::number(value, 'g', 17);
@@ -77,6 +103,7 @@ private slots:
     void resonanceOfAMeasurement();
     void badWindings();
     void roundTripThroughAFile();
+    void realMeasurements();
 };
 
 void TestMeasurement::jigs_data() {
@@ -287,6 +314,69 @@ void TestMeasurement::roundTripThroughAFile() {
     QVERIFY(trustedPoints > 1000);
     QVERIFY2(untrusted * 10 < run, qPrintable(QString::number(untrusted)));
     QVERIFY2(unfitted * 10 < run, qPrintable(QString::number(unfitted)));
+}
+
+void TestMeasurement::realMeasurements() {
+    // An FT240-43 with one turn on a NanoVNA: inductive and lossy as mix 43 is, and at the
+    // lowest trusted frequency within the maker's ±20 % of µi of Fair-Rite's table.
+    const TouchstoneRead ft240 = ReadFixture("ft240-43.s1p");
+    QVERIFY(ft240.ok());
+    QCOMPARE(ft240.data.points.size(), std::size_t(2020));
+    const ImpedanceMeasurement ftImpedance = MeasuredImpedances(ft240.data, DefaultJig(1));
+    QCOMPARE(ftImpedance.problem, MeasurementProblem::None);
+    const MaterialModel mix43 =
+        MaterialModel::FromTable(*BuiltInMaterials().ferrite({"Fair-Rite", "43"}));
+    const MaterialMeasurement ft = MeasureMaterial(
+        ftImpedance.points, {CatalogCore("ferrite-ft", "FT240"), 1, 1.0, 0.0}, &mix43);
+    QCOMPARE(ft.problem, MeasurementProblem::None);
+    QVERIFY(!ft.selfResonanceHz); // one turn resonates far above 200 MHz
+    const auto real = ft.trustedReal();
+    const auto imaginary = ft.trustedImaginary();
+    QVERIFY(real.size() > 1900);
+    // The first points, below a few ohms, lie at the end of the reflection's range.
+    QCOMPARE(ft.points.front().distrust, Distrust::NearJigLimit);
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        QVERIFY(real[i].value > 0.0);
+        QVERIFY(imaginary[i].value >= 0.0);
+    }
+    const double lowest = mix43.at(real.front().frequencyHz)->real;
+    QVERIFY2(std::abs(real.front().value - lowest) <= 0.2 * lowest,
+             qPrintable(QStringLiteral("%1 at %2 Hz against %3")
+                            .arg(real.front().value)
+                            .arg(real.front().frequencyHz)
+                            .arg(lowest)));
+    // Above 10 MHz mix 43 is mostly loss: µ″ above µ′, as the table has it.
+    const auto at = [&](double hz) {
+        return std::find_if(ft.points.begin(), ft.points.end(),
+                            [hz](const MeasuredPermeability& p) { return p.frequencyHz >= hz; });
+    };
+    QVERIFY(at(20e6)->imaginary > at(20e6)->real);
+    QVERIFY(mix43.at(20e6)->imaginary > mix43.at(20e6)->real);
+
+    // A T130-2 whose calibration gives back more than it sends: read without complaint, but no
+    // point is trusted, since each has a resistance below zero or lies at the end of the range.
+    const TouchstoneRead t130 = ReadFixture("t130-2.s1p");
+    QVERIFY(t130.ok());
+    const MaterialMeasurement iron =
+        MeasureMaterial(MeasuredImpedances(t130.data, Jig::Reflection).points,
+                        {CatalogCore("iron-powder", "T130"), 1, 1.0, 0.0}, nullptr);
+    QCOMPARE(iron.problem, MeasurementProblem::NothingTrusted);
+    QVERIFY(std::any_of(iron.points.begin(), iron.points.end(), [](const MeasuredPermeability& p) {
+        return p.distrust == Distrust::NegativeLoss;
+    }));
+
+    // A small ferrite part of unknown size: whatever core is assumed, µ′ and µ″ come out
+    // positive wherever the measurement is trusted.
+    const TouchstoneRead part = ReadFixture("ferrit_1.s1p");
+    QVERIFY(part.ok());
+    const MaterialMeasurement small =
+        MeasureMaterial(MeasuredImpedances(part.data, Jig::Reflection).points,
+                        {{9.5, 4.75, 3.2}, 1, 1.0, 0.0}, nullptr);
+    QCOMPARE(small.problem, MeasurementProblem::None);
+    QVERIFY(small.trustedReal().size() > 500);
+    for (const auto& point : small.trustedReal()) {
+        QVERIFY(point.value > 0.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMeasurement)
