@@ -111,7 +111,7 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     row = layout->rowCount();
     // Tagged with the availability message, which the language pass writes and the page then
     // corrects for its note kind.
-    note_ = Named(this, names.note, QString(), 33);
+    note_ = Named(this, names.note, QString(), RowNumber(Text::NotAvailable));
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);

@@ -332,11 +332,7 @@ QGroupBox* ImpedanceWindow::buildCalibration() {
     calibrate_ = NamedButton(box, "cmdZCalibrate", Text::ImpedanceCalibrate);
     resetCalibration_ = NamedButton(box, "cmdZCalReset", Text::ImpedanceResetCalibration);
     toUnknown_ = NamedButton(box, "cmdZToUnknown", Text::ImpedanceToUnknownCore);
-    auto* hint = NamedLabel(box, "lblZCalHint",
-                            QStringLiteral("Die Probewicklung gleichmäßig um den ganzen Kern "
-                                           "verteilen: wenige oder zusammengedrängte Windungen "
-                                           "messen zu hoch."),
-                            10047);
+    auto* hint = NamedLabel(box, "lblZCalHint", Text::ImpedanceCalibrationHint);
     hint->setWordWrap(true);
     hint->setMinimumWidth(hint->fontMetrics().averageCharWidth() * 36);
 
