@@ -1,5 +1,7 @@
 #include "formulas/Measurement.h"
 
+#include "formulas/WindingStudy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,9 +14,8 @@ bool Finite(std::complex<double> z) {
     return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
 
-// The most turns and cores a test winding can sensibly have; beyond, a slip of the keyboard.
+// The limits the impedance window keeps too: beyond them, a slip of the keyboard.
 constexpr double kMaxTurns = 100000.0;
-constexpr int kMaxStack = 100;
 constexpr double kMaxCapacitancePf = 1e6;
 
 } // namespace
@@ -143,7 +144,7 @@ std::vector<PermeabilityPoint> MaterialMeasurement::trustedImaginary() const {
 MaterialMeasurement MeasureMaterial(const std::vector<MeasuredImpedance>& impedances,
                                     const TestWinding& winding, const MaterialModel* compared) {
     MaterialMeasurement measurement;
-    if (!(winding.turns >= 1.0 && winding.turns <= kMaxTurns)) {
+    if (!(winding.turns > 0.0 && winding.turns <= kMaxTurns)) {
         measurement.problem = MeasurementProblem::InvalidTurns;
         return measurement;
     }
@@ -214,6 +215,51 @@ MaterialMeasurement MeasureMaterial(const std::vector<MeasuredImpedance>& impeda
         measurement.problem = MeasurementProblem::NothingTrusted;
     }
     return measurement;
+}
+
+namespace {
+
+std::string Squeezed(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == ' ' || c == '-' || c == '_' || c == '.') {
+            continue;
+        }
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<CoreFromName> CoreFromFileName(const CoreCatalog& catalog, std::string_view name) {
+    const std::string squeezed = Squeezed(name);
+    std::optional<CoreFromName> found;
+    std::size_t longest = 0;
+    const auto& families = catalog.families();
+    for (std::size_t f = 0; f < families.size(); ++f) {
+        for (int s = 0; s < families[f].sizeCount(); ++s) {
+            const std::string size = Squeezed(families[f].size(s).name);
+            if (size.size() > longest && squeezed.starts_with(size)) {
+                longest = size.size();
+                found = CoreFromName{static_cast<int>(f), s, {}};
+            }
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    const CoreFamily& family = families[static_cast<std::size_t>(found->family)];
+    const std::string_view rest = std::string_view(squeezed).substr(longest);
+    std::size_t longestMaterial = 0;
+    for (int m = 0; m < family.materialCount(); ++m) {
+        const std::string material = Squeezed(family.material(m).name);
+        if (!material.empty() && material.size() > longestMaterial && rest.starts_with(material)) {
+            longestMaterial = material.size();
+            found->material = family.material(m).name;
+        }
+    }
+    return found;
 }
 
 } // namespace torvik

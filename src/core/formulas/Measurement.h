@@ -11,6 +11,7 @@
 // chokes of hundreds of ohms and more), shunt-through about 0.2 Ω to 3.7 kΩ.
 #pragma once
 
+#include "catalog/CoreCatalog.h"
 #include "catalog/CoreModel.h"
 #include "datafile/Touchstone.h"
 #include "formulas/Impedance.h"
@@ -117,5 +118,16 @@ struct MaterialMeasurement {
 // when none is typed; without it (or without a measured resonance) nothing is fitted.
 MaterialMeasurement MeasureMaterial(const std::vector<MeasuredImpedance>& impedances,
                                     const TestWinding& winding, const MaterialModel* compared);
+
+// The catalog core (and material) a measurement file's name gives, as analysers' users name
+// their files ("ft240-43.s1p", "T130-2 12t.s2p"): the longest size name the name starts with
+// (case, blanks, "-", "_" and "." aside), then the longest material name of that family after
+// it, if any.
+struct CoreFromName {
+    int family = 0;
+    int size = 0;
+    std::string material; // empty when the name gives none
+};
+std::optional<CoreFromName> CoreFromFileName(const CoreCatalog& catalog, std::string_view name);
 
 } // namespace torvik

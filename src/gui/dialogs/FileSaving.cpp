@@ -52,14 +52,19 @@ QString CreationReason(const QString& path) {
 
 } // namespace
 
-QString AskFileToSave(QWidget* window, const QString& title, const QString& filter,
-                      const QString& suffix, const QString& suggested) {
+namespace {
+
+// The file dialog both questions share, on the heap and watched (see AskFileToSave).
+QString AskFile(QWidget* window, const QString& title, const QString& filter, bool save,
+                const QString& suffix, const QString& suggested) {
     const CloseDeferral deferral(window);
     const QPointer<QWidget> guardedWindow(window);
     const QPointer<QFileDialog> dialog = new QFileDialog(window, title, suggested, filter);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(suffix);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) {
+        dialog->setDefaultSuffix(suffix);
+    }
     const int answer = dialog->exec();
     // A window deleted under its dialog took the dialog with it.
     if (dialog.isNull() || guardedWindow.isNull()) {
@@ -68,6 +73,17 @@ QString AskFileToSave(QWidget* window, const QString& title, const QString& filt
     const QStringList files = dialog->selectedFiles();
     delete dialog.data();
     return answer == QDialog::Accepted && !files.isEmpty() ? files.first() : QString();
+}
+
+} // namespace
+
+QString AskFileToSave(QWidget* window, const QString& title, const QString& filter,
+                      const QString& suffix, const QString& suggested) {
+    return AskFile(window, title, filter, true, suffix, suggested);
+}
+
+QString AskFileToOpen(QWidget* window, const QString& title, const QString& filter) {
+    return AskFile(window, title, filter, false, QString(), QString());
 }
 
 WriteOutcome WriteFile(const QString& path, const QByteArray& bytes) {

@@ -31,6 +31,10 @@ struct WriteOutcome {
 QString AskFileToSave(QWidget* window, const QString& title, const QString& filter,
                       const QString& suffix, const QString& suggested = {});
 
+// The name of an existing file to read, from a file dialog of the window guarded the same way;
+// empty when the user cancels or the window goes.
+QString AskFileToOpen(QWidget* window, const QString& title, const QString& filter);
+
 // Writes the bytes through a temporary file that replaces `path` only when whole.
 WriteOutcome WriteFile(const QString& path, const QByteArray& bytes);
 // The text as UTF-8, the same way.

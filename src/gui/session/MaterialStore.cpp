@@ -135,37 +135,54 @@ void MaterialStore::reload() {
 }
 
 std::optional<UserMaterialProblem> MaterialStore::addFile(const QString& path) {
-    ReadOutcome outcome = ReadTable(path);
-    if (outcome.problem) {
-        return outcome.problem;
-    }
-    // Tried on a copy of the library: a file the folder would refuse is not copied into it.
-    MaterialLibrary trial = *library_;
-    if (auto problem = Offer(trial, *outcome.table, path, catalog_, files_)) {
-        return problem;
-    }
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
         return Problem(UserMaterialProblem::Kind::Unreadable, path,
                        source.errorString().toStdString());
     }
-    const QByteArray bytes = source.readAll();
+    return store(source.readAll(), QFileInfo(path).completeBaseName(), path, nullptr);
+}
+
+std::optional<UserMaterialProblem>
+MaterialStore::addTable(const std::string& fileText, const QString& baseName, QString* written) {
+    return store(QByteArray::fromStdString(fileText), baseName,
+                 QDir(folder_).filePath(baseName + QLatin1Char('.') + kSuffix), written);
+}
+
+std::optional<UserMaterialProblem> MaterialStore::store(const QByteArray& bytes,
+                                                        const QString& baseName,
+                                                        const QString& shownAs, QString* written) {
+    auto read = ReadPermeabilityFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     baseName.toStdString());
+    if (!read) {
+        UserMaterialProblem problem =
+            Problem(UserMaterialProblem::Kind::Invalid, shownAs, read.error().message);
+        problem.line = read.error().line;
+        return problem;
+    }
+    // Tried on a copy of the library: a table the folder would refuse is not written into it.
+    MaterialLibrary trial = *library_;
+    if (auto problem = Offer(trial, std::move(read).value(), shownAs, catalog_, files_)) {
+        return problem;
+    }
     const QDir dir(folder_);
     if (!dir.mkpath(QStringLiteral("."))) {
         return Problem(UserMaterialProblem::Kind::NotWritten, folder_,
                        QStringLiteral("cannot create the folder").toStdString());
     }
     // Never over another material's file: "name-2.tsv" and on where "name.tsv" is there.
-    const QString base = QFileInfo(path).completeBaseName();
-    QString target = dir.filePath(base + QLatin1Char('.') + kSuffix);
+    QString target = dir.filePath(baseName + QLatin1Char('.') + kSuffix);
     for (int n = 2; QFileInfo::exists(target); ++n) {
-        target =
-            dir.filePath(base + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + kSuffix);
+        target = dir.filePath(baseName + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') +
+                              kSuffix);
     }
     QSaveFile copy(target);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
         return Problem(UserMaterialProblem::Kind::NotWritten, target,
                        copy.errorString().toStdString());
+    }
+    if (written != nullptr) {
+        *written = target;
     }
     reload();
     return std::nullopt;

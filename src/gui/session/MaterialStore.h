@@ -46,6 +46,11 @@ public:
     // free one beside it, and reads the folder again. Nothing is copied when the library would
     // not take the file: the problem says why, as it does when the copy cannot be written.
     std::optional<UserMaterialProblem> addFile(const QString& path);
+    // Writes a table made in the program (a measured material) into the folder as
+    // `baseName`.tsv, or under a free name beside it, and reads the folder again; on success
+    // `written` holds the file. Nothing is written when the library would not take the table.
+    std::optional<UserMaterialProblem>
+    addTable(const std::string& fileText, const QString& baseName, QString* written = nullptr);
     // Deletes the file of a user's material and reads the folder again; the problem says why a
     // file could not be deleted (or that the key is no user's material).
     std::optional<UserMaterialProblem> remove(const MaterialKey& key);
@@ -59,6 +64,11 @@ signals:
 
 private:
     void read();
+    // Offers a table read from `text` to a copy of the library and, when it takes it, writes the
+    // text into the folder under a free name from `baseName`; `shownAs` names the source in a
+    // problem.
+    std::optional<UserMaterialProblem> store(const QByteArray& text, const QString& baseName,
+                                             const QString& shownAs, QString* written);
 
     const CoreCatalog& catalog_;
     QString folder_;

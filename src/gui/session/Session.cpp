@@ -8,6 +8,7 @@
 #include "i18n/LanguagePass.h"
 #include "i18n/QtTranslations.h"
 #include "session/CalibrationStore.h"
+#include "session/LoadedMeasurement.h"
 #include "session/MaterialStore.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ Session::Session(const CoreCatalog& catalog)
 Session::Session(const CoreCatalog& catalog, QString materialsFolder)
     : catalog_(catalog)
     , currentWinding_(std::make_unique<CurrentWinding>())
+    , measurement_(std::make_unique<LoadedMeasurement>())
     , materialsFolder_(std::move(materialsFolder)) {}
 
 Session::~Session() = default;

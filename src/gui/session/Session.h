@@ -21,6 +21,7 @@ class CalibrationStore;
 class CoreCatalog;
 class CoreFinderIndex;
 class CurrentWinding;
+class LoadedMeasurement;
 struct MaterialLibrary;
 class MaterialStore;
 
@@ -41,6 +42,8 @@ public:
     // The core and winding of the main window's calculations, as numbers.
     CurrentWinding& currentWinding() { return *currentWinding_; }
     const CurrentWinding& currentWinding() const { return *currentWinding_; }
+    // The network analyser's measurement loaded last, which the impedance window draws.
+    LoadedMeasurement& measurement() { return *measurement_; }
 
     // Called by every window when it loads; the language pass visits them in this order.
     void registerWindow(QWidget* window);
@@ -84,6 +87,7 @@ private:
     const CoreCatalog& catalog_;
     ProgramState state_;
     std::unique_ptr<CurrentWinding> currentWinding_;
+    std::unique_ptr<LoadedMeasurement> measurement_;
     std::vector<QPointer<QWidget>> windows_;
     std::function<void()> beforePass_;
     std::function<void()> afterPass_;

@@ -1,40 +1,13 @@
 #include "tools/ImpedancePlot.h"
 
 #include "formulas/AmateurBands.h"
+#include "tools/PlotStyle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace torvik {
-
-namespace {
-
-QSharedPointer<QCPAxisTickerLog> LogTicker() {
-    auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
-    ticker->setLogBase(10.0);
-    ticker->setSubTickCount(8);
-    return ticker;
-}
-
-void MakeLogarithmic(QCPAxis* axis) {
-    axis->setScaleType(QCPAxis::stLogarithmic);
-    axis->setTicker(LogTicker());
-    axis->setNumberFormat(QStringLiteral("gb"));
-    axis->setNumberPrecision(6);
-    axis->grid()->setSubGridVisible(true);
-}
-
-QCPGraph* Curve(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style, qreal width) {
-    QCPGraph* graph = plot->addGraph();
-    QPen pen(colour, width, style);
-    pen.setCosmetic(true);
-    graph->setPen(pen);
-    graph->setAdaptiveSampling(true);
-    return graph;
-}
-
-} // namespace
 
 ImpedancePlot::ImpedancePlot(QWidget* parent)
     : CoalescedPlot(parent) {
@@ -64,10 +37,10 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
         shade->setBrush(QColor(255, 196, 0, 70));
     }
 
-    magnitude_ = Curve(this, QColor(0, 0, 0), Qt::SolidLine, 2.0);
-    resistance_ = Curve(this, QColor(200, 30, 30), Qt::SolidLine, 1.5);
-    inductive_ = Curve(this, QColor(20, 90, 200), Qt::SolidLine, 1.5);
-    capacitive_ = Curve(this, QColor(20, 90, 200), Qt::DashLine, 1.5);
+    magnitude_ = AddCurve(this, QColor(0, 0, 0), Qt::SolidLine, 2.0);
+    resistance_ = AddCurve(this, QColor(200, 30, 30), Qt::SolidLine, 1.5);
+    inductive_ = AddCurve(this, QColor(20, 90, 200), Qt::SolidLine, 1.5);
+    capacitive_ = AddCurve(this, QColor(20, 90, 200), Qt::DashLine, 1.5);
 
     marker_ = new QCPItemStraightLine(this);
     marker_->setPen(QPen(QColor(0, 140, 60), 1.0, Qt::DashDotLine));

@@ -104,6 +104,8 @@ private slots:
     void badWindings();
     void roundTripThroughAFile();
     void realMeasurements();
+    void coreFromTheFileName_data();
+    void coreFromTheFileName();
 };
 
 void TestMeasurement::jigs_data() {
@@ -376,6 +378,53 @@ void TestMeasurement::realMeasurements() {
     QVERIFY(small.trustedReal().size() > 500);
     for (const auto& point : small.trustedReal()) {
         QVERIFY(point.value > 0.0);
+    }
+}
+
+void TestMeasurement::coreFromTheFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("material");
+    QTest::newRow("FT240-43") << "ft240-43.s1p"
+                              << "ferrite-ft"
+                              << "FT240"
+                              << "43";
+    QTest::newRow("T130-2") << "t130-2.s1p"
+                            << "iron-powder"
+                            << "T130"
+                            << "2";
+    QTest::newRow("blanks and case") << "FT 240_61 choke.s2p"
+                                     << "ferrite-ft"
+                                     << "FT240"
+                                     << "61";
+    QTest::newRow("size alone") << "FT240.s1p"
+                                << "ferrite-ft"
+                                << "FT240"
+                                << "";
+    QTest::newRow("no core") << "ferrit_1.s1p"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
+}
+
+void TestMeasurement::coreFromTheFileName() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(QString, size);
+    QFETCH(QString, material);
+    const CoreCatalog& catalog = CoreCatalog::Get();
+    const auto found = CoreFromFileName(catalog, name.toStdString());
+    QCOMPARE(found.has_value(), !family.isEmpty());
+    if (found) {
+        const CoreFamily& f = catalog.families()[std::size_t(found->family)];
+        QCOMPARE(QString::fromStdString(f.key()), family);
+        QCOMPARE(QString::fromStdString(f.size(found->size).name), size);
+        QCOMPARE(QString::fromStdString(found->material), material);
     }
 }
 
