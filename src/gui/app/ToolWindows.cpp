@@ -5,6 +5,7 @@
 #include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
+#include "tools/MeasureWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 
@@ -26,6 +27,11 @@ QWidget* CreateImpedance(MainWindow& main) {
     auto* window = new ImpedanceWindow(main.session(), &main);
     QObject::connect(window, &ImpedanceWindow::handToUnknownCore, &main,
                      &MainWindow::showOnUnknownCorePage);
+    QObject::connect(window, &ImpedanceWindow::importRequested, &main, [&main, window] {
+        auto* measure =
+            static_cast<MeasureWindow*>(main.openToolWindow(*FindToolWindow("frmMeasure")));
+        measure->takeOver(window->currentCore(), window->stackCount());
+    });
     return window;
 }
 
@@ -33,6 +39,10 @@ QWidget* CreateFinder(MainWindow& main) {
     auto* window = new FinderWindow(main.session(), &main);
     QObject::connect(window, &FinderWindow::openRequested, &main, &MainWindow::openFinderRow);
     return window;
+}
+
+QWidget* CreateMeasure(MainWindow& main) {
+    return new MeasureWindow(main.session(), &main);
 }
 
 QWidget* CreateResonantCircuit(MainWindow& main) {
@@ -54,6 +64,7 @@ constexpr std::array kRegistry = {
                     &CreateAlFromPermeability},
     ToolWindowEntry{"mnuToolsImpedance", "frmImpedance", Text::MenuImpedance, "", &CreateImpedance},
     ToolWindowEntry{"mnuToolsFinder", "frmFinder", Text::MenuFinder, "Ctrl+F", &CreateFinder},
+    ToolWindowEntry{"mnuToolsMeasure", "frmMeasure", Text::MenuMeasure, "", &CreateMeasure},
     ToolWindowEntry{"mnuToolsSchwingkreis", "frmSchwingkreis", Text::MenuResonantCircuit, "",
                     &CreateResonantCircuit},
     ToolWindowEntry{"mnuToolsR_Cu", "frmRCu", Text::MenuCopperResistance, "",

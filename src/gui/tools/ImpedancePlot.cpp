@@ -41,6 +41,17 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
     resistance_ = AddCurve(this, QColor(200, 30, 30), Qt::SolidLine, 1.5);
     inductive_ = AddCurve(this, QColor(20, 90, 200), Qt::SolidLine, 1.5);
     capacitive_ = AddCurve(this, QColor(20, 90, 200), Qt::DashLine, 1.5);
+    // A measurement: thin, lighter, each point a dot, over the model's curves.
+    const auto measured = [this](const QColor& colour, Qt::PenStyle style) {
+        QCPGraph* graph = AddCurve(this, colour, style, 1.0);
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 2.5));
+        graph->removeFromLegend();
+        return graph;
+    };
+    measuredMagnitude_ = measured(QColor(90, 90, 90), Qt::SolidLine);
+    measuredResistance_ = measured(QColor(235, 120, 120), Qt::SolidLine);
+    measuredInductive_ = measured(QColor(110, 160, 235), Qt::SolidLine);
+    measuredCapacitive_ = measured(QColor(110, 160, 235), Qt::DotLine);
 
     marker_ = new QCPItemStraightLine(this);
     marker_->setPen(QPen(QColor(0, 140, 60), 1.0, Qt::DashDotLine));
@@ -52,12 +63,73 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
 }
 
 void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {
+    texts_ = texts;
     xAxis->setLabel(texts.frequencyAxis);
     yAxis->setLabel(texts.impedanceAxis);
     magnitude_->setName(texts.magnitude);
     resistance_->setName(texts.resistance);
     inductive_->setName(texts.inductive);
     capacitive_->setName(texts.capacitive);
+    const QString measured = QLatin1Char(' ') + texts.measured;
+    measuredMagnitude_->setName(texts.magnitude + measured);
+    measuredResistance_->setName(texts.resistance + measured);
+    measuredInductive_->setName(texts.inductive + measured);
+    measuredCapacitive_->setName(texts.capacitive + measured);
+    requestReplot();
+}
+
+void ImpedancePlot::showMeasured(const std::vector<MeasuredImpedance>& points) {
+    const auto size = static_cast<qsizetype>(points.size());
+    QVector<double> f(size);
+    QVector<double> magnitude(size);
+    QVector<double> resistance(size);
+    QVector<double> inductive(size);
+    QVector<double> capacitive(size);
+    const double gap = std::numeric_limits<double>::quiet_NaN();
+    for (qsizetype i = 0; i < size; ++i) {
+        const MeasuredImpedance& point = points[static_cast<std::size_t>(i)];
+        const double absolute = std::abs(point.ohms);
+        f[i] = point.frequencyHz / 1e6;
+        magnitude[i] = absolute > 0.0 ? absolute : gap;
+        resistance[i] = point.ohms.real() > 0.0 ? point.ohms.real() : gap;
+        inductive[i] = point.ohms.imag() > 0.0 ? point.ohms.imag() : gap;
+        capacitive[i] = point.ohms.imag() < 0.0 ? -point.ohms.imag() : gap;
+    }
+    // Dots only where they stay apart; a dense sweep is a line.
+    const bool dots = size <= 400;
+    for (auto [graph, values] :
+         {std::pair(measuredMagnitude_, &magnitude), std::pair(measuredResistance_, &resistance),
+          std::pair(measuredInductive_, &inductive), std::pair(measuredCapacitive_, &capacitive)}) {
+        graph->setData(f, *values, true);
+        graph->setScatterStyle(dots ? QCPScatterStyle(QCPScatterStyle::ssDisc, 2.5)
+                                    : QCPScatterStyle(QCPScatterStyle::ssNone));
+        if (size > 0) {
+            graph->addToLegend();
+        } else {
+            graph->removeFromLegend();
+        }
+    }
+    fitImpedanceAxis();
+}
+
+void ImpedancePlot::fitImpedanceAxis() {
+    const QCPRange shown = xAxis->range();
+    double lowest = std::numeric_limits<double>::max();
+    double highest = 0.0;
+    for (QCPGraph* graph : {magnitude_, resistance_, inductive_, capacitive_, measuredMagnitude_,
+                            measuredResistance_, measuredInductive_, measuredCapacitive_}) {
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            if (std::isfinite(it->value) && it->value > 0.0 && shown.contains(it->key)) {
+                lowest = std::min(lowest, it->value);
+                highest = std::max(highest, it->value);
+            }
+        }
+    }
+    if (highest > 0.0) {
+        // Small resistances next to large reactances would squash the plot: keep six decades.
+        lowest = std::max(lowest, highest * 1e-6);
+        yAxis->setRange(lowest / 2.0, highest * 2.0);
+    }
     requestReplot();
 }
 
@@ -71,8 +143,6 @@ void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromH
     QVector<double> capacitive(size);
     // A gap (NaN) where a curve has no positive value: the logarithmic axis cannot show it.
     const double gap = std::numeric_limits<double>::quiet_NaN();
-    double lowest = std::numeric_limits<double>::max();
-    double highest = 0.0;
     for (qsizetype i = 0; i < size; ++i) {
         const SweepPoint& point = sweep[static_cast<std::size_t>(i)];
         f[i] = point.frequencyHz / 1e6;
@@ -80,12 +150,6 @@ void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromH
         resistance[i] = point.resistanceOhm > 0.0 ? point.resistanceOhm : gap;
         inductive[i] = point.reactanceOhm > 0.0 ? point.reactanceOhm : gap;
         capacitive[i] = point.reactanceOhm < 0.0 ? -point.reactanceOhm : gap;
-        for (const double value : {magnitude[i], resistance[i], inductive[i], capacitive[i]}) {
-            if (std::isfinite(value)) {
-                lowest = std::min(lowest, value);
-                highest = std::max(highest, value);
-            }
-        }
     }
     magnitude_->setData(f, magnitude, true);
     resistance_->setData(f, resistance, true);
@@ -94,12 +158,7 @@ void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromH
     if (fromHz > 0.0 && toHz > fromHz) {
         xAxis->setRange(fromHz / 1e6, toHz / 1e6);
     }
-    if (highest > 0.0) {
-        // Small resistances next to large reactances would squash the plot: keep six decades.
-        lowest = std::max(lowest, highest * 1e-6);
-        yAxis->setRange(lowest / 2.0, highest * 2.0);
-    }
-    requestReplot();
+    fitImpedanceAxis();
 }
 
 void ImpedancePlot::showMarker(std::optional<double> frequencyHz) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formulas/Impedance.h"
+#include "formulas/Measurement.h"
 
 #include "tools/CoalescedPlot.h"
 
@@ -20,6 +21,7 @@ struct ImpedancePlotTexts {
     QString resistance;
     QString inductive;
     QString capacitive;
+    QString measured; // after |Z|, R and X of a loaded measurement
 };
 
 class ImpedancePlot : public CoalescedPlot {
@@ -31,6 +33,8 @@ public:
     void setTexts(const ImpedancePlotTexts& texts);
     // The curves of a sweep over fromHz … toHz; an empty sweep clears them.
     void showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz);
+    // A loaded measurement drawn thin over the model's curves; an empty list takes it away.
+    void showMeasured(const std::vector<MeasuredImpedance>& points);
     // The marker line at a frequency, or none.
     void showMarker(std::optional<double> frequencyHz);
 
@@ -50,6 +54,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The impedance axis over every curve drawn between the sweep's ends.
+    void fitImpedanceAxis();
     // The frequency under a point of the widget, or none outside the plotted range.
     std::optional<double> frequencyAt(const QPointF& position) const;
 
@@ -57,6 +63,11 @@ private:
     QCPGraph* resistance_;
     QCPGraph* inductive_;
     QCPGraph* capacitive_;
+    QCPGraph* measuredMagnitude_;
+    QCPGraph* measuredResistance_;
+    QCPGraph* measuredInductive_;
+    QCPGraph* measuredCapacitive_;
+    ImpedancePlotTexts texts_;
     QCPItemStraightLine* marker_;
     std::vector<SweepPoint> sweep_;
 };

@@ -10,6 +10,7 @@
 #include "numbers/NumberText.h"
 #include "printing/Printing.h"
 #include "session/CalibrationStore.h"
+#include "session/LoadedMeasurement.h"
 #include "session/MaterialStore.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
@@ -81,6 +82,11 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
 
     exportCsv_ = NamedButton(this, "cmdZExportCsv", Text::ImpedanceExportCsv);
     exportPdf_ = NamedButton(this, "cmdZExportPdf", Text::ImpedanceExportPdf);
+    exportS1p_ = NamedButton(this, "cmdZExportS1p", Text::ImpedanceExportS1p);
+    import_ = NamedButton(this, "cmdZImport", Text::ImpedanceImport);
+    measured_ = NamedLabel(this, "lblZMeasured");
+    measured_->setWordWrap(true);
+    measured_->hide();
     print_ = NamedButton(this, "cmdZPrint", Text::PrintButton);
     close_ = NamedButton(this, "cmdZClose", Text::ExitButton);
     auto* heading = NamedLabel(this, "lblZPrint");
@@ -101,13 +107,16 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(plot_, 1);
     right->addWidget(cursor_);
+    right->addWidget(measured_);
     right->addWidget(message_);
     right->addLayout(values);
     right->addLayout(lower);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(import_);
     buttons->addWidget(exportCsv_);
     buttons->addWidget(exportPdf_);
+    buttons->addWidget(exportS1p_);
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(close_);
@@ -141,8 +150,10 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
                               calibrate_,
                               resetCalibration_,
                               toUnknown_,
+                              import_,
                               exportCsv_,
                               exportPdf_,
+                              exportS1p_,
                               print_,
                               close_};
     for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -152,11 +163,12 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     connectSignals();
     setPrintSetup({.heading = heading,
                    .headingShownOnlyWhilePrinting = true,
-                   .hiddenButtons = {exportCsv_, exportPdf_, print_, close_},
+                   .hiddenButtons = {import_, exportCsv_, exportPdf_, exportS1p_, print_, close_},
                    .keptFromGrowing = {plot_, biasPlot_}});
     connect(print_, &QPushButton::clicked, this, &ToolWindow::printPicture);
     refreshTexts();
     familyChosen();
+    showMeasurement();
     resize(sizeHint().expandedTo(QSize(1180, 720)));
     finishLoading();
     SayMaterialProblems(session_, this);
@@ -379,6 +391,10 @@ void ImpedanceWindow::connectSignals() {
     connect(toUnknown_, &QPushButton::clicked, this, &ImpedanceWindow::handOverToUnknownCore);
     connect(exportCsv_, &QPushButton::clicked, this, &ImpedanceWindow::chooseCsvFile);
     connect(exportPdf_, &QPushButton::clicked, this, &ImpedanceWindow::choosePdfFile);
+    connect(exportS1p_, &QPushButton::clicked, this, &ImpedanceWindow::chooseTouchstoneFile);
+    connect(import_, &QPushButton::clicked, this, &ImpedanceWindow::importRequested);
+    connect(&session_.measurement(), &LoadedMeasurement::changed, this,
+            &ImpedanceWindow::showMeasurement);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(&session_.materials(), &MaterialStore::changed, this,
             &ImpedanceWindow::materialsChanged);
@@ -416,7 +432,7 @@ void ImpedanceWindow::refreshTexts() {
     fillMaterialList(material_->currentIndex());
     plot_->setTexts({text(Text::ImpedanceFrequencyAxis), text(Text::ImpedanceImpedanceAxis),
                      QStringLiteral("|Z|"), QStringLiteral("R"), text(Text::ImpedanceInductive),
-                     text(Text::ImpedanceCapacitive)});
+                     text(Text::ImpedanceCapacitive), text(Text::ImpedanceMeasuredLegend)});
     biasPlot_->setTexts(text(Text::ImpedanceCurrentAxis), text(Text::ImpedanceInductanceAxis));
 }
 

@@ -52,6 +52,12 @@ public:
     // when nothing could be written.
     bool exportCsv(const QString& path);
     bool exportPdf(const QString& path);
+    // The modelled winding (with its capacitance) over the sweep as a one-port Touchstone file,
+    // S11 against 50 Ω in RI; false (and a message) when nothing could be written.
+    bool exportTouchstone(const QString& path);
+    // The core, material and turns as the window has them, for the measurement window.
+    CoreHandOver currentCore() const;
+    int stackCount() const;
 
     const WindingStudy& study() const { return study_; }
     const std::vector<MaterialChoice>& materials() const { return materials_; }
@@ -60,6 +66,8 @@ signals:
     // cmdZToUnknown: AL (nH/N²) and dimensions (mm) as texts for the unknown-core page.
     void handToUnknownCore(const QString& al, const QString& outer, const QString& inner,
                            const QString& height);
+    // cmdZImport: the measurement window, for a file measured on this window's core.
+    void importRequested();
 
 protected:
     // After a language pass: the list entries, plot texts and results in the new language.
@@ -107,6 +115,9 @@ private:
     void moveMarker(double frequencyHz);
     void handOverToUnknownCore();
     void chooseCsvFile();
+    void chooseTouchstoneFile();
+    // The loaded measurement over the curves, and its values at the marker.
+    void showMeasurement();
     void choosePdfFile();
 
     std::vector<MaterialChoice> materials_;
@@ -166,6 +177,9 @@ private:
     QPushButton* toUnknown_ = nullptr;
     QPushButton* exportCsv_ = nullptr;
     QPushButton* exportPdf_ = nullptr;
+    QPushButton* exportS1p_ = nullptr;
+    QPushButton* import_ = nullptr;
+    QLabel* measured_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;
 };

@@ -4,12 +4,14 @@
 #include "tools/ImpedanceWindow.h"
 
 #include "catalog/CoreCatalog.h"
+#include "datafile/Touchstone.h"
 #include "dialogs/FileSaving.h"
 #include "dialogs/MessageBox.h"
 #include "display/ImpedanceTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "session/CalibrationStore.h"
+#include "session/LoadedMeasurement.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
@@ -54,6 +56,8 @@ void ImpedanceWindow::clearResults() {
     plot_->showSweep({}, 0.0, 0.0);
     plot_->showMarker(std::nullopt);
     biasPlot_->showCurve({}, std::nullopt);
+    // A loaded measurement stands without a model beside it.
+    showMeasurement();
 }
 
 void ImpedanceWindow::recalculate() {
@@ -188,6 +192,24 @@ void ImpedanceWindow::showStudy() {
     } else {
         cursor_->setText(dataRangeText(model));
     }
+    showMeasurement();
+}
+
+void ImpedanceWindow::showMeasurement() {
+    const LoadedMeasurement& measurement = session_.measurement();
+    plot_->showMeasured(measurement.impedances());
+    measured_->setVisible(!measurement.empty());
+    if (measurement.empty()) {
+        measured_->clear();
+        return;
+    }
+    // The marker reads the measurement too, between its points in log f.
+    const auto marker = FieldNumber(markerMHz_);
+    const auto z = marker && std::isfinite(*marker) ? measurement.at(*marker * 1e6) : std::nullopt;
+    measured_->setText(z ? text(Text::ImpedanceMeasuredAtMarker)
+                               .arg(measurement.fileName(), number(z->real(), 4),
+                                    number(z->imag(), 4), number(std::abs(*z), 4))
+                         : text(Text::ImpedanceMeasuredOutside).arg(measurement.fileName()));
 }
 
 QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
@@ -333,6 +355,72 @@ bool ImpedanceWindow::exportPdf(const QString& path) {
         ReportNotWritten(session_, this, path, written.reason);
     }
     return written.ok;
+}
+
+bool ImpedanceWindow::exportTouchstone(const QString& path) {
+    if (study_.sweep.empty()) {
+        ShowMessage(session_, text(Text::ImpedanceNothingToExport), MessageStyle::Exclamation,
+                    windowTitle());
+        return false;
+    }
+    constexpr double kReference = 50.0;
+    std::vector<OnePortPoint> points;
+    points.reserve(study_.sweep.size());
+    for (const SweepPoint& point : study_.sweep) {
+        const std::complex<double> z(point.resistanceOhm, point.reactanceOhm);
+        points.push_back({point.frequencyHz, SFromImpedance(z, Jig::Reflection, kReference)});
+    }
+    // What the model is, for whoever opens the file in a simulator.
+    const int choice = material_->currentIndex();
+    std::vector<std::string> comments{
+        "Torvik: modelled impedance of a winding on a ring core, as a one-port (S11)",
+        "core: " +
+            (chosenFamily() != nullptr
+                 ? size_->currentText().toStdString() + " (" + chosenFamily()->key() + ")"
+                 : std::string("own core")) +
+            ", Da " + DataNumber(dimensions().outerDiameterMm).toStdString() + " mm, Di " +
+            DataNumber(dimensions().innerDiameterMm).toStdString() + " mm, h " +
+            DataNumber(dimensions().heightMm).toStdString() + " mm, " +
+            std::to_string(stack_->value()) + " stacked",
+        "material: " + (choice >= 0 ? material_->currentText().toStdString() : std::string()),
+        "turns: " + turns_->text().toStdString(),
+        "shunt capacitance: " +
+            (study_.fittedCapacitancePf
+                 ? DataNumber(*study_.fittedCapacitancePf).toStdString() + " pF (fitted)"
+                 : capacitance_->text().toStdString() + " pF"),
+        "written " + QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    const WriteOutcome written = WriteTextFile(
+        path, QString::fromStdString(WriteTouchstoneOnePort(points, kReference, comments)));
+    if (!written.ok) {
+        ReportNotWritten(session_, this, path, written.reason);
+    }
+    return written.ok;
+}
+
+CoreHandOver ImpedanceWindow::currentCore() const {
+    CoreHandOver core;
+    core.family = chosenFamily();
+    core.size = core.family != nullptr ? size_->currentIndex() : -1;
+    core.millimetres = dimensions();
+    if (const auto material = catalogMaterial(); material && core.family != nullptr) {
+        core.material = core.family->material(*material).name;
+    }
+    if (const auto turns = FieldNumber(turns_); turns && *turns >= 1.0 && *turns <= 100000.0) {
+        core.turns = static_cast<int>(std::lround(*turns));
+    }
+    return core;
+}
+
+int ImpedanceWindow::stackCount() const {
+    return stack_->value();
+}
+
+void ImpedanceWindow::chooseTouchstoneFile() {
+    const QString path = AskFileToSave(this, text(Text::ImpedanceS1pTitle),
+                                       QStringLiteral("Touchstone (*.s1p)"), QStringLiteral("s1p"));
+    if (!path.isEmpty()) {
+        exportTouchstone(path);
+    }
 }
 
 void ImpedanceWindow::chooseCsvFile() {

@@ -189,7 +189,7 @@ void TestManuals::manual() {
             }
         }
     }
-    QCOMPARE(captions.size(), 7 + 3 + 6 + 1 + 3 + 4 + 7 + 2);
+    QCOMPARE(captions.size(), 7 + 3 + 6 + 1 + 3 + 4 + 8 + 2);
     for (const QString& caption : captions) {
         QVERIFY2(text.contains(WithoutBlanks(caption)),
                  qPrintable(file + " never names \"" + caption + "\""));
