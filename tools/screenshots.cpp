@@ -23,6 +23,7 @@
 #include "text/StringTable.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
+#include "tools/MeasureWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -368,6 +369,27 @@ void WriteManualPictures(const QString& folder, Language language) {
     ManualPictures::click(impedance, "cmdZCalibrate");
     pictures.save(impedance, "impedance-calibrated");
     ManualPictures::click(impedance, "cmdZCalReset");
+
+    // Measuring a core: a NanoVNA's reflection file of one turn through an FT240 in 43, read
+    // with the core and material its name gives, no capacitance to take away.
+    auto* measure =
+        static_cast<torvik::MeasureWindow*>(OpenedWindow(window, "mnuToolsMeasure", "frmMeasure"));
+    if (!measure->load(QStringLiteral(TORVIK_EXAMPLE_MEASUREMENT))) {
+        std::fprintf(stderr, "torvik_screenshots: the example measurement did not load\n");
+        std::exit(1);
+    }
+    pictures.type(measure, "txtMTurns", "1");
+    pictures.type(measure, "txtMCs", "0");
+    pictures.save(measure, "measure");
+    // The same measurement over the impedance window's model of that winding.
+    ManualPictures::choose(window.catalogPage(1), "ComboFerrit1", "FT240");
+    ManualPictures::click(window.catalogPage(1), "cmdImpedance");
+    pictures.type(impedance, "txtZTurns", "1");
+    pictures.type(impedance, "txtZCs", "0");
+    pictures.type(impedance, "txtZCalN", "");
+    pictures.type(impedance, "txtZCalL", "");
+    pictures.type(impedance, "txtZFreq", "7");
+    pictures.save(impedance, "impedance-measured");
 
     pictures.save(OpenedWindow(window, "mnuHelpInfo", "frmAbout"), "about");
 }

@@ -113,9 +113,12 @@ std::optional<double> MeasuredSelfResonance(const std::vector<MeasuredImpedance>
             const double after = (1.0 / points[i].ohms).imag();
             const double a = std::log(points[i - 1].frequencyHz);
             const double b = std::log(points[i].frequencyHz);
-            const double t =
-                after != before ? std::clamp(before / (before - after), 0.0, 1.0) : 1.0;
-            return std::exp(a + t * (b - a));
+            const double share = before / (before - after);
+            // A susceptance beyond the double range (a measured short) has no place between
+            // the two: the resonance is taken at the second point.
+            const double t = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 1.0;
+            const double resonance = std::exp(a + t * (b - a));
+            return std::isfinite(resonance) ? resonance : points[i].frequencyHz;
         }
     }
     return std::nullopt;
@@ -205,8 +208,8 @@ MaterialMeasurement MeasureMaterial(const std::vector<MeasuredImpedance>& impeda
             mu.distrust = Distrust::AboveResonance;
         } else if (point.nearJigLimit) {
             mu.distrust = Distrust::NearJigLimit;
-        } else if (mu.imaginary < 0.0) {
-            mu.distrust = Distrust::NegativeLoss;
+        } else if (mu.imaginary < 0.0 || mu.real <= 0.0) {
+            mu.distrust = Distrust::NotPhysical;
         }
         anyTrusted = anyTrusted || mu.distrust == Distrust::None;
         measurement.points.push_back(mu);

@@ -88,8 +88,9 @@ struct TestWinding {
 };
 
 // Why a point is not trusted: it lies at or beyond the measured resonance, at the end of the
-// jig's range, or it shows a loss below zero (a gain no core has: an error of the calibration).
-enum class Distrust { None, AboveResonance, NearJigLimit, NegativeLoss };
+// jig's range, or it is no core's (a loss below zero, a gain, or µ′ at or below zero below the
+// resonance): an error of the calibration.
+enum class Distrust { None, AboveResonance, NearJigLimit, NotPhysical };
 
 struct MeasuredPermeability {
     double frequencyHz = 0.0;

@@ -103,12 +103,18 @@ void ImpedancePlot::showMeasured(const std::vector<MeasuredImpedance>& points) {
         graph->setData(f, *values, true);
         graph->setScatterStyle(dots ? QCPScatterStyle(QCPScatterStyle::ssDisc, 2.5)
                                     : QCPScatterStyle(QCPScatterStyle::ssNone));
-        if (size > 0) {
+        // Named in the legend only where the measurement has such values (a winding below its
+        // resonance has no capacitive part).
+        if (std::any_of(values->begin(), values->end(),
+                        [](double v) { return std::isfinite(v); })) {
             graph->addToLegend();
         } else {
             graph->removeFromLegend();
         }
     }
+    // The measured curves in a second column beside the model's.
+    legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+    legend->setWrap(size > 0 ? 4 : 0);
     fitImpedanceAxis();
 }
 

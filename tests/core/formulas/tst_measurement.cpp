@@ -190,6 +190,11 @@ void TestMeasurement::resonanceOfAMeasurement() {
     QVERIFY(resonance.has_value());
     QVERIFY(std::abs(*resonance - 2e6) < 1.0);
     QVERIFY(!MeasuredSelfResonance({points[0], points[1]}));
+    // A reactance so small that its susceptance is beyond the double range: the resonance is
+    // taken at the next point rather than lost as a NaN.
+    const auto shorted = MeasuredSelfResonance({{1e6, {0.0, 1e-310}}, {2e6, {0.0, -1e-310}}});
+    QVERIFY(shorted.has_value());
+    QCOMPARE(*shorted, 2e6);
 }
 
 void TestMeasurement::badWindings() {
@@ -221,7 +226,7 @@ void TestMeasurement::badWindings() {
     // A resistance below zero is a calibration's error, never a core's.
     const MaterialMeasurement gain =
         MeasureMaterial({{1e6, {-0.5, 10.0}}, {2e6, {1.0, 20.0}}}, {ft240, 1, 12.0, 0.0}, nullptr);
-    QCOMPARE(gain.points.at(0).distrust, Distrust::NegativeLoss);
+    QCOMPARE(gain.points.at(0).distrust, Distrust::NotPhysical);
     QCOMPARE(gain.points.at(1).distrust, Distrust::None);
     QCOMPARE(gain.trustedReal().size(), std::size_t(1));
 }
@@ -364,7 +369,7 @@ void TestMeasurement::realMeasurements() {
                         {CatalogCore("iron-powder", "T130"), 1, 1.0, 0.0}, nullptr);
     QCOMPARE(iron.problem, MeasurementProblem::NothingTrusted);
     QVERIFY(std::any_of(iron.points.begin(), iron.points.end(), [](const MeasuredPermeability& p) {
-        return p.distrust == Distrust::NegativeLoss;
+        return p.distrust == Distrust::NotPhysical;
     }));
 
     // A small ferrite part of unknown size: whatever core is assumed, µ′ and µ″ come out

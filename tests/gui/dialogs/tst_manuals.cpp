@@ -2,6 +2,7 @@
 // numbers are the pages the headings stand on, a page number on every page after the title page,
 // and the program's own captions, in the manual's language, in the text.
 #include "app/MainWindow.h"
+#include "app/ToolWindows.h"
 
 #include "support/GuiFixture.h"
 #include "support/QuietOffscreen.h"
@@ -189,7 +190,10 @@ void TestManuals::manual() {
             }
         }
     }
-    QCOMPARE(captions.size(), 7 + 3 + 6 + 1 + 3 + 4 + 8 + 2);
+    // Tabs, frames, results, the language menu, then File, Tools (one entry a registered window)
+    // and units with their entries.
+    QCOMPARE(captions.size(),
+             7 + 3 + 6 + 1 + 3 + 4 + static_cast<qsizetype>(ToolWindowRegistry().size()) + 2);
     for (const QString& caption : captions) {
         QVERIFY2(text.contains(WithoutBlanks(caption)),
                  qPrintable(file + " never names \"" + caption + "\""));
