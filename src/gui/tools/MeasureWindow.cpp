@@ -266,11 +266,7 @@ void MeasureWindow::refreshTexts() {
         family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
     fillCompareList(compare_->currentIndex());
-    const int compared = compare_->currentIndex() - 1;
-    plot_->setTexts({text(Text::ImpedanceFrequencyAxis), QStringLiteral("µ′, µ″"),
-                     text(Text::MeasureRealMeasured), text(Text::MeasureImaginaryMeasured),
-                     text(Text::MeasureUntrusted),
-                     compared >= 0 ? compare_->itemText(compared + 1) : QString()});
+    // The plot's words come with the next calculation, which names the compared material.
 }
 
 void MeasureWindow::fillCompareList(int chosen) {
