@@ -370,43 +370,50 @@ void MeasureWindow::browse() {
 bool MeasureWindow::load(const QString& path) {
     const QFileInfo info(path);
     const QString shown = ShownName(info.fileName().isEmpty() ? path : info.fileName());
-    const Language language = session_.state().language();
     {
         const QSignalBlocker block(file_);
         file_->setText(QDir::toNativeSeparators(path));
     }
-    const auto fail = [&](const QString& why) {
+    // What went wrong is kept as words to compose, so that a language switch says it again.
+    const auto fail = [this](std::function<QString()> why) {
         data_.reset();
         path_.clear();
         impedances_ = {};
         result_ = {};
         plot_->showMeasurement({});
         session_.measurement().clear();
-        showStatus(why, true);
+        failure_ = std::move(why);
+        showStatus(failure_(), true);
         return false;
+    };
+    const auto fileFault = [this, shown](TouchstoneFault fault, int ports) {
+        return [this, shown, fault, ports] {
+            return DisplayText(
+                DescribeFileFault(fault, ports, shown.toStdString(), session_.state().language()));
+        };
     };
     const int ports = TouchstonePorts(info.fileName().toStdString());
     if (ports == 0) {
-        return fail(DisplayText(DescribeFileFault({TouchstoneProblem::UnknownPorts, 0, {}}, 0,
-                                                  shown.toStdString(), language)));
+        return fail(fileFault({TouchstoneProblem::UnknownPorts, 0, {}}, 0));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !info.isFile()) {
-        return fail(text(Text::TouchstoneInFile)
-                        .arg(shown, text(Text::TouchstoneUnreadable).arg(file.errorString())));
+        return fail([this, shown, reason = file.errorString()] {
+            return text(Text::TouchstoneInFile)
+                .arg(shown, text(Text::TouchstoneUnreadable).arg(reason));
+        });
     }
     // A file larger than any analyser writes is not read into memory at all.
     if (file.size() > static_cast<qint64>(kTouchstoneMaxBytes)) {
-        return fail(DisplayText(DescribeFileFault({TouchstoneProblem::TooLarge, 0, {}}, ports,
-                                                  shown.toStdString(), language)));
+        return fail(fileFault({TouchstoneProblem::TooLarge, 0, {}}, ports));
     }
     const QByteArray bytes = file.readAll();
     const TouchstoneRead read =
         ReadTouchstone(std::string_view(bytes.constData(), std::size_t(bytes.size())), ports);
     if (!read.ok()) {
-        return fail(
-            DisplayText(DescribeFileFault(read.fault, ports, shown.toStdString(), language)));
+        return fail(fileFault(read.fault, ports));
     }
+    failure_ = nullptr;
     data_ = read.data;
     path_ = path;
     {
@@ -512,7 +519,9 @@ void MeasureWindow::recalculate() {
         plot_->showMeasurement({});
         plot_->showComparison(compared, compared ? compared->lowHz() : 0.0,
                               compared ? compared->highHz() : 0.0);
-        if (path_.isEmpty() && status_->styleSheet().isEmpty()) {
+        if (failure_) {
+            showStatus(failure_(), true);
+        } else {
             showStatus(text(Text::MeasureNoFile), false);
         }
         return;

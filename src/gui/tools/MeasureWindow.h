@@ -12,6 +12,7 @@
 #include "formulas/Measurement.h"
 #include "tools/ToolWindow.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
 
     std::optional<TouchstoneData> data_;
     QString path_;
+    // Why the last file could not be read, in the current language; empty after a good one.
+    std::function<QString()> failure_;
     ImpedanceMeasurement impedances_;
     MaterialMeasurement result_;
     std::vector<MaterialChoice> materials_;

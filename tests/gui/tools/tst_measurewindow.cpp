@@ -194,6 +194,11 @@ void TestMeasureWindow::badFilesSayWhyAndKeepNothing() {
         QCOMPARE(file.readAll(), before);
     }
     QVERIFY(boxes.count() >= 1); // the refused save
+    // The reason follows the language.
+    f().window->chooseLanguage(test::German());
+    QVERIFY2(measure.text("lblMStatus") != status || loaded, qPrintable(status));
+    f().window->chooseLanguage(test::English());
+    QCOMPARE(measure.text("lblMStatus"), status);
     // A file that loads but whose jig gives no impedance is read, not refused.
     QCOMPARE(loaded, name == QStringLiteral("open.s2p"));
     // And the window goes on working.
