@@ -30,6 +30,19 @@ std::int32_t TurnsInLayer(double holeDiameterMm, double wireMm, double spreadDeg
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::floor(turns + kFitTolerance)));
 }
 
+double WidestWireInLayer(std::int32_t turns, double holeDiameterMm, double spreadDegrees) {
+    if (turns < 1 || !FinitePositive(holeDiameterMm) || !FinitePositive(spreadDegrees)) {
+        return 0.0;
+    }
+    double wire = holeDiameterMm;
+    if (turns > 1) {
+        const double spread = std::min(spreadDegrees, 360.0) * std::numbers::pi / 180.0;
+        const double s = std::sin(spread / (2.0 * turns));
+        wire = holeDiameterMm * s / (1.0 + s);
+    }
+    return std::max(0.0, wire - 0.01 / turns);
+}
+
 RingWindingLayout LayOutRingWinding(const RingWindingInput& input) {
     RingWindingLayout layout;
     const CoreDimensions& mm = input.millimetres;
@@ -47,6 +60,10 @@ RingWindingLayout LayOutRingWinding(const RingWindingInput& input) {
     const double gap = 360.0 - input.spreadDegrees;
     layout.gapFromDegrees = 270.0 - gap / 2.0;
     layout.gapToDegrees = 270.0 + gap / 2.0;
+    if (input.turns > kMostTurnsDrawn) {
+        layout.verdict = RingWindingLayout::Verdict::TooManyToDraw;
+        return layout;
+    }
     std::int32_t left = input.turns;
     for (int layer = 0; left > 0; ++layer) {
         // Each layer lies on the one below: its hole is two wires smaller.

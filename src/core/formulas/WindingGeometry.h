@@ -11,6 +11,9 @@
 
 namespace torvik {
 
+// The most turns a drawing shows: beyond, a picture of wire only, and a slow one.
+inline constexpr std::int32_t kMostTurnsDrawn = 5000;
+
 // The angle a winding is spread over unless the user says otherwise: 30° left for the leads.
 inline constexpr double kDefaultSpreadDegrees = 330.0;
 
@@ -35,6 +38,7 @@ struct RingWindingLayout {
     enum class Verdict {
         Invalid,       // no ring, no turns, no wire, or a spread outside 1° to 360°
         CannotBeWound, // the hole is full, layer upon layer, before every turn is in
+        TooManyToDraw, // more than kMostTurnsDrawn
         OneLayer,      // every turn beside the others on the core
         Layers,        // some turns lie over others
     };
@@ -54,6 +58,11 @@ struct RingWindingLayout {
 // between neighbours, 2·R·sin(spread / 2n), at least the wire. Over 360° this is the turns for
 // which MaxWireDiameter gives this wire. 0 where not even one turn goes in.
 std::int32_t TurnsInLayer(double holeDiameterMm, double wireMm, double spreadDegrees);
+
+// The thickest wire of which `turns` lie in one layer over the spread: (Di − d)·sin(spread / 2n)
+// = d, less the same hundredth of a millimetre a turn as MaxWireDiameter keeps, which it equals
+// over 360°. 0 for no turns, no hole or no spread.
+double WidestWireInLayer(std::int32_t turns, double holeDiameterMm, double spreadDegrees);
 
 RingWindingLayout LayOutRingWinding(const RingWindingInput& input);
 

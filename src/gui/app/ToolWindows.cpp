@@ -8,6 +8,7 @@
 #include "tools/MeasureWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
+#include "tools/WindingWindow.h"
 
 #include <array>
 
@@ -45,6 +46,10 @@ QWidget* CreateMeasure(MainWindow& main) {
     return new MeasureWindow(main.session(), &main);
 }
 
+QWidget* CreateWinding(MainWindow& main) {
+    return new WindingWindow(main.session(), &main);
+}
+
 QWidget* CreateResonantCircuit(MainWindow& main) {
     return new ResonantCircuitWindow(main.session(), &main);
 }
@@ -65,6 +70,7 @@ constexpr std::array kRegistry = {
     ToolWindowEntry{"mnuToolsImpedance", "frmImpedance", Text::MenuImpedance, "", &CreateImpedance},
     ToolWindowEntry{"mnuToolsFinder", "frmFinder", Text::MenuFinder, "Ctrl+F", &CreateFinder},
     ToolWindowEntry{"mnuToolsMeasure", "frmMeasure", Text::MenuMeasure, "", &CreateMeasure},
+    ToolWindowEntry{"mnuToolsWinding", "frmWinding", Text::MenuWinding, "", &CreateWinding},
     ToolWindowEntry{"mnuToolsSchwingkreis", "frmSchwingkreis", Text::MenuResonantCircuit, "",
                     &CreateResonantCircuit},
     ToolWindowEntry{"mnuToolsR_Cu", "frmRCu", Text::MenuCopperResistance, "",

@@ -74,6 +74,8 @@ void TestWindingGeometry::layers_data() {
         << 1.0 << 34 << 330.0 << 0.0 << V::Layers << std::vector<std::int32_t>{17, 11, 5, 1};
     QTest::newRow("wire wider than the hole")
         << 8.0 << 1 << 330.0 << 0.0 << V::CannotBeWound << std::vector<std::int32_t>{};
+    QTest::newRow("more turns than are drawn")
+        << 0.001 << 5001 << 330.0 << 0.0 << V::TooManyToDraw << std::vector<std::int32_t>{};
     QTest::newRow("no turns") << 1.0 << 0 << 330.0 << 0.0 << V::Invalid
                               << std::vector<std::int32_t>{};
     QTest::newRow("no wire") << 0.0 << 5 << 330.0 << 0.0 << V::Invalid
@@ -160,6 +162,15 @@ void TestWindingGeometry::turnsInALayerAgreeWithTheWidestWire() {
             QCOMPARE(TurnsInLayer(hole, wire, 360.0), n);
         }
     }
+    // And the widest wire over any spread just fits that many over it.
+    for (const double spread : {90.0, 180.0, 300.0, 330.0, 360.0}) {
+        for (const std::int32_t n : {1, 2, 5, 12, 40}) {
+            QCOMPARE(TurnsInLayer(35.55, WidestWireInLayer(n, 35.55, spread), spread), n);
+        }
+    }
+    QVERIFY(std::abs(WidestWireInLayer(10, 7.15, 360.0) -
+                     static_cast<double>(MaxWireDiameter(10, 7.15F).value())) < 1e-6);
+    QCOMPARE(WidestWireInLayer(0, 7.15, 330.0), 0.0);
     QCOMPARE(TurnsInLayer(7.15, 8.0, 360.0), 0);
     QCOMPARE(TurnsInLayer(7.15, 4.0, 360.0), 1); // no room for a second beside it
     QCOMPARE(TurnsInLayer(7.15, 1.0, -5.0), 0);

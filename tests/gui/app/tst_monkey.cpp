@@ -427,11 +427,16 @@ private:
     }
 
     // Files of the exports that are not whole ones: a temporary left behind.
+    static constexpr const char* kExportSuffixes[] = {".pdf", ".csv", ".svg", ".s1p"};
+
     QStringList leftovers() const {
         QStringList found;
         for (const QString& name : QDir(files_.path()).entryList(QDir::Files | QDir::Hidden)) {
-            if (!name.endsWith(QLatin1String(".pdf")) && !name.endsWith(QLatin1String(".csv")) &&
-                name != QLatin1String("blocker")) {
+            // The windows' exports end in their suffixes; a temporary one left behind does not.
+            const bool export_ = std::any_of(
+                std::begin(kExportSuffixes), std::end(kExportSuffixes),
+                [&name](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
+            if (!export_ && name != QLatin1String("blocker")) {
                 found << name;
             }
         }

@@ -1,0 +1,134 @@
+// The winding drawing: it follows the main window's core and turns, draws nothing (and says so)
+// without a winding or where the hole is full, turns the second layer red, and exports SVG and
+// PDF at 1:1.
+#include "tools/WindingWindow.h"
+
+#include "tools/WindingDrawing.h"
+
+#include "support/GuiFixture.h"
+#include "support/Languages.h"
+#include "support/QuietOffscreen.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace torvik;
+
+class TestWindingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::QuietOffscreenPlatform(); }
+    void init() { fixture_ = std::make_unique<test::MainWindowFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void followsTheMainWindow();
+    void layersAndWindingsThatCannotBeWound();
+    void exportsAtTrueScale();
+
+private:
+    using Winding = test::WindowControls<WindingWindow>;
+    test::MainWindowFixture& f() { return *fixture_; }
+    Winding open() { return f().openTool<WindingWindow>("mnuToolsWinding", "frmWinding"); }
+    // 10 µH on the ferrite tab's FT50 in 43: 5 turns.
+    void fiveTurns() {
+        f().type("Text6", QStringLiteral("10"));
+        f().find<QPushButton>("CommandWdg0")->click();
+    }
+
+    std::unique_ptr<test::MainWindowFixture> fixture_;
+};
+
+void TestWindingWindow::followsTheMainWindow() {
+    f().window->chooseLanguage(test::English());
+    const Winding winding = open();
+    QVERIFY(!winding->drawing()->hasWinding());
+    QVERIFY(winding.text("lblWStatus").contains(QStringLiteral("work out the turns")));
+    QVERIFY(!winding.find<QPushButton>("cmdWExportSvg")->isEnabled());
+    fiveTurns();
+    QVERIFY2(winding->drawing()->hasWinding(), qPrintable(winding.text("lblWStatus")));
+    QCOMPARE(winding->drawing()->layout().turns.size(), std::size_t(5));
+    QCOMPARE(winding.text("lblWStatus"), QStringLiteral("5 turns in one layer."));
+    // Another inductance, another drawing.
+    f().type("Text6", QStringLiteral("40"));
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(winding->drawing()->layout().turns.size(), std::size_t(10));
+    // Another core: a stack of two FT240 from the unknown-core page would do the same; here the
+    // material list, which keeps the turns until they are worked out again.
+    f().choose("ComboFerrit1", QStringLiteral("FT240"));
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCOMPARE(winding->drawing()->layout().heightMm, 12.7);
+    // The spread follows its box.
+    winding.find<QSpinBox>("spnWSpread")->setValue(180);
+    QCOMPARE(winding->drawing()->layout().spreadDegrees, 180.0);
+    // In another language the status does too.
+    f().window->chooseLanguage(test::German());
+    QVERIFY(winding.text("lblWStatus").contains(QStringLiteral("Windungen")));
+}
+
+void TestWindingWindow::layersAndWindingsThatCannotBeWound() {
+    const Winding winding = open();
+    fiveTurns();
+    // 1.5 mm wire on an FT50's 7.15 mm hole: five turns lie in one layer over 330°; with
+    // 0.15 mm insulation each side over 180°, four do (the chord 2 · 2.675 · sin 22.5° = 2.05 mm
+    // ≥ 1.8 mm), the fifth over them.
+    winding.set("txtWWire", QStringLiteral("1.5"));
+    QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::OneLayer);
+    winding.set("txtWInsulation", QStringLiteral("0.15"));
+    winding.find<QSpinBox>("spnWSpread")->setValue(180);
+    QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::Layers);
+    QCOMPARE(winding->drawing()->layout().turnsPerLayer, (std::vector<std::int32_t>{4, 1}));
+    QVERIFY(!winding.find<QLabel>("lblWStatus")->styleSheet().isEmpty());
+    winding.set("txtWInsulation", QStringLiteral("1.5"));
+    QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::CannotBeWound);
+    QVERIFY(!winding->drawing()->hasWinding());
+    QVERIFY(!winding.find<QPushButton>("cmdWExportPdf")->isEnabled());
+    winding.set("txtWInsulation", QStringLiteral("-1"));
+    QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::Invalid);
+}
+
+void TestWindingWindow::exportsAtTrueScale() {
+    const Winding winding = open();
+    f().choose("ComboFerrit1", QStringLiteral("FT240"));
+    f().type("Text6", QStringLiteral("100"));
+    f().find<QPushButton>("CommandWdg0")->click();
+    QVERIFY(winding->drawing()->hasWinding());
+    const QSizeF sheet = winding->drawing()->sheetMillimetres();
+    // The sheet holds the whole FT240 (61 mm) and its section.
+    QVERIFY(sheet.width() > 61.0 + 30.0 && sheet.height() > 61.0);
+    QTemporaryDir folder;
+
+    // The SVG states its size in millimetres, the sheet's, with ten units a millimetre.
+    const QString svg = folder.filePath(QStringLiteral("ft240.svg"));
+    QVERIFY(winding->exportSvg(svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svgFile.readAll());
+    const QRegularExpression size(QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""));
+    const auto match = size.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text.left(400)));
+    QVERIFY(std::abs(match.captured(1).toDouble() - sheet.width()) <= 0.005 * sheet.width() + 0.1);
+    QVERIFY(std::abs(match.captured(2).toDouble() - sheet.height()) <=
+            0.005 * sheet.height() + 0.1);
+    QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 %1 ").arg(qCeil(sheet.width() * 10))));
+
+    // The PDF's page is the sheet, in points.
+    const QString pdf = folder.filePath(QStringLiteral("ft240.pdf"));
+    QVERIFY(winding->exportPdf(pdf));
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdfFile.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto media = box.match(QString::fromLatin1(bytes));
+    QVERIFY(media.hasMatch());
+    const double pointsPerMm = 72.0 / 25.4;
+    QVERIFY2(std::abs(media.captured(1).toDouble() / pointsPerMm - sheet.width()) <= 0.5,
+             qPrintable(media.captured(0)));
+}
+
+QTEST_MAIN(TestWindingWindow)
+#include "tst_windingwindow.moc"
