@@ -391,6 +391,16 @@ void WriteManualPictures(const QString& folder, Language language) {
     pictures.type(impedance, "txtZFreq", "7");
     pictures.save(impedance, "impedance-measured");
 
+    // The winding drawn to scale: 100 µH on an FT240 in 43, the thickest wire of one layer.
+    {
+        Program drawing(language);
+        drawing.window.selectTab(1);
+        ManualPictures::choose(drawing.window.catalogPage(1), "ComboFerrit1", "FT240");
+        pictures.type(&drawing.window, "Text6", "100");
+        ManualPictures::click(&drawing.window, "CommandWdg0");
+        pictures.save(OpenedWindow(drawing.window, "mnuToolsWinding", "frmWinding"), "winding");
+    }
+
     pictures.save(OpenedWindow(window, "mnuHelpInfo", "frmAbout"), "about");
 }
 
