@@ -152,11 +152,11 @@ void WindingWindow::redraw() {
     // Without a wire typed, the thickest that lies in one layer over the spread chosen (over a
     // full circle the turns frame's "max. D").
     if (wire_->text().trimmed().isEmpty()) {
-        wire = WidestWireInLayer(turns, mm.innerDiameterMm, double(spread_->value()));
+        wire = WidestWireInLayer(turns, mm.innerDiameterMm, static_cast<double>(spread_->value()));
     }
     const RingWindingLayout layout =
         LayOutRingWinding({mm, core.stack, turns, wire, FieldNumber(insulation_).value_or(0.0),
-                           double(spread_->value())});
+                           static_cast<double>(spread_->value())});
     const Language language = session_.state().language();
     const WindingDrawingTexts texts =
         DescribeRingWinding(layout, mm, turns, wireLengthCm, session_.state().imperialUnits,
