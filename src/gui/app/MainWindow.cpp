@@ -315,6 +315,12 @@ void MainWindow::connectSignals() {
     }
     connect(unknownCore_->impedanceButton(), &QPushButton::clicked, this,
             &MainWindow::handOverToImpedance);
+    // The drawing reads the current winding itself.
+    const auto openWinding = [this] { openToolWindow(*FindToolWindow("frmWinding")); };
+    for (CatalogPage* page : catalogPages_) {
+        connect(page, &CatalogPage::windingRequested, this, openWinding);
+    }
+    connect(unknownCore_->windingButton(), &QPushButton::clicked, this, openWinding);
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {

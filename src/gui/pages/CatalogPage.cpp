@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -118,9 +119,16 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     layout->setRowStretch(row++, 1);
     impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
     SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
-    layout->addWidget(impedance_, row, 0, 1, 3, Qt::AlignLeft);
+    winding_ = NamedButton(this, "cmdWinding", Text::WindingPageButton);
+    SetToolTipTag(winding_, Text::WindingPageButtonTip);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(impedance_);
+    buttons->addWidget(winding_);
+    buttons->addStretch();
+    layout->addLayout(buttons, row, 0, 1, 5);
 
     connect(impedance_, &QPushButton::clicked, this, &CatalogPage::impedanceRequested);
+    connect(winding_, &QPushButton::clicked, this, &CatalogPage::windingRequested);
     connect(sizeList_, &QComboBox::currentIndexChanged, this, &CatalogPage::sizeChosen);
     connect(materialList_, &QComboBox::currentIndexChanged, this, &CatalogPage::materialChosen);
 }

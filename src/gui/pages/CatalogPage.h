@@ -38,6 +38,7 @@ public:
     QLabel* alLabel() const { return al_; }
     QLabel* noteLabel() const { return note_; }
     QPushButton* impedanceButton() const { return impedance_; }
+    QPushButton* windingButton() const { return winding_; }
     // The application group's label, or null for a family without one.
     QLabel* applicationLabel() const { return application_; }
 
@@ -60,6 +61,8 @@ signals:
     void selectionShown();
     // cmdImpedance: open the impedance window with this page's core.
     void impedanceRequested();
+    // cmdWinding: open the drawing of the current winding.
+    void windingRequested();
 
 private:
     void buildExtras(QGridLayout* layout, int row);
@@ -81,7 +84,8 @@ private:
     QLabel* application_ = nullptr;
     QLabel* colourUpper_ = nullptr;
     QLabel* colourLower_ = nullptr;
-    QPushButton* impedance_;
+    QPushButton* impedance_ = nullptr;
+    QPushButton* winding_ = nullptr;
     QString noteBeforePass_;
 };
 

@@ -5,6 +5,7 @@
 #include "widgets/Widgets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +63,13 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
     }
     impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
     SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
-    layout->addWidget(impedance_, row++, 0, 1, 3, Qt::AlignLeft);
+    winding_ = NamedButton(this, "cmdWinding", Text::WindingPageButton);
+    SetToolTipTag(winding_, Text::WindingPageButtonTip);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(impedance_);
+    buttons->addWidget(winding_);
+    buttons->addStretch();
+    layout->addLayout(buttons, row++, 0, 1, 4);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(row, 1);
 }

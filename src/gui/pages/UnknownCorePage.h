@@ -26,6 +26,7 @@ public:
     QPushButton* alFromToolButton() const { return alFromTool_; }
     QPushButton* dimensionsFromToolButton() const { return dimensionsFromTool_; }
     QPushButton* impedanceButton() const { return impedance_; }
+    QPushButton* windingButton() const { return winding_; }
 
     // The two copy buttons. The test-winding window comes first; a field left blank there is
     // taken from the permeability window. A window that was never opened counts as empty.
@@ -50,6 +51,7 @@ private:
     QPushButton* alFromTool_;
     QPushButton* dimensionsFromTool_;
     QPushButton* impedance_;
+    QPushButton* winding_;
 };
 
 } // namespace torvik

@@ -3,6 +3,8 @@
 // PDF at 1:1.
 #include "tools/WindingWindow.h"
 
+#include "pages/CatalogPage.h"
+#include "pages/UnknownCorePage.h"
 #include "tools/WindingDrawing.h"
 
 #include "support/GuiFixture.h"
@@ -26,6 +28,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void followsTheMainWindow();
+    void everyCorePageOpensIt();
     void layersAndWindingsThatCannotBeWound();
     void exportsAtTrueScale();
 
@@ -67,6 +70,22 @@ void TestWindingWindow::followsTheMainWindow() {
     // In another language the status does too.
     f().window->chooseLanguage(test::German());
     QVERIFY(winding.text("lblWStatus").contains(QStringLiteral("Windungen")));
+}
+
+void TestWindingWindow::everyCorePageOpensIt() {
+    fiveTurns();
+    const auto& pages = f().window->catalogPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        f().window->selectTab(static_cast<int>(i) + 1);
+        pages[i]->windingButton()->click();
+        const Winding winding = f().tool<WindingWindow>("frmWinding");
+        QVERIFY(winding->isVisible());
+        winding->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    f().window->selectTab(static_cast<int>(pages.size()) + 1);
+    f().window->unknownCorePage()->windingButton()->click();
+    QVERIFY(f().tool<WindingWindow>("frmWinding")->isVisible());
 }
 
 void TestWindingWindow::layersAndWindingsThatCannotBeWound() {
