@@ -13,9 +13,11 @@
 #include "pages/CatalogPage.h"
 #include "printing/Printing.h"
 #include "printing/WindowDocument.h"
+#include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 #include "tools/FinderWindow.h"
+#include "tools/WindingDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -231,6 +233,32 @@ void RepaintWindow(benchmark::State& state) {
 BENCHMARK(RepaintWindow)
     ->DenseRange(0, static_cast<long>(ToolWindowRegistry().size()) + 1)
     ->Unit(benchmark::kMillisecond);
+
+// The winding drawing following a change of the main window: 500 turns of 0.5 mm on an FT240
+// (201 + 196 + 103 in three layers over 330°), laid out again and painted, against one frame
+// (16 ms).
+void WindingRedraw(benchmark::State& state) {
+    Shown shown;
+    Action(*shown.window, "mnuToolsWinding")->trigger();
+    SettleEvents();
+    auto* window = Window(*shown.window, "frmWinding");
+    window->findChild<QLineEdit*>(QStringLiteral("txtWWire"))->setText(QStringLiteral("0.5"));
+    auto* drawing = window->findChild<WindingDrawing*>(QStringLiteral("picWinding"));
+    WindingState winding;
+    winding.core.source = CoreInUse::Source::Catalog;
+    winding.core.millimetres = {61.0, 35.55, 12.7};
+    winding.figures.winding = WindingResult{500, 0.5F, 1000.0F};
+    std::int32_t turns = 500;
+    for (auto _ : state) {
+        // Alternately 500 and 499 turns, so that every round is a change.
+        winding.figures.winding->turns = turns;
+        shown.session.currentWinding().set(winding);
+        drawing->repaint();
+        turns = turns == 500 ? 499 : 500;
+    }
+    state.SetLabel(std::to_string(drawing->layout().turns.size()) + " turns");
+}
+BENCHMARK(WindingRedraw)->Unit(benchmark::kMillisecond);
 
 // The language pass alone, without the repaint it causes.
 void LanguagePassOnly(benchmark::State& state) {
