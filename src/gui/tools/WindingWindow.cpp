@@ -208,7 +208,8 @@ bool WindingWindow::exportPdf(const QString& path) {
         return false;
     }
     const WriteOutcome written = WritePdfFile(path, [&](QPdfWriter& writer) {
-        writer.setPageSize(QPageSize(sheet, QPageSize::Millimeter));
+        writer.setPageSize(
+            QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(kPdfResolution);
         writer.setTitle(windowTitle().trimmed());
