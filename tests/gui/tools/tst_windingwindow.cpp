@@ -12,6 +12,8 @@
 #include "support/QuietOffscreen.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -31,6 +33,7 @@ private slots:
     void everyCorePageOpensIt();
     void layersAndWindingsThatCannotBeWound();
     void exportsAtTrueScale();
+    void anFt240IsSixtyOneMillimetresOnThePdf();
 
 private:
     using Winding = test::WindowControls<WindingWindow>;
@@ -147,6 +150,64 @@ void TestWindingWindow::exportsAtTrueScale() {
     const double pointsPerMm = 72.0 / 25.4;
     QVERIFY2(std::abs(media.captured(1).toDouble() / pointsPerMm - sheet.width()) <= 0.5,
              qPrintable(media.captured(0)));
+}
+
+void TestWindingWindow::anFt240IsSixtyOneMillimetresOnThePdf() {
+    // 12 turns of 1 mm on an FT240: no turn near 0° or 180°, where the ring is measured.
+    const Winding winding = open();
+    f().choose("ComboFerrit1", QStringLiteral("FT240"));
+    f().type("Text9", QStringLiteral("12"));
+    f().find<QPushButton>("CommandL1")->click();
+    winding.set("txtWWire", QStringLiteral("1"));
+    QVERIFY(winding->drawing()->hasWinding());
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("ft240.pdf"));
+    QVERIFY(winding->exportPdf(pdf));
+    // Rendered at 254 dpi, ten pixels a millimetre.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // The ring's fill colour marks the top view; its widest row is the one through the centre,
+    // where the ring with its outline is measured from the first to the last drawn pixel.
+    const QRgb fill = qRgb(190, 190, 196);
+    // The top view is the leftmost: from its first pixel of fill, 75 mm take the whole ring
+    // (61 mm and its wires) and stop short of the section, whose axis stands further right.
+    int firstFill = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < firstFill; ++x) {
+            if (page.pixel(x, y) == fill) {
+                firstFill = x;
+            }
+        }
+    }
+    const int topViewEnd = std::min(page.width(), firstFill + 750);
+    int top = page.height();
+    int bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = firstFill; x < topViewEnd; ++x) {
+            if (page.pixel(x, y) == fill) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY(bottom > top);
+    const int row = (top + bottom) / 2;
+    int left = -1;
+    int right = -1;
+    for (int x = std::max(0, firstFill - 20); x < topViewEnd; ++x) {
+        if (qGray(page.pixel(x, row)) < 235) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    const double millimetres = (right - left + 1) / 10.0;
+    QVERIFY2(std::abs(millimetres - 61.0) <= 0.005 * 61.0,
+             qPrintable(QString::number(millimetres)));
 }
 
 QTEST_MAIN(TestWindingWindow)
