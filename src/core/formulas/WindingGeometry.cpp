@@ -94,4 +94,27 @@ RingWindingLayout LayOutRingWinding(const RingWindingInput& input) {
     return layout;
 }
 
+SolenoidLayout LayOutSolenoid(const SolenoidInput& input) {
+    SolenoidLayout layout;
+    if (!FinitePositive(input.turns) || !FinitePositive(input.diameterMm) ||
+        !FinitePositive(input.lengthMm) || !(input.wireMm >= 0.0) || !std::isfinite(input.wireMm)) {
+        return layout;
+    }
+    if (input.turns > kMostTurnsDrawn) {
+        layout.verdict = SolenoidLayout::Verdict::TooManyToDraw;
+        return layout;
+    }
+    layout.pitchMm = input.lengthMm / input.turns;
+    layout.wireMm = input.wireMm > 0.0 ? input.wireMm : layout.pitchMm;
+    layout.drawnTurns =
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(input.turns)));
+    for (std::int32_t k = 0; k < layout.drawnTurns; ++k) {
+        layout.centresMm.push_back((k + 0.5) * layout.pitchMm);
+    }
+    layout.verdict = layout.wireMm > layout.pitchMm * (1.0 + kFitTolerance)
+                         ? SolenoidLayout::Verdict::Overlapping
+                         : SolenoidLayout::Verdict::SideBySide;
+    return layout;
+}
+
 } // namespace torvik

@@ -66,4 +66,29 @@ double WidestWireInLayer(std::int32_t turns, double holeDiameterMm, double sprea
 
 RingWindingLayout LayOutRingWinding(const RingWindingInput& input);
 
+// A single-layer air coil (solenoid) seen from the side: its turns along its length at the
+// pitch length / turns, each wire's centre at (k + ½)·pitch from the coil's start.
+struct SolenoidInput {
+    double turns = 0.0; // as the air-coil page works them out: not always whole
+    double diameterMm = 0.0;
+    double lengthMm = 0.0;
+    double wireMm = 0.0; // 0: the pitch, the thickest wire the page gives
+};
+
+struct SolenoidLayout {
+    enum class Verdict {
+        Invalid,       // no turns, no diameter, no length, or a wire below 0
+        SideBySide,    // every turn beside the next
+        Overlapping,   // the wire is thicker than the pitch: turns press into each other
+        TooManyToDraw, // more than kMostTurnsDrawn
+    };
+    Verdict verdict = Verdict::Invalid;
+    double pitchMm = 0.0;
+    double wireMm = 0.0;
+    std::int32_t drawnTurns = 0;   // the turns rounded, at least one
+    std::vector<double> centresMm; // along the length, from the coil's start
+};
+
+SolenoidLayout LayOutSolenoid(const SolenoidInput& input);
+
 } // namespace torvik

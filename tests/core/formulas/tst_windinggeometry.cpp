@@ -15,6 +15,7 @@ using namespace torvik;
 
 Q_DECLARE_METATYPE(torvik::RingWindingLayout::Verdict)
 Q_DECLARE_METATYPE(std::vector<std::int32_t>)
+Q_DECLARE_METATYPE(torvik::SolenoidLayout::Verdict)
 
 namespace {
 
@@ -41,6 +42,8 @@ private slots:
     void radiiOfTheLayers();
     void aStackIsHigher();
     void turnsInALayerAgreeWithTheWidestWire();
+    void solenoids_data();
+    void solenoids();
 };
 
 void TestWindingGeometry::layers_data() {
@@ -174,6 +177,45 @@ void TestWindingGeometry::turnsInALayerAgreeWithTheWidestWire() {
     QCOMPARE(TurnsInLayer(7.15, 8.0, 360.0), 0);
     QCOMPARE(TurnsInLayer(7.15, 4.0, 360.0), 1); // no room for a second beside it
     QCOMPARE(TurnsInLayer(7.15, 1.0, -5.0), 0);
+}
+
+void TestWindingGeometry::solenoids_data() {
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("wire");
+    QTest::addColumn<SolenoidLayout::Verdict>("verdict");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<int>("drawn");
+    using V = SolenoidLayout::Verdict;
+    // 10 turns over 20 mm: a pitch of 2 mm, the first centre at 1 mm, the last at 19 mm.
+    QTest::newRow("the page's wire") << 10.0 << 20.0 << 0.0 << V::SideBySide << 2.0 << 10;
+    QTest::newRow("thinner wire") << 10.0 << 20.0 << 1.5 << V::SideBySide << 2.0 << 10;
+    QTest::newRow("thicker wire") << 10.0 << 20.0 << 2.1 << V::Overlapping << 2.0 << 10;
+    // 12.4 turns over 31 mm: a pitch of 2.5 mm, 12 turns drawn.
+    QTest::newRow("not a whole number") << 12.4 << 31.0 << 0.0 << V::SideBySide << 2.5 << 12;
+    QTest::newRow("less than one turn") << 0.3 << 3.0 << 0.0 << V::SideBySide << 10.0 << 1;
+    QTest::newRow("too many") << 5001.0 << 100.0 << 0.0 << V::TooManyToDraw << 0.0 << 0;
+    QTest::newRow("no turns") << 0.0 << 20.0 << 0.0 << V::Invalid << 0.0 << 0;
+    QTest::newRow("no length") << 10.0 << 0.0 << 0.0 << V::Invalid << 0.0 << 0;
+    QTest::newRow("negative wire") << 10.0 << 20.0 << -1.0 << V::Invalid << 0.0 << 0;
+}
+
+void TestWindingGeometry::solenoids() {
+    QFETCH(double, turns);
+    QFETCH(double, length);
+    QFETCH(double, wire);
+    QFETCH(SolenoidLayout::Verdict, verdict);
+    QFETCH(double, pitch);
+    QFETCH(int, drawn);
+    const SolenoidLayout layout = LayOutSolenoid({turns, 15.0, length, wire});
+    QCOMPARE(layout.verdict, verdict);
+    QVERIFY(std::abs(layout.pitchMm - pitch) < 1e-12);
+    QCOMPARE(layout.drawnTurns, drawn);
+    QCOMPARE(layout.centresMm.size(), std::size_t(drawn));
+    if (drawn > 0) {
+        QVERIFY(std::abs(layout.centresMm.front() - pitch / 2.0) < 1e-12);
+        QCOMPARE(layout.wireMm, wire > 0.0 ? wire : pitch);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWindingGeometry)
