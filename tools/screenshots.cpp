@@ -399,6 +399,14 @@ void WriteManualPictures(const QString& folder, Language language) {
         pictures.type(&drawing.window, "Text6", "100");
         ManualPictures::click(&drawing.window, "CommandWdg0");
         pictures.save(OpenedWindow(drawing.window, "mnuToolsWinding", "frmWinding"), "winding");
+        // An air coil: 1 µH on 20 mm over 30 mm.
+        drawing.window.selectTab(static_cast<int>(drawing.window.catalogPages().size()) + 2);
+        QWidget* airCoil = drawing.window.centralWidget();
+        pictures.type(airCoil, "txtLuftInduk", "1");
+        pictures.type(airCoil, "txtLuftD", "20");
+        pictures.type(airCoil, "txtLuftLänge", "30");
+        ManualPictures::click(airCoil, "Command_Wdg_Luft");
+        pictures.save(Find<QWidget>(&drawing.window, "frmWinding"), "winding-air-coil");
     }
 
     pictures.save(OpenedWindow(window, "mnuHelpInfo", "frmAbout"), "about");

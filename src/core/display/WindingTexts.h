@@ -4,6 +4,7 @@
 
 #include "catalog/CoreModel.h"
 #include "formulas/WindingGeometry.h"
+#include "formulas/WindingState.h"
 #include "text/Language.h"
 
 #include <optional>
@@ -25,5 +26,10 @@ WindingDrawingTexts DescribeRingWinding(const RingWindingLayout& layout,
                                         const CoreDimensions& millimetres, int turns,
                                         std::optional<float> wireLengthCm, bool imperialUnits,
                                         Language language, std::string_view decimalSeparator);
+
+// The same for an air coil: its diameter, length, turns, pitch and wire.
+WindingDrawingTexts DescribeSolenoid(const SolenoidLayout& layout, const SolenoidFigures& coil,
+                                     bool imperialUnits, Language language,
+                                     std::string_view decimalSeparator);
 
 } // namespace torvik

@@ -39,12 +39,22 @@ struct WindingInputs {
     friend bool operator==(const WindingInputs&, const WindingInputs&) = default;
 };
 
+// The air-coil page's single-layer coil: the turns its turns frame worked out for the diameter
+// and length typed.
+struct SolenoidFigures {
+    double turns = 0.0;
+    double diameterMm = 0.0;
+    double lengthMm = 0.0;
+    friend bool operator==(const SolenoidFigures&, const SolenoidFigures&) = default;
+};
+
 // What the frames show, as numbers; nothing where they show no result or "XXX".
 struct WindingFigures {
     std::optional<WindingResult> winding; // turns, wire length and widest single-layer wire
     std::optional<double> inductanceOfTurnsH;
     std::optional<double> reactanceOfTurnsOhm;
     ApplicationFigures application;
+    std::optional<SolenoidFigures> solenoid;
     friend bool operator==(const WindingFigures&, const WindingFigures&) = default;
 };
 

@@ -305,6 +305,8 @@ void MainWindow::connectSignals() {
     connect(exit_, &QPushButton::clicked, this, &QWidget::close);
     connect(print_, &QPushButton::clicked, this, &MainWindow::printPicture);
     connect(airCoils_, &AirCoilPage::hintChanged, hint_, &QLabel::setText);
+    connect(airCoils_, &AirCoilPage::solenoidChanged, calculations_,
+            &WindingCalculations::setSolenoid);
     connect(unknownCore_->alFromToolButton(), &QPushButton::clicked, this,
             [this] { unknownCore_->copyAlFrom(alTool(), alzTool()); });
     connect(unknownCore_->dimensionsFromToolButton(), &QPushButton::clicked, this,
@@ -321,6 +323,7 @@ void MainWindow::connectSignals() {
         connect(page, &CatalogPage::windingRequested, this, openWinding);
     }
     connect(unknownCore_->windingButton(), &QPushButton::clicked, this, openWinding);
+    connect(airCoils_, &AirCoilPage::windingRequested, this, openWinding);
 
     connect(languageMenu_, &QMenu::aboutToShow, hint_, &QLabel::clear);
     for (std::size_t i = 0; i < languageEntries_.size(); ++i) {

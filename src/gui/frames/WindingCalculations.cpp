@@ -106,7 +106,13 @@ void WindingCalculations::publish() {
     }
     state.inputs.voltage = number(application_->voltageText());
     state.figures = figures_;
+    state.figures.solenoid = solenoid_;
     session_.currentWinding().set(state);
+}
+
+void WindingCalculations::setSolenoid(const std::optional<SolenoidFigures>& solenoid) {
+    solenoid_ = solenoid;
+    publish();
 }
 
 void WindingCalculations::tabSelected() {

@@ -49,6 +49,8 @@ public:
     void rerunAfterSelection();
     // Another tab is shown: an empty unknown-core page starts without results (unless printing).
     void tabSelected();
+    // The air-coil page's coil, kept with the winding state.
+    void setSolenoid(const std::optional<SolenoidFigures>& solenoid);
 
     // An opened row of the core finder: an inductor's wanted inductance (with the index of its
     // unit) worked out, and the application check at its frequency in MHz and voltage; or a
@@ -82,6 +84,7 @@ private:
     ApplicationFrame* application_;
     QLabel* hint_;
     WindingFigures figures_;
+    std::optional<SolenoidFigures> solenoid_;
 };
 
 } // namespace torvik

@@ -2,6 +2,7 @@
 
 #include "display/AirCoil.h"
 #include "display/TurnsDisplay.h"
+#include "formulas/CoilFormulas.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace torvik {
 
@@ -70,7 +73,11 @@ AirCoilPage::AirCoilPage(Session& session, QWidget* parent)
     layout->addWidget(buildTurnsFrame());
     layout->addWidget(buildInductanceFrame());
     layout->addWidget(buildStraightWireFrame());
+    winding_ = NamedButton(this, "cmdWinding", Text::WindingPageButton);
+    SetToolTipTag(winding_, Text::WindingPageButtonTip);
+    layout->addWidget(winding_, 0, Qt::AlignLeft);
     layout->addStretch();
+    connect(winding_, &QPushButton::clicked, this, &AirCoilPage::windingRequested);
     connectSignals();
     setUnitCaptions(false);
 }
@@ -220,15 +227,26 @@ void AirCoilPage::clearTurnsResults() {
     ClearText(turns_);
     ClearText(wireLength_);
     ClearText(maxWire_);
+    emit solenoidChanged(std::nullopt);
 }
 
 void AirCoilPage::calculateTurns() {
     const ProgramState& state = session_.state();
     const bool imperial = state.imperialUnits;
-    const SolenoidTurnsTexts texts = DescribeSolenoidTurns(
-        Read(wantedInductance_) * AirCoilInductanceListFactor(inductanceUnit_->currentIndex()),
-        CoilDimensionMetres(Read(turnsDiameter_), imperial),
-        CoilDimensionMetres(Read(turnsLength_), imperial), imperial, session_.decimalSeparator());
+    const double inductanceH =
+        Read(wantedInductance_) * AirCoilInductanceListFactor(inductanceUnit_->currentIndex());
+    const double diameterM = CoilDimensionMetres(Read(turnsDiameter_), imperial);
+    const double lengthM = CoilDimensionMetres(Read(turnsLength_), imperial);
+    const SolenoidTurnsTexts texts = DescribeSolenoidTurns(inductanceH, diameterM, lengthM,
+                                                           imperial, session_.decimalSeparator());
+    // The same coil as numbers, for the drawing.
+    const auto turns = inductanceH != 0.0 && diameterM != 0.0 && lengthM != 0.0
+                           ? SolenoidTurns(inductanceH, diameterM, lengthM)
+                           : Checked<double>(Fault::InvalidOperation);
+    emit solenoidChanged(
+        turns && turns.value() > 0.0 && std::isfinite(turns.value())
+            ? std::optional(SolenoidFigures{turns.value(), diameterM * 1000.0, lengthM * 1000.0})
+            : std::nullopt);
     const std::pair<QLabel*, const std::optional<std::string>*> results[] = {
         {turns_, &texts.turns},
         {wireLength_, &texts.wireLength},

@@ -2,6 +2,10 @@
 // inductance of a given coil) and for the inductance of a straight wire.
 #pragma once
 
+#include "formulas/WindingState.h"
+
+#include <optional>
+
 #include <QWidget>
 
 class QComboBox;
@@ -31,6 +35,10 @@ public:
 signals:
     // A calculation writes or empties the main window's hint line.
     void hintChanged(const QString& hint);
+    // The turns frame's coil as numbers after a calculation; nothing once its inputs change.
+    void solenoidChanged(const std::optional<torvik::SolenoidFigures>& solenoid);
+    // cmdWinding: open the drawing of the coil.
+    void windingRequested();
 
 private:
     QWidget* buildTurnsFrame();
@@ -42,6 +50,7 @@ private:
 
     Session& session_;
     // Turns frame
+    QPushButton* winding_ = nullptr;
     QLineEdit* wantedInductance_ = nullptr;
     QComboBox* inductanceUnit_ = nullptr;
     QLineEdit* turnsDiameter_ = nullptr;

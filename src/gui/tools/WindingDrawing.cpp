@@ -48,12 +48,89 @@ QSize WindingDrawing::minimumSizeHint() const {
 }
 
 bool WindingDrawing::hasWinding() const {
+    if (solenoid_) {
+        return solenoid_->verdict == SolenoidLayout::Verdict::SideBySide ||
+               solenoid_->verdict == SolenoidLayout::Verdict::Overlapping;
+    }
     return layout_.verdict == RingWindingLayout::Verdict::OneLayer ||
            layout_.verdict == RingWindingLayout::Verdict::Layers;
 }
 
+void WindingDrawing::showSolenoid(const SolenoidLayout& layout, double diameterMm,
+                                  const WindingSheetTexts& texts) {
+    layout_ = {};
+    solenoid_ = layout;
+    solenoidDiameterMm_ = diameterMm;
+    texts_ = texts;
+    update();
+}
+
+QSizeF WindingDrawing::solenoidSheet() const {
+    const double wire = solenoid_->wireMm;
+    const double length = solenoid_->pitchMm * solenoid_->drawnTurns;
+    const double height = solenoidDiameterMm_ + wire;
+    const double views = kMargin + length + wire + kMargin + height + kMargin;
+    const double textHeight = kLineSpacing * static_cast<double>(texts_.dimensions.size() + 1);
+    return {std::max(views, 120.0),
+            kMargin + kTextHeight + 2.0 + height + kMargin + textHeight + kMargin};
+}
+
+void WindingDrawing::paintSolenoid(QPainter& painter, double unitsPerMm, bool paper) const {
+    const auto at = [unitsPerMm](double xMm, double yMm) {
+        return QPointF(xMm * unitsPerMm, yMm * unitsPerMm);
+    };
+    const auto scaled = [unitsPerMm](double mm) { return mm * unitsPerMm; };
+    const SolenoidLayout& coil = *solenoid_;
+    const double wire = coil.wireMm;
+    const double diameter = solenoidDiameterMm_;
+    const double pitch = coil.pitchMm;
+    const QColor copper =
+        coil.verdict == SolenoidLayout::Verdict::Overlapping ? WarningColour() : CopperColour();
+    const double top = kMargin + kTextHeight + 2.0 + wire / 2.0; // the upper wires' centres
+    const double start = kMargin + wire / 2.0;
+    // Side: the coil's outline, the turns' front halves from the top to half a pitch on at the
+    // bottom, then the wires' sections along the top and the bottom.
+    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15)), Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(at(start, top), at(start + pitch * coil.drawnTurns, top + diameter)));
+    painter.setPen(QPen(copper, std::max(1.0, scaled(wire)), Qt::SolidLine, Qt::RoundCap));
+    for (const double centre : coil.centresMm) {
+        painter.drawLine(at(start + centre, top), at(start + centre + pitch / 2.0, top + diameter));
+    }
+    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.1))));
+    painter.setBrush(copper);
+    const double r = scaled(wire / 2.0);
+    for (const double centre : coil.centresMm) {
+        painter.drawEllipse(at(start + centre, top), r, r);
+        painter.drawEllipse(at(start + centre + pitch / 2.0, top + diameter), r, r);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(at(kMargin, kMargin + kTextHeight), texts_.topView);
+    // End: the wire's circle round the coil's axis.
+    const double endLeft = kMargin + pitch * coil.drawnTurns + wire + kMargin;
+    const QPointF centre = at(endLeft + (diameter + wire) / 2.0, top + diameter / 2.0);
+    painter.setPen(QPen(copper, std::max(1.0, scaled(wire))));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, scaled(diameter / 2.0), scaled(diameter / 2.0));
+    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15)), Qt::DashDotLine));
+    painter.drawLine(centre - QPointF(scaled(2.0), 0.0), centre + QPointF(scaled(2.0), 0.0));
+    painter.drawLine(centre - QPointF(0.0, scaled(2.0)), centre + QPointF(0.0, scaled(2.0)));
+    painter.setPen(Qt::black);
+    painter.drawText(at(endLeft, kMargin + kTextHeight), texts_.section);
+
+    double y = top + diameter + wire / 2.0 + kMargin + kTextHeight;
+    for (const QString& line : texts_.dimensions) {
+        painter.drawText(at(kMargin, y), line);
+        y += kLineSpacing;
+    }
+    if (paper) {
+        painter.drawText(at(kMargin, y), texts_.scale);
+    }
+}
+
 void WindingDrawing::showWinding(const RingWindingLayout& layout, const CoreDimensions& millimetres,
                                  const WindingSheetTexts& texts) {
+    solenoid_.reset();
     layout_ = layout;
     millimetres_ = millimetres;
     texts_ = texts;
@@ -81,12 +158,34 @@ WindingDrawing::Frame WindingDrawing::frame() const {
     return f;
 }
 
+QFont WindingDrawing::sheetFont(double unitsPerMm, bool paper) const {
+    // On paper the letters are 3.5 mm high; on the screen never larger than the window's own.
+    int pixels = std::max(1, static_cast<int>(std::lround(kTextHeight * unitsPerMm)));
+    if (!paper) {
+        pixels = std::min(pixels, std::max(1, QFontInfo(font()).pixelSize()));
+    }
+    QFont sheet = font();
+    sheet.setPixelSize(pixels);
+    return sheet;
+}
+
 QSizeF WindingDrawing::sheetMillimetres() const {
-    return hasWinding() ? frame().sheet : QSizeF();
+    if (!hasWinding()) {
+        return {};
+    }
+    return solenoid_ ? solenoidSheet() : frame().sheet;
 }
 
 void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper) const {
     if (!hasWinding()) {
+        return;
+    }
+    if (solenoid_) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(sheetFont(unitsPerMm, paper));
+        paintSolenoid(painter, unitsPerMm, paper);
+        painter.restore();
         return;
     }
     const Frame f = frame();
@@ -96,9 +195,7 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
     const auto scaled = [unitsPerMm](double mm) { return mm * unitsPerMm; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled(kTextHeight)))));
-    painter.setFont(font);
+    painter.setFont(sheetFont(unitsPerMm, paper));
     painter.setPen(Qt::black);
 
     // Top view: the ring, then each layer's paths over the core, then the wires in the hole and

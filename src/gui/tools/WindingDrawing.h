@@ -8,7 +8,9 @@
 #include "formulas/WindingGeometry.h"
 
 #include <QStringList>
+
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -30,8 +32,12 @@ public:
     // The winding to draw; a layout that is not OneLayer or Layers leaves the sheet empty.
     void showWinding(const RingWindingLayout& layout, const CoreDimensions& millimetres,
                      const WindingSheetTexts& texts);
+    // An air coil instead: its side with the turns along it, and its end.
+    void showSolenoid(const SolenoidLayout& layout, double diameterMm,
+                      const WindingSheetTexts& texts);
     bool hasWinding() const;
     const RingWindingLayout& layout() const { return layout_; }
+    const std::optional<SolenoidLayout>& solenoid() const { return solenoid_; }
 
     // The sheet's size in millimetres at 1:1.
     QSizeF sheetMillimetres() const;
@@ -55,8 +61,13 @@ private:
         QSizeF sheet;
     };
     Frame frame() const;
+    QSizeF solenoidSheet() const;
+    QFont sheetFont(double unitsPerMm, bool paper) const;
+    void paintSolenoid(QPainter& painter, double unitsPerMm, bool paper) const;
 
     RingWindingLayout layout_;
+    std::optional<SolenoidLayout> solenoid_;
+    double solenoidDiameterMm_ = 0.0;
     CoreDimensions millimetres_;
     WindingSheetTexts texts_;
 };

@@ -140,7 +140,13 @@ void WindingWindow::redraw() {
         turns = static_cast<std::int32_t>(std::lround(*state.inputs.turns));
     }
     const CoreDimensions& mm = core.millimetres;
-    if (core.source == CoreInUse::Source::None || turns <= 0 || !(mm.innerDiameterMm > 0.0)) {
+    const bool airCoil = core.source == CoreInUse::Source::None;
+    spread_->setEnabled(!airCoil);
+    if (airCoil && state.figures.solenoid) {
+        drawSolenoid(*state.figures.solenoid);
+        return;
+    }
+    if (airCoil || turns <= 0 || !(mm.innerDiameterMm > 0.0)) {
         drawing_->showWinding({}, mm, {});
         status_->setStyleSheet(QString());
         status_->setText(text(Text::WindingNoCore));
@@ -169,6 +175,30 @@ void WindingWindow::redraw() {
     }
     sheet.scale = text(Text::WindingScale);
     drawing_->showWinding(layout, mm, sheet);
+    status_->setStyleSheet(texts.warning ? QStringLiteral("color: #b00000;") : QString());
+    status_->setText(DisplayText(texts.status));
+    exportSvg_->setEnabled(drawing_->hasWinding());
+    exportPdf_->setEnabled(drawing_->hasWinding());
+}
+
+void WindingWindow::drawSolenoid(const SolenoidFigures& coil) {
+    // The wire typed, else the pitch, the thickest the page gives; the insulation around it.
+    const double wire = wire_->text().trimmed().isEmpty() ? coil.lengthMm / coil.turns
+                                                          : FieldNumber(wire_).value_or(0.0);
+    const SolenoidLayout layout =
+        LayOutSolenoid({coil.turns, coil.diameterMm, coil.lengthMm,
+                        wire + 2.0 * FieldNumber(insulation_).value_or(0.0)});
+    const WindingDrawingTexts texts =
+        DescribeSolenoid(layout, coil, session_.state().imperialUnits, session_.state().language(),
+                         session_.decimalSeparator());
+    WindingSheetTexts sheet;
+    sheet.topView = text(Text::WindingSideView);
+    sheet.section = text(Text::WindingEndView);
+    for (const std::string& line : texts.dimensions) {
+        sheet.dimensions << DisplayText(line);
+    }
+    sheet.scale = text(Text::WindingScale);
+    drawing_->showSolenoid(layout, coil.diameterMm, sheet);
     status_->setStyleSheet(texts.warning ? QStringLiteral("color: #b00000;") : QString());
     status_->setText(DisplayText(texts.status));
     exportSvg_->setEnabled(drawing_->hasWinding());

@@ -35,6 +35,7 @@ protected:
 private:
     // Lays the current winding out again and draws it; called on every change.
     void redraw();
+    void drawSolenoid(const SolenoidFigures& coil);
     QString text(Text key) const;
 
     QSpinBox* spread_ = nullptr;

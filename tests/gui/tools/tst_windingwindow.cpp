@@ -3,8 +3,10 @@
 // PDF at 1:1.
 #include "tools/WindingWindow.h"
 
+#include "pages/AirCoilPage.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
+#include "session/CurrentWinding.h"
 #include "tools/WindingDrawing.h"
 
 #include "support/GuiFixture.h"
@@ -34,6 +36,7 @@ private slots:
     void layersAndWindingsThatCannotBeWound();
     void exportsAtTrueScale();
     void anFt240IsSixtyOneMillimetresOnThePdf();
+    void anAirCoil();
 
 private:
     using Winding = test::WindowControls<WindingWindow>;
@@ -208,6 +211,44 @@ void TestWindingWindow::anFt240IsSixtyOneMillimetresOnThePdf() {
     const double millimetres = (right - left + 1) / 10.0;
     QVERIFY2(std::abs(millimetres - 61.0) <= 0.005 * 61.0,
              qPrintable(QString::number(millimetres)));
+}
+
+void TestWindingWindow::anAirCoil() {
+    f().window->chooseLanguage(test::English());
+    const int airCoils = static_cast<int>(f().window->catalogPages().size()) + 2;
+    f().window->selectTab(airCoils);
+    f().type("txtLuftInduk", QStringLiteral("1"));
+    f().type("txtLuftD", QStringLiteral("20"));
+    f().type("txtLuftLänge", QStringLiteral("30"));
+    f().find<QPushButton>("Command_Wdg_Luft")->click();
+    const auto figures = f().session.currentWinding().state().figures.solenoid;
+    QVERIFY(figures.has_value());
+    QCOMPARE(figures->diameterMm, 20.0);
+    QCOMPARE(figures->lengthMm, 30.0);
+    // The page's own button opens the drawing of that coil, its turns side by side at the pitch.
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate :
+         f().window->findChildren<QPushButton*>(QStringLiteral("cmdWinding"))) {
+        if (qobject_cast<AirCoilPage*>(candidate->parentWidget()) != nullptr) {
+            button = candidate;
+        }
+    }
+    QVERIFY(button != nullptr);
+    button->click();
+    const Winding winding = f().tool<WindingWindow>("frmWinding");
+    const auto& coil = winding->drawing()->solenoid();
+    QVERIFY(coil.has_value());
+    QCOMPARE(coil->verdict, SolenoidLayout::Verdict::SideBySide);
+    QVERIFY(std::abs(coil->pitchMm - 30.0 / figures->turns) < 1e-9);
+    QVERIFY(winding.text("lblWStatus").contains(QStringLiteral("side by side")));
+    QVERIFY(!winding.find<QSpinBox>("spnWSpread")->isEnabled());
+    // A wire thicker than the pitch presses the turns into each other.
+    winding.set("txtWWire", QString::number(coil->pitchMm * 1.5));
+    QCOMPARE(winding->drawing()->solenoid()->verdict, SolenoidLayout::Verdict::Overlapping);
+    // Editing the page's input takes the coil away again.
+    QTest::keyClick(f().find<QLineEdit>("txtLuftD"), Qt::Key_1);
+    QVERIFY(!f().session.currentWinding().state().figures.solenoid);
+    QVERIFY2(!winding->drawing()->hasWinding(), qPrintable(winding.text("lblWStatus")));
 }
 
 QTEST_MAIN(TestWindingWindow)
