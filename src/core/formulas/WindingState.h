@@ -62,6 +62,8 @@ struct WindingState {
     CoreInUse core;
     WindingInputs inputs;
     WindingFigures figures;
+    // The unit system the main window shows them in, which every view of them follows.
+    bool imperialUnits = false;
     friend bool operator==(const WindingState&, const WindingState&) = default;
 };
 

@@ -416,6 +416,7 @@ void MainWindow::chooseImperialUnits(bool imperialUnits) {
         // The results stand in the old unit: work them out again in the new one.
         calculations_->rerunAfterSelection();
     }
+    calculations_->unitsChanged();
 }
 
 void MainWindow::rememberBeforeLanguagePass() {

@@ -107,7 +107,12 @@ void WindingCalculations::publish() {
     state.inputs.voltage = number(application_->voltageText());
     state.figures = figures_;
     state.figures.solenoid = solenoid_;
+    state.imperialUnits = session_.state().imperialUnits;
     session_.currentWinding().set(state);
+}
+
+void WindingCalculations::unitsChanged() {
+    publish();
 }
 
 void WindingCalculations::setSolenoid(const std::optional<SolenoidFigures>& solenoid) {

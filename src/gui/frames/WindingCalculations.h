@@ -49,6 +49,8 @@ public:
     void rerunAfterSelection();
     // Another tab is shown: an empty unknown-core page starts without results (unless printing).
     void tabSelected();
+    // The main window shows another unit system: the views of the winding follow.
+    void unitsChanged();
     // The air-coil page's coil, kept with the winding state.
     void setSolenoid(const std::optional<SolenoidFigures>& solenoid);
 

@@ -5,6 +5,7 @@
 #include "display/WindingTexts.h"
 #include "formulas/WindingGeometry.h"
 #include "i18n/LanguagePass.h"
+#include "numbers/WireGauge.h"
 #include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
@@ -65,9 +66,11 @@ WindingWindow::WindingWindow(Session& session, QWidget* parent)
         fields->addWidget(field, at, 1);
         fields->addWidget(new QLabel(unit, this), at, 2);
     };
-    row(0, "lblWWire", Text::WindingWire, wire_, QStringLiteral("mm"));
-    row(1, "lblWInsulation", Text::WindingInsulation, insulation_, QStringLiteral("mm"));
+    row(0, "lblWWire", Text::WindingWire, wire_, QString());
+    row(1, "lblWInsulation", Text::WindingInsulation, insulation_, QString());
     row(2, "lblWSpread", Text::WindingSpread, spread_, QString());
+    wireUnit_ = qobject_cast<QLabel*>(fields->itemAtPosition(0, 2)->widget());
+    insulationUnit_ = qobject_cast<QLabel*>(fields->itemAtPosition(1, 2)->widget());
     fields->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exportSvg_);
@@ -127,8 +130,27 @@ QString WindingWindow::text(Text key) const {
     return CaptionText(key, session_.state().language());
 }
 
+std::optional<double> WindingWindow::typedWireMm() const {
+    if (wire_->text().trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    // In imperial units a gauge, as the main window's wire lists take it.
+    if (session_.currentWinding().state().imperialUnits) {
+        const auto centimetres = DiameterFromAwg(wire_->text().trimmed().toStdString());
+        return centimetres ? centimetres.value() * 10.0 : 0.0;
+    }
+    return FieldNumber(wire_).value_or(0.0);
+}
+
+double WindingWindow::insulationMm() const {
+    const double typed = FieldNumber(insulation_).value_or(0.0);
+    return session_.currentWinding().state().imperialUnits ? typed * 25.4 : typed;
+}
+
 void WindingWindow::redraw() {
     const WindingState& state = session_.currentWinding().state();
+    wireUnit_->setText(state.imperialUnits ? QStringLiteral("AWG") : QStringLiteral("mm"));
+    insulationUnit_->setText(state.imperialUnits ? QStringLiteral("in") : QStringLiteral("mm"));
     const CoreInUse& core = state.core;
     // The turns the turns frame worked out, else those the inductance frame was given.
     std::int32_t turns = 0;
@@ -154,19 +176,16 @@ void WindingWindow::redraw() {
         exportPdf_->setEnabled(false);
         return;
     }
-    double wire = FieldNumber(wire_).value_or(0.0);
     // Without a wire typed, the thickest that lies in one layer over the spread chosen (over a
     // full circle the turns frame's "max. D").
-    if (wire_->text().trimmed().isEmpty()) {
-        wire = WidestWireInLayer(turns, mm.innerDiameterMm, static_cast<double>(spread_->value()));
-    }
-    const RingWindingLayout layout =
-        LayOutRingWinding({mm, core.stack, turns, wire, FieldNumber(insulation_).value_or(0.0),
-                           static_cast<double>(spread_->value())});
+    const double wire = typedWireMm().value_or(
+        WidestWireInLayer(turns, mm.innerDiameterMm, static_cast<double>(spread_->value())));
+    const RingWindingLayout layout = LayOutRingWinding(
+        {mm, core.stack, turns, wire, insulationMm(), static_cast<double>(spread_->value())});
     const Language language = session_.state().language();
-    const WindingDrawingTexts texts =
-        DescribeRingWinding(layout, mm, turns, wireLengthCm, session_.state().imperialUnits,
-                            language, session_.decimalSeparator());
+    const WindingDrawingTexts texts = DescribeRingWinding(
+        layout, mm, turns, wireLengthCm, session_.currentWinding().state().imperialUnits, language,
+        session_.decimalSeparator());
     WindingSheetTexts sheet;
     sheet.topView = text(Text::WindingTopView);
     sheet.section = text(Text::WindingSection);
@@ -183,14 +202,12 @@ void WindingWindow::redraw() {
 
 void WindingWindow::drawSolenoid(const SolenoidFigures& coil) {
     // The wire typed, else the pitch, the thickest the page gives; the insulation around it.
-    const double wire = wire_->text().trimmed().isEmpty() ? coil.lengthMm / coil.turns
-                                                          : FieldNumber(wire_).value_or(0.0);
+    const double wire = typedWireMm().value_or(coil.lengthMm / coil.turns);
     const SolenoidLayout layout =
-        LayOutSolenoid({coil.turns, coil.diameterMm, coil.lengthMm,
-                        wire + 2.0 * FieldNumber(insulation_).value_or(0.0)});
+        LayOutSolenoid({coil.turns, coil.diameterMm, coil.lengthMm, wire + 2.0 * insulationMm()});
     const WindingDrawingTexts texts =
-        DescribeSolenoid(layout, coil, session_.state().imperialUnits, session_.state().language(),
-                         session_.decimalSeparator());
+        DescribeSolenoid(layout, coil, session_.currentWinding().state().imperialUnits,
+                         session_.state().language(), session_.decimalSeparator());
     WindingSheetTexts sheet;
     sheet.topView = text(Text::WindingSideView);
     sheet.section = text(Text::WindingEndView);

@@ -7,6 +7,8 @@
 #include "formulas/WindingState.h"
 #include "tools/ToolWindow.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,11 +38,17 @@ private:
     // Lays the current winding out again and draws it; called on every change.
     void redraw();
     void drawSolenoid(const SolenoidFigures& coil);
+    // The wire typed (a gauge in imperial units), in mm; nothing when the field is empty.
+    std::optional<double> typedWireMm() const;
+    // The insulation typed (inches in imperial units), in mm.
+    double insulationMm() const;
     QString text(Text key) const;
 
     QSpinBox* spread_ = nullptr;
     QLineEdit* insulation_ = nullptr;
     QLineEdit* wire_ = nullptr;
+    QLabel* wireUnit_ = nullptr;
+    QLabel* insulationUnit_ = nullptr;
     WindingDrawing* drawing_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* exportSvg_ = nullptr;

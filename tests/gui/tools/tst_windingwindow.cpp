@@ -37,6 +37,7 @@ private slots:
     void exportsAtTrueScale();
     void anFt240IsSixtyOneMillimetresOnThePdf();
     void anAirCoil();
+    void imperialUnits();
 
 private:
     using Winding = test::WindowControls<WindingWindow>;
@@ -249,6 +250,23 @@ void TestWindingWindow::anAirCoil() {
     QTest::keyClick(f().find<QLineEdit>("txtLuftD"), Qt::Key_1);
     QVERIFY(!f().session.currentWinding().state().figures.solenoid);
     QVERIFY2(!winding->drawing()->hasWinding(), qPrintable(winding.text("lblWStatus")));
+}
+
+void TestWindingWindow::imperialUnits() {
+    const Winding winding = open();
+    fiveTurns();
+    QCOMPARE(winding.text("lblWStatus").isEmpty(), false);
+    // The main window's unit switch redraws: a gauge for the wire, inches for the insulation.
+    f().action("mnuMaßeinheitInch")->trigger();
+    QVERIFY(f().session.currentWinding().state().imperialUnits);
+    QCOMPARE(winding.find<QLabel>("lblWWire")->buddy(), winding.field("txtWWire"));
+    winding.set("txtWWire", QStringLiteral("18"));
+    // AWG 18 is 0.0403 in, 1.024 mm.
+    QVERIFY(std::abs(winding->drawing()->layout().wireMm - 1.024) < 0.001);
+    winding.set("txtWInsulation", QStringLiteral("0.001"));
+    QVERIFY(std::abs(winding->drawing()->layout().wireMm - (1.024 + 2 * 0.0254)) < 0.001);
+    f().action("mnuMaßeinheitMeter")->trigger();
+    QVERIFY(!f().session.currentWinding().state().imperialUnits);
 }
 
 QTEST_MAIN(TestWindingWindow)
