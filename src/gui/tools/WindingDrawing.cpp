@@ -30,6 +30,25 @@ double Radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
+// A dimension line between two points with arrowheads at both ends and its label beside the
+// middle (above a horizontal line, right of a vertical one).
+void DimensionLine(QPainter& painter, QPointF from, QPointF to, const QString& label,
+                   double arrow) {
+    painter.drawLine(from, to);
+    const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF across(-along.y(), along.x());
+    for (const auto& [tip, direction] : {std::pair(from, along), std::pair(to, -along)}) {
+        const QPointF back = tip + direction * arrow;
+        const QPointF head[] = {tip, back + across * (arrow / 3.0), back - across * (arrow / 3.0)};
+        painter.drawPolygon(head, 3);
+    }
+    const QPointF middle = (from + to) / 2.0;
+    const bool horizontal = std::abs(along.x()) > std::abs(along.y());
+    painter.drawText(horizontal ? middle + QPointF(-arrow, -arrow / 2.0)
+                                : middle + QPointF(arrow / 2.0, arrow / 3.0),
+                     label);
+}
+
 } // namespace
 
 WindingDrawing::WindingDrawing(QWidget* parent)
@@ -151,7 +170,8 @@ WindingDrawing::Frame WindingDrawing::frame() const {
     const double sectionHeight = layout_.heightMm + 2.0 * build;
     f.sectionCorner = QPointF(sectionLeft + millimetres_.innerDiameterMm / 2.0,
                               f.topCentre.y() + sectionHeight / 2.0 - build);
-    const double sectionRight = f.sectionCorner.x() + ringWidth + build + kMargin;
+    // Beside the section its height's dimension line and label.
+    const double sectionRight = f.sectionCorner.x() + ringWidth + build + 3.0 + 6.0 + kMargin;
     f.textTop = kMargin + captionRoom + 2.0 * f.topRadius + kMargin;
     const double textHeight = kLineSpacing * static_cast<double>(texts_.dimensions.size() + 1);
     f.sheet = QSizeF(std::max(sectionRight, 120.0), f.textTop + textHeight + kMargin);
@@ -266,6 +286,24 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
     painter.setPen(Qt::black);
     painter.drawText(at(f.topCentre.x() + f.topRadius + kMargin, kMargin + kTextHeight),
                      texts_.section);
+
+    // Dimension lines: Da above the ring, Di across the hole, h beside the section.
+    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15))));
+    painter.setBrush(Qt::black);
+    const double arrow = scaled(2.0);
+    const double above = f.topCentre.y() - outer - build - 3.0;
+    for (const double side : {-outer, outer}) {
+        painter.drawLine(at(f.topCentre.x() + side, f.topCentre.y()),
+                         at(f.topCentre.x() + side, above - 1.0));
+    }
+    DimensionLine(painter, at(f.topCentre.x() - outer, above), at(f.topCentre.x() + outer, above),
+                  QStringLiteral("Da"), arrow);
+    DimensionLine(painter, at(f.topCentre.x() - inner, f.topCentre.y()),
+                  at(f.topCentre.x() + inner, f.topCentre.y()), QStringLiteral("Di"), arrow);
+    const double beside = f.sectionCorner.x() + ringWidth + build + 3.0;
+    DimensionLine(painter, at(beside, sectionTop), at(beside, f.sectionCorner.y()),
+                  QStringLiteral("h"), arrow);
+    painter.setBrush(Qt::NoBrush);
 
     // The dimensions, and on paper the scale.
     double y = f.textTop + kTextHeight;
