@@ -183,17 +183,27 @@ void WindingWindow::redraw() {
     const RingWindingLayout layout = LayOutRingWinding(
         {mm, core.stack, turns, wire, insulationMm(), static_cast<double>(spread_->value())});
     const Language language = session_.state().language();
-    const WindingDrawingTexts texts = DescribeRingWinding(
-        layout, mm, turns, wireLengthCm, session_.currentWinding().state().imperialUnits, language,
-        session_.decimalSeparator());
+    const WindingDrawingTexts texts =
+        DescribeRingWinding(layout, mm, turns, wireLengthCm, state.imperialUnits, language,
+                            session_.decimalSeparator());
+    drawing_->showWinding(layout, mm,
+                          sheetTexts(texts, Text::WindingTopView, Text::WindingSection));
+    showStatus(texts);
+}
+
+WindingSheetTexts WindingWindow::sheetTexts(const WindingDrawingTexts& texts, Text firstView,
+                                            Text secondView) const {
     WindingSheetTexts sheet;
-    sheet.topView = text(Text::WindingTopView);
-    sheet.section = text(Text::WindingSection);
+    sheet.topView = text(firstView);
+    sheet.section = text(secondView);
     for (const std::string& line : texts.dimensions) {
         sheet.dimensions << DisplayText(line);
     }
     sheet.scale = text(Text::WindingScale);
-    drawing_->showWinding(layout, mm, sheet);
+    return sheet;
+}
+
+void WindingWindow::showStatus(const WindingDrawingTexts& texts) {
     status_->setStyleSheet(texts.warning ? QStringLiteral("color: #b00000;") : QString());
     status_->setText(DisplayText(texts.status));
     exportSvg_->setEnabled(drawing_->hasWinding());
@@ -208,18 +218,9 @@ void WindingWindow::drawSolenoid(const SolenoidFigures& coil) {
     const WindingDrawingTexts texts =
         DescribeSolenoid(layout, coil, session_.currentWinding().state().imperialUnits,
                          session_.state().language(), session_.decimalSeparator());
-    WindingSheetTexts sheet;
-    sheet.topView = text(Text::WindingSideView);
-    sheet.section = text(Text::WindingEndView);
-    for (const std::string& line : texts.dimensions) {
-        sheet.dimensions << DisplayText(line);
-    }
-    sheet.scale = text(Text::WindingScale);
-    drawing_->showSolenoid(layout, coil.diameterMm, sheet);
-    status_->setStyleSheet(texts.warning ? QStringLiteral("color: #b00000;") : QString());
-    status_->setText(DisplayText(texts.status));
-    exportSvg_->setEnabled(drawing_->hasWinding());
-    exportPdf_->setEnabled(drawing_->hasWinding());
+    drawing_->showSolenoid(layout, coil.diameterMm,
+                           sheetTexts(texts, Text::WindingSideView, Text::WindingEndView));
+    showStatus(texts);
 }
 
 bool WindingWindow::exportSvg(const QString& path) {

@@ -17,6 +17,8 @@ class QSpinBox;
 namespace torvik {
 
 class WindingDrawing;
+struct WindingDrawingTexts;
+struct WindingSheetTexts;
 
 class WindingWindow : public ToolWindow {
     Q_OBJECT
@@ -38,6 +40,12 @@ private:
     // Lays the current winding out again and draws it; called on every change.
     void redraw();
     void drawSolenoid(const SolenoidFigures& coil);
+    // The sheet's words: the two views' captions, the dimensions and the scale.
+    WindingSheetTexts sheetTexts(const WindingDrawingTexts& texts, Text firstView,
+                                 Text secondView) const;
+    // What the layout says, in red where the winding cannot be as asked; the exports only for a
+    // drawing.
+    void showStatus(const WindingDrawingTexts& texts);
     // The wire typed (a gauge in imperial units), in mm; nothing when the field is empty.
     std::optional<double> typedWireMm() const;
     // The insulation typed (inches in imperial units), in mm.
