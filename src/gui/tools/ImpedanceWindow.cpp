@@ -4,10 +4,8 @@
 #include "catalog/FamilyFile.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
-#include "display/FamilyTexts.h"
 #include "display/ImpedanceTexts.h"
 #include "i18n/LanguagePass.h"
-#include "numbers/NumberText.h"
 #include "printing/Printing.h"
 #include "session/CalibrationStore.h"
 #include "session/LoadedMeasurement.h"
@@ -417,18 +415,8 @@ QString ImpedanceWindow::number(double value, int digits) const {
 }
 
 void ImpedanceWindow::refreshTexts() {
-    {
-        const QSignalBlocker blockFamily(family_);
-        const int chosen = family_->currentIndex();
-        family_->clear();
-        // The families as their tabs name them in the current language, without access keys.
-        const Language language = session_.state().language();
-        for (const CoreFamily& family : session_.catalog().families()) {
-            family_->addItem(DisplayText(FamilyName(family.view(), language)));
-        }
-        family_->addItem(text(Text::ImpedanceOwnCore));
-        family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    coreFields().fillFamilies(session_.catalog(), session_.state().language(),
+                              text(Text::ImpedanceOwnCore));
     fillMaterialList(material_->currentIndex());
     plot_->setTexts({text(Text::ImpedanceFrequencyAxis), text(Text::ImpedanceImpedanceAxis),
                      QStringLiteral("|Z|"), QStringLiteral("R"), text(Text::ImpedanceInductive),
@@ -461,30 +449,17 @@ void ImpedanceWindow::materialsChanged() {
     SayMaterialProblems(session_, this);
 }
 
+CoreFields ImpedanceWindow::coreFields() const {
+    return {family_, size_, outer_, inner_, height_};
+}
+
 const CoreFamily* ImpedanceWindow::chosenFamily() const {
-    const auto& families = session_.catalog().families();
-    const int index = family_->currentIndex();
-    return index >= 0 && index < static_cast<int>(families.size())
-               ? &families[static_cast<std::size_t>(index)]
-               : nullptr;
+    return coreFields().chosenFamily(session_.catalog());
 }
 
 void ImpedanceWindow::familyChosen() {
     const CoreFamily* family = chosenFamily();
-    {
-        const QSignalBlocker blockSize(size_);
-        size_->clear();
-        if (family != nullptr) {
-            for (const std::string& name : family->sizeNames()) {
-                size_->addItem(QString::fromStdString(name));
-            }
-            size_->setCurrentIndex(family->defaultSize());
-        }
-    }
-    size_->setEnabled(family != nullptr);
-    for (QLineEdit* field : {outer_, inner_, height_}) {
-        field->setReadOnly(family != nullptr);
-    }
+    coreFields().fillSizes(family);
     if (family != nullptr) {
         ownAl_.reset();
     }
@@ -492,36 +467,15 @@ void ImpedanceWindow::familyChosen() {
 }
 
 void ImpedanceWindow::sizeChosen() {
-    if (const CoreFamily* family = chosenFamily();
-        family != nullptr && size_->currentIndex() >= 0) {
-        const CoreDimensions mm = family->dimensions(size_->currentIndex());
-        const std::string separator = session_.decimalSeparator();
-        // One run for the three fields, after them.
-        const QSignalBlocker blockOuter(outer_);
-        const QSignalBlocker blockInner(inner_);
-        const QSignalBlocker blockHeight(height_);
-        outer_->setText(
-            QString::fromStdString(FormatNumber(mm.outerDiameterMm, "0.0#", separator)));
-        inner_->setText(
-            QString::fromStdString(FormatNumber(mm.innerDiameterMm, "0.0#", separator)));
-        height_->setText(QString::fromStdString(FormatNumber(mm.heightMm, "0.0#", separator)));
+    if (const CoreFamily* family = chosenFamily()) {
+        coreFields().showCatalogDimensions(*family, session_.decimalSeparator());
     }
     loadCalibration();
     recalculate();
 }
 
 void ImpedanceWindow::takeOver(const CoreHandOver& core) {
-    const auto& families = session_.catalog().families();
-    int familyIndex = static_cast<int>(families.size()); // own core
-    for (std::size_t i = 0; i < families.size(); ++i) {
-        if (&families[i] == core.family) {
-            familyIndex = static_cast<int>(i);
-        }
-    }
-    {
-        const QSignalBlocker blockFamily(family_);
-        family_->setCurrentIndex(familyIndex);
-    }
+    coreFields().chooseFamily(session_.catalog(), core.family);
     familyChosen();
     if (core.family != nullptr && core.size >= 0 && core.size < size_->count()) {
         size_->setCurrentIndex(core.size);
@@ -531,16 +485,7 @@ void ImpedanceWindow::takeOver(const CoreHandOver& core) {
         ownAl_ = core.alNanohenries && *core.alNanohenries <= kMaxCalibratedAlNanohenries
                      ? core.alNanohenries
                      : std::nullopt;
-        const std::string separator = session_.decimalSeparator();
-        const std::pair<QLineEdit*, double> fields[] = {{outer_, core.millimetres.outerDiameterMm},
-                                                        {inner_, core.millimetres.innerDiameterMm},
-                                                        {height_, core.millimetres.heightMm}};
-        for (const auto& [field, value] : fields) {
-            const QSignalBlocker block(field);
-            field->setText(value > 0.0
-                               ? QString::fromStdString(FormatSignificant(value, 6, separator))
-                               : QString());
-        }
+        coreFields().showDimensions(core.millimetres, session_.decimalSeparator());
     }
     missingMaterial_.clear();
     if (core.family != nullptr && !core.material.empty()) {

@@ -9,6 +9,7 @@
 #include "formulas/Calibration.h"
 #include "formulas/MaterialChoices.h"
 #include "formulas/WindingStudy.h"
+#include "tools/CoreFields.h"
 #include "tools/ToolWindow.h"
 
 #include <optional>
@@ -92,6 +93,7 @@ private:
     QString text(Text key) const;
     QString number(double value, int digits) const;
 
+    CoreFields coreFields() const;
     const CoreFamily* chosenFamily() const;
     void familyChosen();
     void sizeChosen();

@@ -5,11 +5,9 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
-#include "display/FamilyTexts.h"
 #include "display/MeasureTexts.h"
 #include "formulas/WindingStudy.h"
 #include "i18n/LanguagePass.h"
-#include "numbers/NumberText.h"
 #include "session/LoadedMeasurement.h"
 #include "session/MaterialStore.h"
 #include "session/Session.h"
@@ -254,17 +252,8 @@ void MeasureWindow::refreshTexts() {
         }
         jig_->setCurrentIndex(chosen >= 0 ? chosen : 0);
     }
-    {
-        const QSignalBlocker block(family_);
-        const int chosen = family_->currentIndex();
-        family_->clear();
-        const Language language = session_.state().language();
-        for (const CoreFamily& family : session_.catalog().families()) {
-            family_->addItem(DisplayText(FamilyName(family.view(), language)));
-        }
-        family_->addItem(text(Text::ImpedanceOwnCore));
-        family_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    }
+    coreFields().fillFamilies(session_.catalog(), session_.state().language(),
+                              text(Text::ImpedanceOwnCore));
     fillCompareList(compare_->currentIndex());
     // The plot's words come with the next calculation, which names the compared material.
 }
@@ -307,46 +296,22 @@ void MeasureWindow::materialsChanged() {
     recalculate();
 }
 
+CoreFields MeasureWindow::coreFields() const {
+    return {family_, size_, outer_, inner_, height_};
+}
+
 const CoreFamily* MeasureWindow::chosenFamily() const {
-    const auto& families = session_.catalog().families();
-    const int index = family_->currentIndex();
-    return index >= 0 && index < static_cast<int>(families.size())
-               ? &families[static_cast<std::size_t>(index)]
-               : nullptr;
+    return coreFields().chosenFamily(session_.catalog());
 }
 
 void MeasureWindow::familyChosen() {
-    const CoreFamily* family = chosenFamily();
-    {
-        const QSignalBlocker block(size_);
-        size_->clear();
-        if (family != nullptr) {
-            for (const std::string& name : family->sizeNames()) {
-                size_->addItem(QString::fromStdString(name));
-            }
-            size_->setCurrentIndex(family->defaultSize());
-        }
-    }
-    size_->setEnabled(family != nullptr);
-    for (QLineEdit* field : {outer_, inner_, height_}) {
-        field->setReadOnly(family != nullptr);
-    }
+    coreFields().fillSizes(chosenFamily());
     sizeChosen();
 }
 
 void MeasureWindow::sizeChosen() {
-    if (const CoreFamily* family = chosenFamily();
-        family != nullptr && size_->currentIndex() >= 0) {
-        const CoreDimensions mm = family->dimensions(size_->currentIndex());
-        const std::string separator = session_.decimalSeparator();
-        const QSignalBlocker blockOuter(outer_);
-        const QSignalBlocker blockInner(inner_);
-        const QSignalBlocker blockHeight(height_);
-        outer_->setText(
-            QString::fromStdString(FormatNumber(mm.outerDiameterMm, "0.0#", separator)));
-        inner_->setText(
-            QString::fromStdString(FormatNumber(mm.innerDiameterMm, "0.0#", separator)));
-        height_->setText(QString::fromStdString(FormatNumber(mm.heightMm, "0.0#", separator)));
+    if (const CoreFamily* family = chosenFamily()) {
+        coreFields().showCatalogDimensions(*family, session_.decimalSeparator());
     }
     recalculate();
 }
@@ -449,32 +414,13 @@ bool MeasureWindow::load(const QString& path) {
 }
 
 void MeasureWindow::takeOver(const CoreHandOver& core, int stack) {
-    const auto& families = session_.catalog().families();
-    int familyIndex = static_cast<int>(families.size()); // own core
-    for (std::size_t i = 0; i < families.size(); ++i) {
-        if (&families[i] == core.family) {
-            familyIndex = static_cast<int>(i);
-        }
-    }
-    {
-        const QSignalBlocker block(family_);
-        family_->setCurrentIndex(familyIndex);
-    }
+    coreFields().chooseFamily(session_.catalog(), core.family);
     familyChosen();
     if (core.family != nullptr && core.size >= 0 && core.size < size_->count()) {
         size_->setCurrentIndex(core.size);
     }
-    const std::string separator = session_.decimalSeparator();
     if (core.family == nullptr) {
-        const std::pair<QLineEdit*, double> fields[] = {{outer_, core.millimetres.outerDiameterMm},
-                                                        {inner_, core.millimetres.innerDiameterMm},
-                                                        {height_, core.millimetres.heightMm}};
-        for (const auto& [field, value] : fields) {
-            const QSignalBlocker block(field);
-            field->setText(value > 0.0
-                               ? QString::fromStdString(FormatSignificant(value, 6, separator))
-                               : QString());
-        }
+        coreFields().showDimensions(core.millimetres, session_.decimalSeparator());
     }
     {
         const QSignalBlocker block(stack_);

@@ -10,6 +10,7 @@
 #include "datafile/Touchstone.h"
 #include "formulas/MaterialChoices.h"
 #include "formulas/Measurement.h"
+#include "tools/CoreFields.h"
 #include "tools/ToolWindow.h"
 
 #include <functional>
@@ -59,6 +60,7 @@ private:
     void refreshTexts();
     QString text(Text key) const;
 
+    CoreFields coreFields() const;
     const CoreFamily* chosenFamily() const;
     void familyChosen();
     void sizeChosen();
