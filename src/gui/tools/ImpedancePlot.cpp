@@ -9,6 +9,29 @@
 
 namespace torvik {
 
+namespace {
+
+// The four curves of an impedance against frequency in MHz, with a gap (NaN) where a curve has
+// no positive value: the logarithmic axis cannot show it.
+struct Curves {
+    QVector<double> f;
+    QVector<double> magnitude;
+    QVector<double> resistance;
+    QVector<double> inductive;
+    QVector<double> capacitive;
+
+    void add(double frequencyHz, double resistanceOhm, double reactanceOhm, double magnitudeOhm) {
+        const double gap = std::numeric_limits<double>::quiet_NaN();
+        f.push_back(frequencyHz / 1e6);
+        magnitude.push_back(magnitudeOhm > 0.0 ? magnitudeOhm : gap);
+        resistance.push_back(resistanceOhm > 0.0 ? resistanceOhm : gap);
+        inductive.push_back(reactanceOhm > 0.0 ? reactanceOhm : gap);
+        capacitive.push_back(reactanceOhm < 0.0 ? -reactanceOhm : gap);
+    }
+};
+
+} // namespace
+
 ImpedancePlot::ImpedancePlot(QWidget* parent)
     : CoalescedPlot(parent) {
     setObjectName(QStringLiteral("plotZ"));
@@ -79,28 +102,18 @@ void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {
 }
 
 void ImpedancePlot::showMeasured(const std::vector<MeasuredImpedance>& points) {
-    const auto size = static_cast<qsizetype>(points.size());
-    QVector<double> f(size);
-    QVector<double> magnitude(size);
-    QVector<double> resistance(size);
-    QVector<double> inductive(size);
-    QVector<double> capacitive(size);
-    const double gap = std::numeric_limits<double>::quiet_NaN();
-    for (qsizetype i = 0; i < size; ++i) {
-        const MeasuredImpedance& point = points[static_cast<std::size_t>(i)];
-        const double absolute = std::abs(point.ohms);
-        f[i] = point.frequencyHz / 1e6;
-        magnitude[i] = absolute > 0.0 ? absolute : gap;
-        resistance[i] = point.ohms.real() > 0.0 ? point.ohms.real() : gap;
-        inductive[i] = point.ohms.imag() > 0.0 ? point.ohms.imag() : gap;
-        capacitive[i] = point.ohms.imag() < 0.0 ? -point.ohms.imag() : gap;
+    Curves curves;
+    for (const MeasuredImpedance& point : points) {
+        curves.add(point.frequencyHz, point.ohms.real(), point.ohms.imag(), std::abs(point.ohms));
     }
+    const auto size = static_cast<qsizetype>(points.size());
     // Dots only where they stay apart; a dense sweep is a line.
     const bool dots = size <= 400;
-    for (auto [graph, values] :
-         {std::pair(measuredMagnitude_, &magnitude), std::pair(measuredResistance_, &resistance),
-          std::pair(measuredInductive_, &inductive), std::pair(measuredCapacitive_, &capacitive)}) {
-        graph->setData(f, *values, true);
+    for (auto [graph, values] : {std::pair(measuredMagnitude_, &curves.magnitude),
+                                 std::pair(measuredResistance_, &curves.resistance),
+                                 std::pair(measuredInductive_, &curves.inductive),
+                                 std::pair(measuredCapacitive_, &curves.capacitive)}) {
+        graph->setData(curves.f, *values, true);
         graph->setScatterStyle(dots ? QCPScatterStyle(QCPScatterStyle::ssDisc, 2.5)
                                     : QCPScatterStyle(QCPScatterStyle::ssNone));
         // Named in the legend only where the measurement has such values (a winding below its
@@ -141,26 +154,14 @@ void ImpedancePlot::fitImpedanceAxis() {
 
 void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz) {
     sweep_ = sweep;
-    const auto size = static_cast<qsizetype>(sweep.size());
-    QVector<double> f(size);
-    QVector<double> magnitude(size);
-    QVector<double> resistance(size);
-    QVector<double> inductive(size);
-    QVector<double> capacitive(size);
-    // A gap (NaN) where a curve has no positive value: the logarithmic axis cannot show it.
-    const double gap = std::numeric_limits<double>::quiet_NaN();
-    for (qsizetype i = 0; i < size; ++i) {
-        const SweepPoint& point = sweep[static_cast<std::size_t>(i)];
-        f[i] = point.frequencyHz / 1e6;
-        magnitude[i] = point.magnitudeOhm > 0.0 ? point.magnitudeOhm : gap;
-        resistance[i] = point.resistanceOhm > 0.0 ? point.resistanceOhm : gap;
-        inductive[i] = point.reactanceOhm > 0.0 ? point.reactanceOhm : gap;
-        capacitive[i] = point.reactanceOhm < 0.0 ? -point.reactanceOhm : gap;
+    Curves curves;
+    for (const SweepPoint& point : sweep) {
+        curves.add(point.frequencyHz, point.resistanceOhm, point.reactanceOhm, point.magnitudeOhm);
     }
-    magnitude_->setData(f, magnitude, true);
-    resistance_->setData(f, resistance, true);
-    inductive_->setData(f, inductive, true);
-    capacitive_->setData(f, capacitive, true);
+    magnitude_->setData(curves.f, curves.magnitude, true);
+    resistance_->setData(curves.f, curves.resistance, true);
+    inductive_->setData(curves.f, curves.inductive, true);
+    capacitive_->setData(curves.f, curves.capacitive, true);
     if (fromHz > 0.0 && toHz > fromHz) {
         xAxis->setRange(fromHz / 1e6, toHz / 1e6);
     }
