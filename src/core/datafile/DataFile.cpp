@@ -160,4 +160,47 @@ std::string EscapeDataCell(std::string_view text) {
     return out;
 }
 
+int FirstNonTextLine(std::string_view text) {
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (byte == 0) {
+            return line;
+        }
+        std::size_t length = 1;
+        if (byte >= 0x80) {
+            if (byte >= 0xC2 && byte <= 0xDF) {
+                length = 2;
+            } else if (byte >= 0xE0 && byte <= 0xEF) {
+                length = 3;
+            } else if (byte >= 0xF0 && byte <= 0xF4) {
+                length = 4;
+            } else {
+                return line;
+            }
+            if (i + length > text.size()) {
+                return line;
+            }
+            for (std::size_t k = 1; k < length; ++k) {
+                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                    return line;
+                }
+            }
+            // Overlong forms, surrogates and code points beyond U+10FFFF.
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if ((byte == 0xE0 && second < 0xA0) || (byte == 0xED && second >= 0xA0) ||
+                (byte == 0xF0 && second < 0x90) || (byte == 0xF4 && second >= 0x90)) {
+                return line;
+            }
+        }
+        i += length;
+    }
+    return 0;
+}
+
 } // namespace torvik

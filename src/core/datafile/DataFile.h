@@ -74,4 +74,7 @@ std::optional<int> DataInteger(std::string_view cell);
 // The text of a cell with the escapes put back, for writing a data file.
 std::string EscapeDataCell(std::string_view text);
 
+// The 1-based line of the first byte that is no part of UTF-8 text (a NUL included), or 0.
+int FirstNonTextLine(std::string_view text);
+
 } // namespace torvik
