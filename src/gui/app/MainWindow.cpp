@@ -5,6 +5,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/Help.h"
 #include "dialogs/MessageBox.h"
+#include "display/LogTexts.h"
 #include "formulas/CoreFinder.h"
 #include "frames/ApplicationFrame.h"
 #include "frames/InductanceFrame.h"
@@ -19,6 +20,7 @@
 #include "printing/Printing.h"
 #include "printing/WindowDocument.h"
 #include "session/CurrentWinding.h"
+#include "session/ResultsLog.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 #include "text/VersionInfo.h"
@@ -276,6 +278,7 @@ void MainWindow::scrollWhenTooLarge() {
 void MainWindow::connectSignals() {
     calculations_ = new WindingCalculations(
         session_, {catalogPages_, unknownCore_, turns_, inductance_, application_, hint_}, this);
+    watchResultsLog();
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0) {
             selectTab(index + 1);
@@ -433,6 +436,30 @@ void MainWindow::restoreAfterLanguagePass() {
     for (CatalogPage* page : catalogPages_) {
         page->restoreNote(session_.state().language());
     }
+    session_.log().setHeadings(LogHeadingsIn(session_.state().language()));
+}
+
+void MainWindow::watchResultsLog() {
+    ResultsLog& log = session_.log();
+    log.setHeadings(LogHeadingsIn(session_.state().language()));
+    const auto tell = [this](Text key, const QString& first, const QString& second) {
+        const QString message = CaptionText(key, session_.state().language()).arg(first, second);
+        ShowMessage(session_, message, MessageStyle::Exclamation,
+                    CaptionText(Text::LogTitle, session_.state().language()).trimmed());
+    };
+    connect(&log, &ResultsLog::storedLogDamaged, this,
+            [this, tell](const QString& keptAs, LogProblem problem, int line) {
+                tell(Text::LogStoredDamaged,
+                     QString::fromStdString(
+                         DescribeLogProblem(problem, line, session_.state().language())),
+                     QDir::toNativeSeparators(keptAs));
+            });
+    connect(&log, &ResultsLog::storedLogUnreadable, this, [this, tell](const QString& reason) {
+        tell(Text::LogStoredUnreadable, QDir::toNativeSeparators(session_.log().file()), reason);
+    });
+    connect(&log, &ResultsLog::notStored, this, [this, tell](const QString& reason) {
+        tell(Text::LogNotStored, QDir::toNativeSeparators(session_.log().file()), reason);
+    });
 }
 
 void MainWindow::printPicture() {

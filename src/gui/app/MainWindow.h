@@ -95,6 +95,9 @@ private:
     // On a screen too small for the window: the page and frames in a scroll area.
     void scrollWhenTooLarge();
     void connectSignals();
+    // The results log's problems with its file, told in the message box; its CSV headings in the
+    // interface language.
+    void watchResultsLog();
 
     // The activate event: back on the tab the user left, language check marks, normal pointer.
     void activate();

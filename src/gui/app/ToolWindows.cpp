@@ -5,6 +5,7 @@
 #include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
+#include "tools/LogWindow.h"
 #include "tools/MeasureWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
@@ -42,6 +43,10 @@ QWidget* CreateFinder(MainWindow& main) {
     return window;
 }
 
+QWidget* CreateLog(MainWindow& main) {
+    return new LogWindow(main.session(), &main);
+}
+
 QWidget* CreateMeasure(MainWindow& main) {
     return new MeasureWindow(main.session(), &main);
 }
@@ -77,6 +82,7 @@ constexpr std::array kRegistry = {
                     &CreateCopperResistance},
     ToolWindowEntry{"mnuToolsInchMeter", "frmUmrechnung", Text::MenuMetricConversion, "",
                     &CreateUnitConversion},
+    ToolWindowEntry{"mnuToolsLog", "frmLog", Text::MenuLog, "Ctrl+L", &CreateLog},
 };
 
 } // namespace

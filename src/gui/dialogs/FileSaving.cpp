@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -64,6 +65,16 @@ QString AskFile(QWidget* window, const QString& title, const QString& filter, bo
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) {
         dialog->setDefaultSuffix(suffix);
+        // With a choice of forms ("Text (*.txt);;CSV (*.csv)"), a name typed without a suffix
+        // gets the one of the form chosen.
+        QFileDialog* files = dialog.data();
+        QObject::connect(
+            files, &QFileDialog::filterSelected, files, [files](const QString& chosen) {
+                static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+                if (const QRegularExpressionMatch match = pattern.match(chosen); match.hasMatch()) {
+                    files->setDefaultSuffix(match.captured(1));
+                }
+            });
     }
     const int answer = dialog->exec();
     // A window deleted under its dialog took the dialog with it.

@@ -15,6 +15,7 @@
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
 #include "session/CurrentWinding.h"
+#include "session/ResultsLog.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -39,11 +41,12 @@ WindingCalculations::WindingCalculations(Session& session, const Controls& contr
     , inductance_(controls.inductance)
     , application_(controls.application)
     , hint_(controls.hint) {
-    connect(turns_, &TurnsFrame::calculateRequested, this, &WindingCalculations::calculateTurns);
+    connect(turns_, &TurnsFrame::calculateRequested, this,
+            [this] { runLogged([this] { calculateTurns(); }); });
     connect(inductance_, &InductanceFrame::calculateRequested, this,
-            &WindingCalculations::calculateInductance);
+            [this] { runLogged([this] { calculateInductance(); }); });
     connect(application_, &ApplicationFrame::calculateRequested, this,
-            &WindingCalculations::checkApplication);
+            [this] { runLogged([this] { checkApplication(); }); });
     connect(turns_, &TurnsFrame::inputEdited, this, [this] {
         figures_.winding.reset();
         publish();
@@ -134,17 +137,61 @@ void WindingCalculations::tabSelected() {
 
 void WindingCalculations::openInductor(const QString& inductance, int unitIndex,
                                        const QString& frequencyMHz, const QString& voltage) {
-    turns_->setInput(inductance, unitIndex);
-    calculateTurns();
-    application_->setInputs(frequencyMHz, voltage);
-    if (application_->canCheck()) {
-        checkApplication();
-    }
+    runLogged(
+        [&] {
+            turns_->setInput(inductance, unitIndex);
+            calculateTurns();
+            application_->setInputs(frequencyMHz, voltage);
+            if (application_->canCheck()) {
+                checkApplication();
+            }
+        },
+        CaptionText(Text::LogFromFinder, session_.state().language()));
 }
 
 void WindingCalculations::openChoke(int turns) {
-    inductance_->setTurns(turns);
-    calculateInductance();
+    runLogged(
+        [&] {
+            inductance_->setTurns(turns);
+            calculateInductance();
+        },
+        CaptionText(Text::LogFromFinder, session_.state().language()));
+}
+
+void WindingCalculations::ran(QGroupBox* frame) {
+    if (logging_ && std::find(ran_.begin(), ran_.end(), frame) == ran_.end()) {
+        ran_.push_back(frame);
+    }
+}
+
+void WindingCalculations::runLogged(const std::function<void()>& calculation,
+                                    const QString& origin) {
+    if (logging_) {
+        calculation();
+        return;
+    }
+    logging_ = true;
+    ran_.clear();
+    calculation();
+    logging_ = false;
+    if (ran_.empty()) {
+        return; // refused with a message: nothing was worked out
+    }
+    // The frame asked first names the entry; the frames follow in the order they stand.
+    const QString asked = ran_.front()->title();
+    std::vector<const QWidget*> areas;
+    if (const CatalogPage* page = activePage()) {
+        areas.push_back(page);
+    } else {
+        areas.push_back(unknownCore_);
+    }
+    for (QGroupBox* frame : std::initializer_list<QGroupBox*>{turns_, inductance_, application_}) {
+        if (std::find(ran_.begin(), ran_.end(), frame) != ran_.end()) {
+            areas.push_back(frame);
+        }
+    }
+    ran_.clear();
+    session_.log().appendAreas(asked, areas, origin);
 }
 
 CatalogPage* WindingCalculations::activePage() const {
@@ -205,6 +252,7 @@ void WindingCalculations::calculateInductance() {
                                     frequencyHz(), session_.decimalSeparator());
     if (texts) {
         inductance_->showResult(texts.value());
+        ran(inductance_);
         figures_.inductanceOfTurnsH = texts.value().inductanceH;
         // A reactance the run could not work out leaves the one shown.
         if (texts.value().reactance) {
@@ -244,6 +292,7 @@ void WindingCalculations::checkApplication() {
     state.storedMaxFluxGauss = stored.maxFluxGauss;
     state.storedFluxGauss = stored.fluxGauss;
     application_->showResult(texts);
+    ran(application_);
     figures_.application = texts.figures;
     publish();
 }
@@ -336,6 +385,7 @@ void WindingCalculations::calculateTurns() {
     const TurnsTexts texts =
         DescribeWinding(result.value(), state.imperialUnits, state.language(), separator);
     turns_->showResult(texts);
+    ran(turns_);
     figures_.winding = result.value();
     turns_->setTurnsRangeTip(turnsRangeTip(input.inductanceH));
     if (texts.enablesApplication) {

@@ -12,8 +12,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 
 namespace torvik {
@@ -65,6 +67,12 @@ public:
     CoreInUse coreInUse() const;
 
 private:
+    // A calculation the user asked for, with the ones it runs in turn: the results log gets one
+    // entry for all of them, the core and the frames that showed results, headed by what was
+    // asked (and `origin`, where the request came from another window). Calculations that run
+    // after a selection are not logged: the user chose a core, not a calculation.
+    void runLogged(const std::function<void()>& calculation, const QString& origin = {});
+    void ran(QGroupBox* frame);
     CatalogPage* activePage() const;
     bool airCoilsActive() const;
     // The AL of the active core tab in nH/N² as shown (0 on the air-coil tab).
@@ -87,6 +95,8 @@ private:
     QLabel* hint_;
     WindingFigures figures_;
     std::optional<SolenoidFigures> solenoid_;
+    bool logging_ = false;
+    std::vector<QGroupBox*> ran_; // the frames that showed results in the logged run
 };
 
 } // namespace torvik

@@ -7,6 +7,7 @@
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"
 #include "numbers/WireGauge.h"
+#include "session/ResultsLog.h"
 #include "session/Session.h"
 #include "widgets/Widgets.h"
 
@@ -201,9 +202,23 @@ void AirCoilPage::connectSignals() {
     PressOnEnter(turnsButton_->parentWidget(), turnsButton_);
     PressOnEnter(inductanceButton_->parentWidget(), inductanceButton_);
     PressOnEnter(straightButton_->parentWidget(), straightButton_);
-    connect(turnsButton_, &QPushButton::clicked, this, &AirCoilPage::calculateTurns);
-    connect(inductanceButton_, &QPushButton::clicked, this, &AirCoilPage::calculateInductance);
-    connect(straightButton_, &QPushButton::clicked, this, &AirCoilPage::calculateStraightWire);
+    // A calculation asked for with its button (or Enter) goes into the results log; a rerun
+    // after another choice on the page does not.
+    connect(turnsButton_, &QPushButton::clicked, this, [this] {
+        if (calculateTurns()) {
+            logRun("Frame1");
+        }
+    });
+    connect(inductanceButton_, &QPushButton::clicked, this, [this] {
+        if (calculateInductance()) {
+            logRun("Frame2");
+        }
+    });
+    connect(straightButton_, &QPushButton::clicked, this, [this] {
+        if (calculateStraightWire()) {
+            logRun("Frame3");
+        }
+    });
     for (QLineEdit* field : {wantedInductance_, turnsDiameter_, turnsLength_}) {
         OnKeyRelease(field, [this] { clearTurnsResults(); });
     }
@@ -230,7 +245,7 @@ void AirCoilPage::clearTurnsResults() {
     emit solenoidChanged(std::nullopt);
 }
 
-void AirCoilPage::calculateTurns() {
+bool AirCoilPage::calculateTurns() {
     const ProgramState& state = session_.state();
     const bool imperial = state.imperialUnits;
     const double inductanceH =
@@ -261,27 +276,38 @@ void AirCoilPage::calculateTurns() {
     }
     const auto reminder = LeadsReminder(state.language());
     emit hintChanged(DisplayText(reminder));
+    return texts.turns.has_value();
 }
 
-void AirCoilPage::calculateInductance() {
-    if (const auto shown = DescribeSolenoidInductance(
-            Read(coilTurns_), Read(coilDiameter_), Read(coilLength_),
-            session_.state().imperialUnits, session_.decimalSeparator())) {
+bool AirCoilPage::calculateInductance() {
+    const auto shown =
+        DescribeSolenoidInductance(Read(coilTurns_), Read(coilDiameter_), Read(coilLength_),
+                                   session_.state().imperialUnits, session_.decimalSeparator());
+    if (shown) {
         inductance_->setText(QString::fromStdString(shown->value));
         inductanceResultUnit_->setText(QString::fromStdString(shown->unit));
     }
     emit hintChanged(QString());
+    return shown.has_value();
 }
 
-void AirCoilPage::calculateStraightWire() {
-    if (const auto shown = DescribeStraightWire(
-            Read(wireDiameter_), Read(straightLength_), withoutSkinEffect_->isChecked(),
-            session_.state().imperialUnits, wireGauge_->currentText().toStdString(),
-            session_.decimalSeparator())) {
+bool AirCoilPage::calculateStraightWire() {
+    const auto shown =
+        DescribeStraightWire(Read(wireDiameter_), Read(straightLength_),
+                             withoutSkinEffect_->isChecked(), session_.state().imperialUnits,
+                             wireGauge_->currentText().toStdString(), session_.decimalSeparator());
+    if (shown) {
         straightInductance_->setText(QString::fromStdString(shown->value));
         straightUnit_->setText(QString::fromStdString(shown->unit));
     }
     emit hintChanged(QString());
+    return shown.has_value();
+}
+
+void AirCoilPage::logRun(const char* frameName) {
+    if (const auto* frame = findChild<QGroupBox*>(QString::fromUtf8(frameName))) {
+        session_.log().appendAreas(frame->title(), {frame});
+    }
 }
 
 void AirCoilPage::skinEffectChosen() {

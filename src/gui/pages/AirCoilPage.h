@@ -25,9 +25,10 @@ public:
     explicit AirCoilPage(Session& session, QWidget* parent = nullptr);
 
     // The three buttons.
-    void calculateTurns();
-    void calculateInductance();
-    void calculateStraightWire();
+    // Each works out its frame: false when its inputs give no result.
+    bool calculateTurns();
+    bool calculateInductance();
+    bool calculateStraightWire();
 
     // Units of the fields and results for the metric or imperial mode; nothing is recomputed.
     void setUnitCaptions(bool imperialUnits);
@@ -46,6 +47,8 @@ private:
     QWidget* buildStraightWireFrame();
     void connectSignals();
     void clearTurnsResults();
+    // One entry in the results log for the frame's results.
+    void logRun(const char* frameName);
     void skinEffectChosen();
 
     Session& session_;

@@ -21,19 +21,30 @@
 namespace torvik {
 
 void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
-    const CloseDeferral deferral(window);
     const QPointer<QWidget> guardedArea(area);
     const QString header = DocumentHeader(window, QDateTime::currentDateTime());
+    PrintThroughDialog(session, window, OrientationFor(area),
+                       [guardedArea, header](QPainter& painter, QPagedPaintDevice&) {
+                           if (guardedArea) {
+                               RenderDocument(painter, guardedArea, header);
+                           }
+                       });
+}
+
+void PrintThroughDialog(Session& session, QWidget* window, QPageLayout::Orientation orientation,
+                        const PaintDocument& paint) {
+    const CloseDeferral deferral(window);
+    const QPointer<QWidget> guardedWindow(window);
     // The screen's resolution, as for the PDF export: the text keeps the widths it has on screen.
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setDocName(QStringLiteral("Torvik – ") + window->windowTitle().simplified());
-    printer.setPageOrientation(OrientationFor(area));
+    printer.setPageOrientation(orientation);
     // On the heap and watched: the window may be deleted while the dialog is open.
     const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
     dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     const int answer = dialog->exec();
-    if (dialog.isNull() || !guardedArea) {
+    if (dialog.isNull() || !guardedWindow) {
         return;
     }
     delete dialog.data();
@@ -44,7 +55,7 @@ void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
         // "Print to file": the printer writes the file itself, so it writes a temporary one that
         // replaces the chosen file only when whole.
         const QString path = printer.outputFileName();
-        const WriteOutcome written = PrintToFile(printer, guardedArea, header, path);
+        const WriteOutcome written = PrintToFile(printer, path, paint);
         if (!written.ok) {
             ReportNotWritten(session, window, path, written.reason);
         }
@@ -54,7 +65,7 @@ void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
     PrintOutcome outcome = PrintOutcome::Failed(
         DisplayText(ComposedText(Text::PrinterRefuses, session.state().language())));
     if (painter.begin(&printer)) {
-        RenderDocument(painter, guardedArea, header);
+        paint(painter, printer);
         outcome = FinishPrintJob(painter, printer, session);
     }
     if (outcome.kind == PrintOutcome::Kind::Failed) {

@@ -2,6 +2,9 @@
 // exporting it as a PDF and copying its results as text.
 #pragma once
 
+#include "printing/WindowDocument.h"
+
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -30,6 +33,9 @@ DocumentActions AddDocumentActions(Session& session, QWidget* window, DocumentAr
 
 // What the actions do, with the dialogs they need and a message box when something fails.
 void PrintWithDialog(Session& session, QWidget* window, QWidget* area);
+// The print dialog for any document of the window; `paint` draws it once the user said where.
+void PrintThroughDialog(Session& session, QWidget* window, QPageLayout::Orientation orientation,
+                        const PaintDocument& paint);
 void ExportWithDialog(Session& session, QWidget* window, QWidget* area);
 void CopyResults(const QWidget* window, const QWidget* area);
 

@@ -3,6 +3,7 @@
 #include "dialogs/FileSaving.h"
 #include "widgets/ResultsText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 namespace torvik {
 
@@ -144,8 +146,7 @@ QString ResultsDocument(const QWidget* area, const QString& header) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header,
-                         const QString& path) {
+WriteOutcome PrintToFile(QPrinter& printer, const QString& path, const PaintDocument& paint) {
     // The printer writes beside the file and the document takes its place only once it is whole.
     return WritePdfThroughTemporary(path, [&](const QString& temporary) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -154,9 +155,39 @@ WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header
         if (!painter.begin(&printer)) {
             return false;
         }
-        RenderDocument(painter, area, header);
+        paint(painter, printer);
         return painter.end();
     });
+}
+
+WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header,
+                         const QString& path) {
+    return PrintToFile(printer, path, [area, &header](QPainter& painter, QPagedPaintDevice&) {
+        RenderDocument(painter, area, header);
+    });
+}
+
+void PaintTextPages(QPainter& painter, QPagedPaintDevice& device, const QString& text) {
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    QFont font = QApplication::font();
+    font.setPointSizeF(10.0);
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    // The layout breaks pages between lines, never through one.
+    const QRect page = painter.viewport();
+    document.setPageSize(page.size());
+    const int pages = document.pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0) {
+            device.newPage();
+        }
+        const QRectF shown(0, p * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -shown.top());
+        document.drawContents(&painter, shown);
+        painter.restore();
+    }
 }
 
 QWidget* WindowContent(QWidget* window) {

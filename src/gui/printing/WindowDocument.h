@@ -30,10 +30,17 @@ void RenderDocument(QPainter& painter, QWidget* area, const QString& header);
 // Writes the document to a PDF file, whole or not at all (an existing file stays as it was).
 WriteOutcome ExportPdf(QWidget* area, const QString& header, const QString& path);
 
+// Draws a document onto a painter that is open on a printer or PDF writer, page after page.
+using PaintDocument = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
+
 // What "print to file" in the print dialog does: the printer writes a temporary PDF in the
 // folder, which replaces the file at `path` only when whole.
+WriteOutcome PrintToFile(QPrinter& printer, const QString& path, const PaintDocument& paint);
 WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header,
                          const QString& path);
+
+// Plain text on as many pages as it needs, in the program's font at a size for paper.
+void PaintTextPages(QPainter& painter, QPagedPaintDevice& device, const QString& text);
 
 // The header line followed by the results of the area, one item a line.
 QString ResultsDocument(const QWidget* area, const QString& header);

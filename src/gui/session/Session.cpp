@@ -10,9 +10,11 @@
 #include "session/CalibrationStore.h"
 #include "session/LoadedMeasurement.h"
 #include "session/MaterialStore.h"
+#include "session/ResultsLog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <utility>
@@ -29,7 +31,12 @@ Session::Session(const CoreCatalog& catalog, QString materialsFolder)
     : catalog_(catalog)
     , currentWinding_(std::make_unique<CurrentWinding>())
     , measurement_(std::make_unique<LoadedMeasurement>())
-    , materialsFolder_(std::move(materialsFolder)) {}
+    , materialsFolder_(std::move(materialsFolder)) {
+    log_ = std::make_unique<ResultsLog>(materialsFolder_.isEmpty()
+                                            ? ResultsLog::DefaultFile()
+                                            : QFileInfo(materialsFolder_).absolutePath() +
+                                                  QStringLiteral("/results-log.csv"));
+}
 
 Session::~Session() = default;
 

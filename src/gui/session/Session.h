@@ -24,6 +24,7 @@ class CurrentWinding;
 class LoadedMeasurement;
 struct MaterialLibrary;
 class MaterialStore;
+class ResultsLog;
 
 class Session {
 public:
@@ -69,6 +70,10 @@ public:
     // The user's calibrations, kept in the settings.
     CalibrationStore& calibrations();
 
+    // The log of what the user worked out, kept in the user's data folder (the one that holds
+    // the materials folder); read when first asked for its entries.
+    ResultsLog& log() { return *log_; }
+
     // What the core finder searches, worked out from the catalog and the current materials when
     // it is first asked for and kept until the materials change, so that opening the finder
     // again does not work it out again. Asked for anew by each search: a change replaces it.
@@ -95,6 +100,7 @@ private:
     QString materialsFolder_;
     std::unique_ptr<MaterialStore> materials_;
     std::unique_ptr<CalibrationStore> calibrations_;
+    std::unique_ptr<ResultsLog> log_;
     // The index keeps the library it was built from.
     std::shared_ptr<const MaterialLibrary> finderLibrary_;
     std::unique_ptr<CoreFinderIndex> finderIndex_;

@@ -133,6 +133,7 @@ void AlToolWindow::calculate() {
     if (permeabilityResult_ != nullptr) {
         ShowIfGiven(permeabilityResult_, texts.value().permeability);
     }
+    logRun();
 }
 
 } // namespace torvik

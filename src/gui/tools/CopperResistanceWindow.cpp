@@ -107,6 +107,7 @@ void CopperResistanceWindow::calculate() {
     }
     message_->setText(QString::fromStdString(texts.value().message));
     resistance_->setText(QString::fromStdString(texts.value().resistance));
+    logRun();
 }
 
 } // namespace torvik

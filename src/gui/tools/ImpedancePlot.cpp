@@ -216,6 +216,13 @@ void ImpedancePlot::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void ImpedancePlot::mouseReleaseEvent(QMouseEvent* event) {
+    QCustomPlot::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && frequencyAt(event->position())) {
+        emit markerPlaced();
+    }
+}
+
 void ImpedancePlot::mouseMoveEvent(QMouseEvent* event) {
     QCustomPlot::mouseMoveEvent(event);
     const auto f = frequencyAt(event->position());

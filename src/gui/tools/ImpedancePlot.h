@@ -45,11 +45,14 @@ public:
 signals:
     // The user clicked or dragged in the plot: the marker should move there.
     void markerMoved(double frequencyHz);
+    // The button let go after the marker was clicked or dragged into place.
+    void markerPlaced();
     // The mouse is over the plot at this frequency, or has left it (0).
     void cursorMoved(double frequencyHz);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

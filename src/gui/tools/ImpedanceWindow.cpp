@@ -384,6 +384,8 @@ void ImpedanceWindow::connectSignals() {
     }
     connect(plot_, &ImpedancePlot::cursorMoved, this, &ImpedanceWindow::showCursor);
     connect(plot_, &ImpedancePlot::markerMoved, this, &ImpedanceWindow::moveMarker);
+    connect(plot_, &ImpedancePlot::markerPlaced, this, &ImpedanceWindow::logMarker);
+    connect(markerMHz_, &QLineEdit::editingFinished, this, &ImpedanceWindow::logMarker);
     connect(calibrate_, &QPushButton::clicked, this, &ImpedanceWindow::calibrate);
     connect(resetCalibration_, &QPushButton::clicked, this, &ImpedanceWindow::resetCalibration);
     connect(toUnknown_, &QPushButton::clicked, this, &ImpedanceWindow::handOverToUnknownCore);

@@ -115,6 +115,9 @@ private:
     void clearResults();
     void showCursor(double frequencyHz);
     void moveMarker(double frequencyHz);
+    // The study's values at the marker into the results log, with the core, material and
+    // winding, once the user has placed the marker (and not again for the same values).
+    void logMarker();
     void handOverToUnknownCore();
     void chooseCsvFile();
     void chooseTouchstoneFile();

@@ -252,6 +252,17 @@ void ImpedanceWindow::moveMarker(double frequencyHz) {
     markerMHz_->setText(number(frequencyHz / 1e6, 4));
 }
 
+void ImpedanceWindow::logMarker() {
+    if (!study_.marker) {
+        return;
+    }
+    std::vector<const QWidget*> areas;
+    for (const char* name : {"fraZCore", "fraZMaterial", "fraZWinding", "fraZMarker"}) {
+        areas.push_back(findChild<QWidget*>(QString::fromUtf8(name)));
+    }
+    logWhenChanged(areas);
+}
+
 void ImpedanceWindow::calibrate() {
     const auto key = calibrationKey();
     const auto turns = FieldNumber(calibrationTurns_);

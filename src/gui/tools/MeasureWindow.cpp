@@ -206,10 +206,13 @@ void MeasureWindow::connectSignals() {
     connect(browse_, &QPushButton::clicked, this, &MeasureWindow::browse);
     connect(file_, &QLineEdit::returnPressed, this, [this] {
         const QString typed = file_->text().trimmed();
-        if (!typed.isEmpty()) {
-            load(typed);
+        if (!typed.isEmpty() && load(typed)) {
+            logMeasurement();
         }
     });
+    for (QLineEdit* field : {outer_, inner_, height_, turns_, capacitance_}) {
+        connect(field, &QLineEdit::editingFinished, this, &MeasureWindow::logMeasurement);
+    }
     connect(jig_, &QComboBox::currentIndexChanged, this, &MeasureWindow::recalculate);
     connect(family_, &QComboBox::currentIndexChanged, this, &MeasureWindow::familyChosen);
     connect(size_, &QComboBox::currentIndexChanged, this, &MeasureWindow::sizeChosen);
@@ -327,8 +330,15 @@ void MeasureWindow::browse() {
     const QString path =
         AskFileToOpen(this, text(Text::MeasureOpenTitle),
                       QStringLiteral("Touchstone (*.s1p *.s2p *.S1P *.S2P);;* (*)"));
-    if (!path.isEmpty()) {
-        load(path);
+    if (!path.isEmpty() && load(path)) {
+        logMeasurement();
+    }
+}
+
+void MeasureWindow::logMeasurement() {
+    if (result_.problem == MeasurementProblem::None && !result_.points.empty()) {
+        logWhenChanged({findChild<QWidget*>(QStringLiteral("fraMFile")),
+                        findChild<QWidget*>(QStringLiteral("fraMWinding")), status_});
     }
 }
 

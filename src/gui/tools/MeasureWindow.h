@@ -70,6 +70,9 @@ private:
     void browse();
     // Reads the fields and works the measurement out again; called on every change.
     void recalculate();
+    // The measured material into the results log once a file is read or an input finished,
+    // when there is one and it differs from what was logged last.
+    void logMeasurement();
     void showStatus(const QString& status, bool problem);
     Jig jig() const;
     const MaterialLibrary& library() const;

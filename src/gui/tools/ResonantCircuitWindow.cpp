@@ -98,6 +98,7 @@ void ResonantCircuitWindow::calculate() {
                                                                     : capacitanceUnit_;
     field->setText(QString::fromStdString(result->text));
     unit->setCurrentIndex(result->unit);
+    logRun();
 }
 
 } // namespace torvik

@@ -5,7 +5,9 @@
 #include "numbers/Checked.h"
 #include "printing/DocumentActions.h"
 #include "printing/WindowDocument.h"
+#include "session/ResultsLog.h"
 #include "session/Session.h"
+#include "widgets/ResultsText.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QKeyEvent>
@@ -75,6 +77,24 @@ void ToolWindow::scrollWhenTooLarge() {
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(scroller);
+}
+
+void ToolWindow::logRun(std::vector<const QWidget*> areas) {
+    if (areas.empty()) {
+        areas.push_back(WindowContent(this));
+    }
+    session_.log().appendAreas(windowTitle(), areas);
+}
+
+void ToolWindow::logWhenChanged(const std::vector<const QWidget*>& areas) {
+    QStringList shown;
+    for (const QWidget* area : areas) {
+        shown += ResultsLines(area);
+    }
+    if (shown != loggedLast_) {
+        loggedLast_ = shown;
+        logRun(areas);
+    }
 }
 
 void ToolWindow::reportFault(Fault fault) {

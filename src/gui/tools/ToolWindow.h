@@ -6,7 +6,10 @@
 #include "printing/Printing.h"
 #include "text/TextKeys.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QHideEvent;
 class QKeyEvent;
@@ -38,6 +41,13 @@ protected:
     void scrollWhenTooLarge();
     // The common error message for a value the calculation cannot hold.
     void reportFault(Fault fault);
+    // After a calculation the user ran: one entry in the results log, headed by the window's
+    // title, with what the areas show (the whole window when none is named).
+    void logRun(std::vector<const QWidget*> areas = {});
+    // The same for a window that works out its results as the user types: logged when the user
+    // has finished an input, and only when the areas show something other than this window
+    // logged last.
+    void logWhenChanged(const std::vector<const QWidget*>& areas);
     // How printPicture tidies the window for paper; the window itself is filled in.
     void setPrintSetup(ToolPrintSetup setup);
 
@@ -45,6 +55,7 @@ protected:
 
 private:
     ToolPrintSetup printSetup_;
+    QStringList loggedLast_;
 };
 
 } // namespace torvik

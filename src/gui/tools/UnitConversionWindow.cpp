@@ -128,8 +128,16 @@ QWidget* UnitConversionWindow::buildLengthFrame() {
 
     PressOnEnter(imperial_, toMetric);
     PressOnEnter(metric_, toImperial);
-    connect(toMetric, &QPushButton::clicked, this, &UnitConversionWindow::convertToMetric);
-    connect(toImperial, &QPushButton::clicked, this, &UnitConversionWindow::convertToImperial);
+    connect(toMetric, &QPushButton::clicked, this, [this, frame] {
+        if (convertToMetric()) {
+            logRun({frame});
+        }
+    });
+    connect(toImperial, &QPushButton::clicked, this, [this, frame] {
+        if (convertToImperial()) {
+            logRun({frame});
+        }
+    });
     connect(imperialUnit_, &QComboBox::currentIndexChanged, this, [this](int index) {
         metricResultUnit_->setText(Unit(kMetricUnits, index));
         metricResult_->clear();
@@ -162,7 +170,11 @@ QWidget* UnitConversionWindow::buildGaugeFrame() {
     layout->addWidget(gaugeMillimetres_, 0, 6);
     layout->addWidget(NamedLabel(frame, "Label10", QStringLiteral("mm")), 0, 7);
 
-    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::convertGauge);
+    connect(convert, &QPushButton::clicked, this, [this, frame] {
+        if (convertGauge()) {
+            logRun({frame});
+        }
+    });
     connect(gauge_, &QComboBox::currentIndexChanged, this, [this] {
         gaugeInches_->clear();
         gaugeMillimetres_->clear();
@@ -188,50 +200,57 @@ QWidget* UnitConversionWindow::buildTemperatureFrame() {
     new TypingEmpties(fahrenheit_, celsius_);
     new TypingEmpties(celsius_, fahrenheit_);
     PressOnEnter(frame, convert);
-    connect(convert, &QPushButton::clicked, this, &UnitConversionWindow::convertTemperature);
+    connect(convert, &QPushButton::clicked, this, [this, frame] {
+        if (convertTemperature()) {
+            logRun({frame});
+        }
+    });
     return frame;
 }
 
-void UnitConversionWindow::convertToMetric() {
+bool UnitConversionWindow::convertToMetric() {
     const auto result =
         ImperialToMetric(imperial_->text().toStdString(), imperialUnit_->currentIndex(),
                          session_.decimalSeparator());
     if (!result) {
         reportFault(result.fault());
-        return;
+        return false;
     }
     metricResult_->setText(QString::fromStdString(result.value().value));
     metricResultUnit_->setText(QString::fromStdString(result.value().unit));
+    return true;
 }
 
-void UnitConversionWindow::convertToImperial() {
+bool UnitConversionWindow::convertToImperial() {
     const auto result = MetricToImperial(metric_->text().toStdString(), metricUnit_->currentIndex(),
                                          session_.decimalSeparator());
     if (!result) {
         reportFault(result.fault());
-        return;
+        return false;
     }
     imperialResult_->setText(QString::fromStdString(result.value().value));
     imperialResultUnit_->setText(QString::fromStdString(result.value().unit));
+    return true;
 }
 
-void UnitConversionWindow::convertGauge() {
+bool UnitConversionWindow::convertGauge() {
     const auto result =
         GaugeDiameter(gauge_->currentText().toStdString(), session_.decimalSeparator());
     if (!result) {
         reportFault(result.fault());
-        return;
+        return false;
     }
     gaugeMillimetres_->setText(QString::fromStdString(result.value().millimetres));
     gaugeInches_->setText(QString::fromStdString(result.value().inches));
+    return true;
 }
 
-void UnitConversionWindow::convertTemperature() {
+bool UnitConversionWindow::convertTemperature() {
     const std::string separator = session_.decimalSeparator();
     if (!celsius_->text().isEmpty() && !fahrenheit_->text().isEmpty()) {
         const auto text = ComposedText(Text::FieldMustBeEmpty, session_.state().language());
         message_->setText(DisplayText(text));
-        return;
+        return false;
     }
     const bool fromCelsius = !celsius_->text().isEmpty();
     QLineEdit* input = fromCelsius ? celsius_ : fahrenheit_;
@@ -240,11 +259,12 @@ void UnitConversionWindow::convertTemperature() {
                                     : FahrenheitToCelsius(input->text().toStdString(), separator);
     if (!result) {
         reportFault(result.fault());
-        return;
+        return false;
     }
     input->setText(QString::fromStdString(result.value().input));
     output->setText(QString::fromStdString(result.value().converted));
     message_->clear();
+    return true;
 }
 
 } // namespace torvik

@@ -16,10 +16,11 @@ class UnitConversionWindow : public ToolWindow {
 public:
     UnitConversionWindow(Session& session, QWidget* parent = nullptr);
 
-    void convertToMetric();
-    void convertToImperial();
-    void convertGauge();
-    void convertTemperature();
+    // Each converts what its frame holds: false when the input was refused (with a message).
+    bool convertToMetric();
+    bool convertToImperial();
+    bool convertGauge();
+    bool convertTemperature();
 
 private:
     QWidget* buildLengthFrame();

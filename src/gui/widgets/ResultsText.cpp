@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -27,9 +28,6 @@
 
 namespace torvik {
 
-namespace {
-
-// "&Type" shows as "Type", "R&&D" as "R&D".
 QString WithoutAccessKeys(const QString& text) {
     QString plain;
     plain.reserve(text.size());
@@ -41,6 +39,8 @@ QString WithoutAccessKeys(const QString& text) {
     }
     return plain;
 }
+
+namespace {
 
 // One line of plain text: rich text reduced to what it shows, line breaks to blanks.
 QString OneLine(const QString& text) {
@@ -102,6 +102,14 @@ public:
         if (const auto* scroll = qobject_cast<const QScrollArea*>(widget)) {
             return this->widget(scroll->widget());
         }
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            // A page of text keeps its lines as they are.
+            QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+            while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) {
+                lines.removeLast();
+            }
+            return lines;
+        }
         if (const auto* table = qobject_cast<const QTableView*>(widget)) {
             return Table(*table);
         }
@@ -159,20 +167,22 @@ private:
             return widget(stacked->currentWidget());
         }
         if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
-            std::map<int, std::map<int, QLayoutItem*>> cells;
+            // Two items may share a cell (a field and the list shown in its place in the other
+            // unit system): each is read, and the hidden one gives nothing.
+            std::map<int, std::map<int, std::vector<QLayoutItem*>>> cells;
             for (int i = 0; i < grid->count(); ++i) {
                 int row = 0;
                 int column = 0;
                 int rowSpan = 0;
                 int columnSpan = 0;
                 grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-                cells[row][column] = grid->itemAt(i);
+                cells[row][column].push_back(grid->itemAt(i));
             }
             QStringList lines;
             for (const auto& [number, columns] : cells) {
                 std::vector<QLayoutItem*> items;
                 for (const auto& [column, cell] : columns) {
-                    items.push_back(cell);
+                    items.insert(items.end(), cell.begin(), cell.end());
                 }
                 lines += row(items);
             }

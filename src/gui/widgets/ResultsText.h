@@ -13,4 +13,7 @@ namespace torvik {
 
 QStringList ResultsLines(const QWidget* area);
 
+// "&Type" shows as "Type", "R&&D" as "R&D".
+QString WithoutAccessKeys(const QString& text);
+
 } // namespace torvik

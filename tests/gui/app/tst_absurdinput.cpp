@@ -49,6 +49,9 @@ void TestAbsurdInput::everyResultStaysReadable_data() {
     const QString tiny = QStringLiteral("0,") + QStringLiteral("0").repeated(300) + '1';
     std::vector<Place> places = {{1, "", ""}, {2, "", ""}, {6, "", ""}, {7, "", ""}};
     for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        if (std::string_view(entry.windowName) == "frmLog") {
+            continue; // nothing to type into
+        }
         places.push_back({0, entry.menuName, entry.windowName});
     }
     for (const Place& place : places) {

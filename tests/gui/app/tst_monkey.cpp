@@ -227,7 +227,7 @@ public:
         });
         // The file and print dialogs of Export PDF…, Export CSV and Print…: answered as the
         // action says as soon as they show.
-        for (const char* name : {"existing.pdf", "existing.csv", "blocker"}) {
+        for (const char* name : {"existing.pdf", "existing.csv", "existing.txt", "blocker"}) {
             QFile existing(files_.filePath(QString::fromLatin1(name)));
             existing.open(QIODevice::WriteOnly);
             existing.write("an earlier file\n");
@@ -427,7 +427,7 @@ private:
     }
 
     // Files of the exports that are not whole ones: a temporary left behind.
-    static constexpr const char* kExportSuffixes[] = {".pdf", ".csv", ".svg", ".s1p"};
+    static constexpr const char* kExportSuffixes[] = {".pdf", ".csv", ".svg", ".s1p", ".txt"};
 
     QStringList leftovers() const {
         QStringList found;

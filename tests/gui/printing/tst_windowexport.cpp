@@ -115,6 +115,9 @@ void TestWindowExport::everyWindowsPdfHoldsItsTexts_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("window");
     for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        if (std::string_view(entry.windowName) == "frmLog") {
+            continue; // its document is the log's text, not a picture (tested with the log)
+        }
         QTest::newRow(entry.windowName) << QString() << QString::fromUtf8(entry.windowName);
     }
     QTest::newRow("air coils") << QStringLiteral("7") << QString();
