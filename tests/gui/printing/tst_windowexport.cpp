@@ -6,16 +6,21 @@
 #include "printing/DocumentActions.h"
 #include "printing/WindowDocument.h"
 #include "tools/FinderWindow.h"
+#include "widgets/ResultsText.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -69,6 +74,8 @@ private slots:
     void everyWindowsPdfHoldsItsTexts();
     void aFileThatCannotBeWrittenIsReportedAndLeavesNothing();
     void copyResultsGivesCoreInputsAndResultsLineByLine();
+    void everyWindowsCopyHoldsWhatItShows_data();
+    void everyWindowsCopyHoldsWhatItShows();
     void copyFollowsTheLanguage();
     void toolWindowsCopyByKeyAndOfferTheEntriesInTheirContextMenu();
     void theFinderCopiesItsTable();
@@ -158,6 +165,63 @@ void TestWindowExport::everyWindowsPdfHoldsItsTexts() {
                  qPrintable(label->objectName() + QStringLiteral(": ") + shown));
     }
     QVERIFY(labels >= 3);
+}
+
+void TestWindowExport::everyWindowsCopyHoldsWhatItShows_data() {
+    everyWindowsPdfHoldsItsTexts_data();
+}
+
+// Every text a label, field or list shows is in the copy, with every empty field filled first
+// (two controls sharing a place once lost the copper window's diameter).
+void TestWindowExport::everyWindowsCopyHoldsWhatItShows() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QWidget* area = f().window->centralWidget();
+    if (window.isEmpty()) {
+        f().window->selectTab(entry.toInt());
+    } else {
+        f().action(FindToolWindow(window.toStdString())->menuName)->trigger();
+        area = WindowContent(f().find<QWidget>(window.toUtf8().constData()));
+    }
+    for (QLineEdit* field : area->findChildren<QLineEdit*>()) {
+        if (field->isVisibleTo(area) && !field->isReadOnly() && field->text().isEmpty() &&
+            qobject_cast<QAbstractSpinBox*>(field->parentWidget()) == nullptr) {
+            field->setText(QStringLiteral("2"));
+        }
+    }
+    QCoreApplication::processEvents();
+    const QString copied = ResultsDocument(area, QStringLiteral("header"));
+    const QString flat = copied.simplified();
+    QStringList shown;
+    for (const QLabel* label : area->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(area) && !Qt::mightBeRichText(label->text())) {
+            shown << label->text();
+        }
+    }
+    for (const QLineEdit* field : area->findChildren<QLineEdit*>()) {
+        if (field->isVisibleTo(area) && field->echoMode() == QLineEdit::Normal) {
+            shown << field->text();
+        }
+    }
+    for (const QComboBox* list : area->findChildren<QComboBox*>()) {
+        if (list->isVisibleTo(area)) {
+            shown << list->currentText();
+        }
+    }
+    int checked = 0;
+    for (const QString& text : shown) {
+        const QString plain = WithoutAccessKeys(text).simplified();
+        if (plain.isEmpty()) {
+            continue;
+        }
+        ++checked;
+        QVERIFY2(flat.contains(plain), qPrintable(plain + QStringLiteral(" not in\n") + copied));
+    }
+    QVERIFY(checked >= 3);
+    // The copper window's diameter, where two controls share a place in its grid.
+    if (window == QStringLiteral("frmRCu")) {
+        QVERIFY2(copied.contains(QStringLiteral("D 2 mm")), qPrintable(copied));
+    }
 }
 
 void TestWindowExport::aFileThatCannotBeWrittenIsReportedAndLeavesNothing() {
