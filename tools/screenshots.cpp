@@ -19,6 +19,7 @@
 #include "frames/ApplicationFrame.h"
 #include "frames/TurnsFrame.h"
 #include "pages/CatalogPage.h"
+#include "session/ResultsLog.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 #include "tools/FinderWindow.h"
@@ -394,6 +395,8 @@ void WriteManualPictures(const QString& folder, Language language) {
     // The winding drawn to scale: 100 µH on an FT240 in 43, the thickest wire of one layer.
     {
         Program drawing(language);
+        // The log of this scene only (the scenes before share the program's data folder).
+        drawing.session.log().clear();
         drawing.window.selectTab(1);
         ManualPictures::choose(drawing.window.catalogPage(1), "ComboFerrit1", "FT240");
         pictures.type(&drawing.window, "Text6", "100");
@@ -407,6 +410,8 @@ void WriteManualPictures(const QString& folder, Language language) {
         pictures.type(airCoil, "txtLuftLänge", "30");
         ManualPictures::click(airCoil, "Command_Wdg_Luft");
         pictures.save(Find<QWidget>(&drawing.window, "frmWinding"), "winding-air-coil");
+        // The two calculations above, as the results log keeps them.
+        pictures.save(OpenedWindow(drawing.window, "mnuToolsLog", "frmLog"), "log");
     }
 
     pictures.save(OpenedWindow(window, "mnuHelpInfo", "frmAbout"), "about");

@@ -135,7 +135,8 @@ void LogWindow::showAppended(const LogEntry& entry) {
 }
 
 void LogWindow::showCount() {
-    count_->setText(text(Text::LogCount).arg(session_.log().entries().size()));
+    const std::size_t held = session_.log().entries().size();
+    count_->setText(held == 1 ? text(Text::LogCountOne) : text(Text::LogCount).arg(held));
 }
 
 QString LogWindow::documentText() const {
@@ -218,8 +219,10 @@ void LogWindow::clearAsked() {
     if (held == 0) {
         return;
     }
-    if (ShowMessage(session_, text(Text::LogClearQuestion).arg(held),
-                    MessageStyle::QuestionWithCancel, windowTitle()) == kResultOk) {
+    const QString question =
+        held == 1 ? text(Text::LogClearOneQuestion) : text(Text::LogClearQuestion).arg(held);
+    if (ShowMessage(session_, question, MessageStyle::QuestionWithCancel, windowTitle()) ==
+        kResultOk) {
         session_.log().clear();
     }
 }

@@ -354,7 +354,8 @@ void TestLogWindow::clearingAsksFirst() {
     {
         const test::MessageBoxRecorder boxes(test::MessageBoxRecorder::Answer::Cancel);
         window.click("cmdLogClear");
-        QCOMPARE(boxes.lastMessage(), QStringLiteral("Delete all 1 entries of the log?"));
+        QCOMPARE(boxes.lastMessage(), QStringLiteral("Delete the entry of the log?"));
+        QCOMPARE(window.text("lblLogCount"), QStringLiteral("1 entry"));
         QCOMPARE(log().entries().size(), std::size_t{1});
     }
     const test::MessageBoxRecorder boxes;
