@@ -16,7 +16,9 @@
 //   page or at the top of the next: the block moves to the next page instead;
 // - pictures are printed at the size they have on the screen (their pixel density is stored in
 //   them), or as wide as <img width="NN"> asks in millimetres, never wider than the text, and
-//   their pixels go into the PDF unchanged.
+//   their pixels go into the PDF unchanged;
+// - the chapters and sections are the PDF's bookmarks, and each line of the contents leads to
+//   its heading when clicked.
 // The source may name its contents heading with <meta name="contents" content="...">.
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -35,6 +37,8 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+
+#include "PdfNavigation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -621,7 +625,38 @@ int main(int argc, char* argv[]) {
         }
         DrawDecoration(painter, {source.title, chapter, page}, pdf.resolution());
     }
-    painter.end();
+    if (!painter.end()) {
+        return Fail(QStringLiteral("cannot write %1").arg(target));
+    }
+
+    // Bookmarks for every chapter and section, and the contents' lines as links to them.
+    constexpr double kPoints = 72.0 / kLayoutDpi;
+    std::vector<torvik::manuals::PdfBookmark> bookmarks;
+    std::vector<torvik::manuals::PdfLink> links;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Heading& heading = headings[i];
+        const QTextBlock block = body.document().findBlockByNumber(heading.blockNumber);
+        const double top = body.document().documentLayout()->blockBoundingRect(block).top();
+        const int bodyPage = body.pageOfLine(block, 0);
+        const torvik::manuals::PdfPlace place{
+            heading.page - 1, std::max(0.0, (top - bodyPage * kPage.height()) * kPoints)};
+        bookmarks.push_back(
+            {heading.number + QStringLiteral("  ") + heading.text, heading.level, place});
+        // The contents' line: its text from the left margin to the page number.
+        const QTextBlock entry = contents->document().findBlockByNumber(static_cast<int>(i) + 1);
+        contents->pageCount(); // lays the contents out
+        const QTextLayout* layout = entry.layout();
+        const QRectF text = layout->lineAt(0).rect().translated(layout->position());
+        const int contentsPage = static_cast<int>(text.center().y() / kPage.height());
+        const double offset = contentsPage * kPage.height();
+        const QRectF area(QPointF(text.left(), text.top() - offset),
+                          QPointF(kPage.width() - kMargins.right(), text.bottom() - offset));
+        links.push_back({1 + contentsPage,
+                         QRectF(area.topLeft() * kPoints, area.bottomRight() * kPoints), place});
+    }
+    if (!torvik::manuals::AddPdfNavigation(target, bookmarks, links, error)) {
+        return Fail(QStringLiteral("cannot add the bookmarks to %1: %2").arg(target, error));
+    }
     std::printf("%s: %d pages\n", qPrintable(QFileInfo(target).fileName()), page);
     return 0;
 }

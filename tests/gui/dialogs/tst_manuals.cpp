@@ -72,6 +72,8 @@ private slots:
 
     void manual_data();
     void manual();
+    void bookmarksAndContentsLeadToTheHeadings_data() { manual_data(); }
+    void bookmarksAndContentsLeadToTheHeadings();
 };
 
 void TestManuals::manual_data() {
@@ -198,6 +200,46 @@ void TestManuals::manual() {
         QVERIFY2(text.contains(WithoutBlanks(caption)),
                  qPrintable(file + " never names \"" + caption + "\""));
     }
+}
+
+// The PDF's bookmarks are its chapters and sections, in order and on their pages, and every line
+// of the contents is a link to the page it names; poppler reads the file without a complaint.
+void TestManuals::bookmarksAndContentsLeadToTheHeadings() {
+    QFETCH(QString, file);
+    const QString pdf = QStringLiteral(TORVIK_MANUAL_FOLDER "/") + file;
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+                  {QStringLiteral("-q"), QStringLiteral("-i"), QStringLiteral("-s"),
+                   QStringLiteral("-noframes"), QStringLiteral("-xml"), QStringLiteral("-stdout"),
+                   pdf});
+    if (!process.waitForFinished(60000)) {
+        QSKIP("pdftohtml (poppler-utils) is not installed");
+    }
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC);
+
+    // Bookmarks: <item page="4">1  Introduction</item>, sections in an <outline> of their own.
+    QStringList bookmarks;
+    static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>"));
+    for (auto it = item.globalMatch(xml); it.hasNext();) {
+        const auto match = it.next();
+        bookmarks << match.captured(2).simplified() + QStringLiteral(" @") + match.captured(1);
+    }
+    // The contents' headings as links: <a href="…#4"><b>1  Introduction</b></a>.
+    QStringList contents;
+    static const QRegularExpression link(QStringLiteral(
+        "<a href=\"[^\"]*#(\\d+)\">(?:<b>)?(\\d+(?:\\.\\d+)?\\s+[^<]+)(?:</b>)?</a>"));
+    for (auto it = link.globalMatch(xml); it.hasNext();) {
+        const auto match = it.next();
+        contents << match.captured(2).simplified() + QStringLiteral(" @") + match.captured(1);
+    }
+    QVERIFY2(bookmarks.size() >= 20, qPrintable(QString::number(bookmarks.size())));
+    QCOMPARE(contents, bookmarks);
+    QVERIFY(bookmarks.first().startsWith(QStringLiteral("1 ")));
+    // The sections hang under their chapters.
+    QVERIFY(xml.count(QStringLiteral("<outline>")) > 5);
 }
 
 QTEST_MAIN(TestManuals)
