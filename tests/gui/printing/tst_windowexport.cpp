@@ -83,6 +83,18 @@ private slots:
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
+    // A tab of the main window (by its number) or a tool window (by its name), shown.
+    QWidget* shownArea(const QString& tab, const QString& window) {
+        QWidget* area = f().window->centralWidget();
+        if (window.isEmpty()) {
+            f().window->selectTab(tab.toInt());
+        } else {
+            f().action(FindToolWindow(window.toStdString())->menuName)->trigger();
+            area = f().find<QWidget>(window.toUtf8().constData());
+        }
+        QCoreApplication::processEvents();
+        return area;
+    }
     std::unique_ptr<test::MainWindowFixture> fixture_;
 };
 
@@ -135,14 +147,7 @@ void TestWindowExport::everyWindowsPdfHoldsItsTexts_data() {
 void TestWindowExport::everyWindowsPdfHoldsItsTexts() {
     QFETCH(QString, entry);
     QFETCH(QString, window);
-    QWidget* area = f().window->centralWidget();
-    if (window.isEmpty()) {
-        f().window->selectTab(entry.toInt());
-    } else {
-        f().action(FindToolWindow(window.toStdString())->menuName)->trigger();
-        area = f().find<QWidget>(window.toUtf8().constData());
-    }
-    QCoreApplication::processEvents();
+    QWidget* area = shownArea(entry, window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("window.pdf"));
     QVERIFY(ExportPdf(area, QStringLiteral("Torvik"), path).ok);
@@ -176,13 +181,7 @@ void TestWindowExport::everyWindowsCopyHoldsWhatItShows_data() {
 void TestWindowExport::everyWindowsCopyHoldsWhatItShows() {
     QFETCH(QString, entry);
     QFETCH(QString, window);
-    QWidget* area = f().window->centralWidget();
-    if (window.isEmpty()) {
-        f().window->selectTab(entry.toInt());
-    } else {
-        f().action(FindToolWindow(window.toStdString())->menuName)->trigger();
-        area = WindowContent(f().find<QWidget>(window.toUtf8().constData()));
-    }
+    QWidget* area = WindowContent(shownArea(entry, window));
     for (QLineEdit* field : area->findChildren<QLineEdit*>()) {
         if (field->isVisibleTo(area) && !field->isReadOnly() && field->text().isEmpty() &&
             qobject_cast<QAbstractSpinBox*>(field->parentWidget()) == nullptr) {
