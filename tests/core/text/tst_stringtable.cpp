@@ -66,7 +66,7 @@ void TestStringTable::rows_data() {
     QTest::newRow("first row") << 5 << "Frequenzbereich";
     QTest::newRow("frame caption keeps its blanks") << 306 << " Induktivität aus Windungszahl berechnen ";
     QTest::newRow("French frame caption") << 3306 << " Calcul de l'inductance en fonction du nb de spires ";
-    QTest::newRow("English tab") << 1262 << "&Ferrite FT";
+    QTest::newRow("English tab") << 1262 << "F&errite FT";
     QTest::newRow("Italian exit") << 4999 << "&Uscita";
     QTest::newRow("title and body kept as one") << 1901 << "Material | Using arrow keys or mouse wheel you can look for available materials.";
     QTest::newRow("French leads row") << 3520 << "+ connexions | Ne pas oublier les connexions!";

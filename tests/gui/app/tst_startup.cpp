@@ -57,8 +57,8 @@ void TestStartUp::storedLanguage_data() {
     // clang-format off
     QTest::newRow("nothing stored") << "" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     QTest::newRow("German") << "deutsch" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
-    QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "&Ferrite FT" << "&Exit";
-    QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "Ferrite FT" << "&Sortie";
+    QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "F&errite FT" << "E&xit";
+    QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "F&errite FT" << "&Sortie";
     QTest::newRow("Italian") << "ital" << "mnuSpracheItal" << "&Ferrite FT" << "&Uscita";
     QTest::newRow("unknown key is German") << "klingon" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     // clang-format on
