@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built Debian package as a user's system would see it: lintian (no errors), the desktop
-# entry and the AppStream data through their validators, and the program unpacked into a scratch
-# root, where it must answer --version and find its manuals in ../share/doc/torvik.
+# entry and the AppStream data through their validators, the licence where the About box says it
+# is, and the program unpacked into a scratch root, where it must answer --version and find its
+# manuals in ../share/doc/torvik.
 #   scripts/check-package.sh build/release/torvik_<version>_<arch>.deb
 set -euo pipefail
 
@@ -31,6 +32,15 @@ for size in 16 22 24 32 48 64 128 256; do
     file "$icon" | grep -q "PNG image data, $size x $size" || { file "$icon"; exit 1; }
 done
 test -s "$root/usr/share/icons/hicolor/scalable/apps/torvik.svg"
+
+echo "-- licence"
+# Debian's way: the package's copyright file states the licence and points to the full text in
+# /usr/share/common-licenses, which base-files installs on every system (a package does not ship
+# another copy). The About box names that file; it must be the GPL the project is under.
+copyright="$root/usr/share/doc/torvik/copyright"
+grep -qx 'License: GPL-3.0-or-later' "$copyright"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright"
+cmp "$(dirname "$0")/../LICENSE" /usr/share/common-licenses/GPL-3
 
 echo "-- the installed program"
 program="$root/usr/bin/torvik"

@@ -410,7 +410,11 @@ int Strings(const char* output, const char* keysHeader, const char* input) {
         out << "        {" << Literal(language.key) << ", " << language.offset << ", "
             << Literal(language.qtCode) << ", " << Literal(language.manual) << ", "
             << Literal(language.menuName) << ", " << language.menuRow << ", "
-            << Bool(language.unlistedCaptions) << ", " << Bool(language.unlistedMessages) << "},\n";
+            << Bool(language.unlistedCaptions) << ", " << Bool(language.unlistedMessages) << ", {";
+        for (std::size_t i = 0; i < language.aliases.size(); ++i) {
+            out << (i > 0 ? ", " : "") << Literal(language.aliases[i]);
+        }
+        out << "}},\n";
     }
     out << "    };\n}\n\n} // namespace torvik\n";
     if (!WriteIfChanged(output, out.str())) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvik {
 
@@ -36,6 +37,8 @@ struct LanguageInfo {
     int menuRow = 0;               // the row of that entry's caption
     bool unlistedCaptions = false; // an unlisted key shows this language's captions
     bool unlistedMessages = false; // and this language's messages
+    // Other names the command line takes for it (lower case): "de", "german".
+    std::vector<std::string> aliases;
     friend bool operator==(const LanguageInfo&, const LanguageInfo&) = default;
 };
 
@@ -44,6 +47,9 @@ inline constexpr std::string_view kCzechReserved = "cz";
 
 // The language of a stored key, unlisted for any key the string table does not list.
 Language LanguageFromKey(std::string_view key);
+// The language a person names: its key or one of its aliases, in any case of ASCII letters;
+// unlisted for any other name.
+Language LanguageFromName(std::string_view name);
 // The key of a listed language; empty for an unlisted one.
 std::string_view LanguageKey(Language language);
 // The key a first start uses: the language whose captions the windows are built with.

@@ -32,21 +32,62 @@ struct PendingLanguage {
     int line = 0;
 };
 
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// The aliases cell: names separated by commas, "-" or nothing for none.
+DataResult<std::vector<std::string>> ReadAliases(std::string_view cell, int line) {
+    std::vector<std::string> aliases;
+    if (cell.empty() || cell == "-") {
+        return aliases;
+    }
+    while (true) {
+        const auto comma = cell.find(',');
+        std::string_view name = cell.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') {
+            name.remove_prefix(1);
+        }
+        while (!name.empty() && name.back() == ' ') {
+            name.remove_suffix(1);
+        }
+        if (name.empty() || name.find(' ') != std::string_view::npos) {
+            return DataError{line, "aliases are words separated by commas"};
+        }
+        aliases.push_back(AsciiLower(name));
+        if (comma == std::string_view::npos) {
+            return aliases;
+        }
+        cell.remove_prefix(comma + 1);
+    }
+}
+
 DataResult<std::vector<PendingLanguage>> ReadLanguages(const DataSection& section) {
-    constexpr std::array<std::string_view, 7> kColumns = {"key",  "offset",    "qt",      "manual",
-                                                          "menu", "menu_text", "unlisted"};
-    if (!std::equal(section.columns.begin(), section.columns.end(), kColumns.begin(),
-                    kColumns.end())) {
+    // The aliases column may be left out, and so may a language's aliases cell at the end of
+    // its line.
+    constexpr std::array<std::string_view, 8> kColumns = {
+        "key", "offset", "qt", "manual", "menu", "menu_text", "unlisted", "aliases"};
+    const std::size_t columns = section.columns.size();
+    if ((columns != kColumns.size() && columns != kColumns.size() - 1) ||
+        !std::equal(section.columns.begin(), section.columns.end(), kColumns.begin())) {
         return DataError{section.line, "[languages] has the columns key, offset, qt, manual, "
-                                       "menu, menu_text, unlisted"};
+                                       "menu, menu_text, unlisted and perhaps aliases"};
     }
     std::vector<PendingLanguage> languages;
     std::set<std::string> keys;
+    // Keys and aliases as the command line compares them.
+    std::set<std::string> names;
     std::set<int> offsets;
     int captions = 0;
     int messages = 0;
     for (const DataRow& row : section.rows) {
-        if (row.cells.size() != kColumns.size()) {
+        if (row.cells.size() != columns && row.cells.size() != kColumns.size() - 1) {
             return DataError{row.line, "a language has a cell for every column"};
         }
         PendingLanguage language;
@@ -81,7 +122,25 @@ DataResult<std::vector<PendingLanguage>> ReadLanguages(const DataSection& sectio
         } else if (unlisted != "-") {
             return DataError{row.line, "unlisted is captions, messages or -"};
         }
+        if (row.cells.size() == kColumns.size()) {
+            auto aliases = ReadAliases(row.cells[7], row.line);
+            if (!aliases) {
+                return aliases.error();
+            }
+            info.aliases = std::move(aliases).value();
+        }
         languages.push_back(std::move(language));
+    }
+    for (const PendingLanguage& language : languages) {
+        names.insert(AsciiLower(language.info.key));
+    }
+    for (const PendingLanguage& language : languages) {
+        for (const std::string& alias : language.info.aliases) {
+            if (!names.insert(alias).second) {
+                return DataError{language.line, "the alias " + alias +
+                                                    " names no other language and is given once"};
+            }
+        }
     }
     if (!offsets.contains(0)) {
         return DataError{section.line, "one language has the offset 0: the tags' own"};

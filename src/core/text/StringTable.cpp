@@ -93,6 +93,25 @@ Language LanguageFromKey(std::string_view key) {
     return {};
 }
 
+Language LanguageFromName(std::string_view name) {
+    const auto same = [](std::string_view a, std::string_view b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [&](char x, char y) { return lower(x) == lower(y); });
+    };
+    const auto languages = Languages();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const LanguageInfo& language = languages[i];
+        if (same(language.key, name) ||
+            std::any_of(language.aliases.begin(), language.aliases.end(),
+                        [&](const std::string& alias) { return same(alias, name); })) {
+            return Language(static_cast<int>(i));
+        }
+    }
+    return {};
+}
+
 std::string_view LanguageKey(Language language) {
     return language.listed() ? std::string_view(LanguageOf(language).key) : std::string_view();
 }

@@ -16,5 +16,10 @@ inline constexpr std::string_view kFileDescription = "Spulenberechnung";
 inline constexpr std::string_view kComments = "for Linux and other Qt desktops";
 inline constexpr std::string_view kLegalNotice = "© 2026 the Torvik developers";
 inline constexpr std::string_view kCompany = "Torvik";
+// Where the source is kept (the package's homepage and its copyright file name it too), and the
+// text of the licence, GPL-3.0-or-later: the package's copyright file names it at Debian's place
+// for it, which every Debian system has.
+inline constexpr std::string_view kSourceUrl = "https://github.com/torvik/torvik";
+inline constexpr std::string_view kLicenceText = "/usr/share/common-licenses/GPL-3";
 
 } // namespace torvik

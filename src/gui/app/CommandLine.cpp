@@ -15,12 +15,21 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList LanguageKeys() {
-    QStringList keys;
+// "deutsch (de, german), englisch (en, english), …": the keys with the other names each takes.
+QString LanguageNames() {
+    QStringList names;
     for (const LanguageInfo& language : Languages()) {
-        keys << FromView(language.key);
+        QString name = FromView(language.key);
+        if (!language.aliases.empty()) {
+            QStringList aliases;
+            for (const std::string& alias : language.aliases) {
+                aliases << FromView(alias);
+            }
+            name += QStringLiteral(" (%1)").arg(aliases.join(QStringLiteral(", ")));
+        }
+        names << name;
     }
-    return keys;
+    return names.join(QStringLiteral(", "));
 }
 
 CommandLine Refused(const QString& program, const QString& why) {
@@ -47,8 +56,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Shows the version and ends."));
     const QCommandLineOption language(
         {QStringLiteral("l"), QStringLiteral("language")},
-        QStringLiteral("The interface language for this run, not stored: %1.")
-            .arg(LanguageKeys().join(QStringLiteral(", "))),
+        QStringLiteral("The interface language for this run, not stored: %1. Capitals "
+                       "and small letters are alike.")
+            .arg(LanguageNames()),
         QStringLiteral("language"));
     parser.addOption(help);
     parser.addOption(version);
@@ -78,6 +88,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             program,
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
+    // A language the program does not speak ends it whatever else was asked for, --help and
+    // --version included: a script that passes one learns of its mistake.
+    std::string languageKey;
+    for (const QString& name : parser.values(language)) {
+        const Language chosen = LanguageFromName(name.trimmed().toStdString());
+        if (!chosen.listed()) {
+            return Refused(
+                program,
+                QStringLiteral("unknown language '%1' (choose %2)").arg(name, LanguageNames()));
+        }
+        languageKey = LanguageKey(chosen);
+    }
     CommandLine line;
     if (parser.isSet(help)) {
         line.exitCode = 0;
@@ -94,15 +116,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         line.standardOutput = QStringLiteral("Torvik %1\n").arg(FromView(kVersion));
         return line;
     }
-    if (parser.isSet(language)) {
-        const QString key = parser.value(language).trimmed().toLower();
-        if (!LanguageKeys().contains(key)) {
-            return Refused(program, QStringLiteral("unknown language '%1' (choose %2)")
-                                        .arg(parser.value(language),
-                                             LanguageKeys().join(QStringLiteral(", "))));
-        }
-        line.languageKey = key.toStdString();
-    }
+    line.languageKey = std::move(languageKey);
     return line;
 }
 

@@ -1,7 +1,9 @@
 // What the program is told on its command line: --help and --version answer on the terminal
 // without opening a window; --language chooses the interface language for this run only (the
-// stored choice stays as it is unless the user picks another one from the menu). Anything else
-// is refused with a message on standard error and exit code 2.
+// stored choice stays as it is unless the user picks another one from the menu), by its key or
+// one of the other names the string table gives it ("de", "german"), in any case. Anything else,
+// and a language the program does not speak even beside --help or --version, is refused with a
+// message on standard error and exit code 2.
 #pragma once
 
 #include <QString>
@@ -18,7 +20,8 @@ struct CommandLine {
     QString standardOutput;
     bool help = false; // --help: the caller adds where the manuals are
     QString standardError;
-    // The language key for this run ("deutsch", "englisch", "franz", "ital"), empty for the stored.
+    // The language key for this run ("deutsch", "englisch", "franz", "ital"), empty for the stored
+    // one (and when the program does not run).
     std::string languageKey;
 };
 

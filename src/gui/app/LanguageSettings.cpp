@@ -9,6 +9,9 @@ namespace torvik {
 namespace {
 
 constexpr auto kKey = "Settings/Sprache";
+constexpr auto kUnitsKey = "Settings/Einheiten";
+constexpr auto kMetric = "mm";
+constexpr auto kImperial = "inch";
 
 std::string& ThisRunsLanguage() {
     static std::string key;
@@ -40,6 +43,19 @@ bool StoreLanguage(std::string_view languageKey) {
     settings.setValue(
         QLatin1String(kKey),
         QString::fromUtf8(languageKey.data(), static_cast<qsizetype>(languageKey.size())));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool ReadStoredImperialUnits() {
+    const QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
+    return settings.status() == QSettings::NoError &&
+           settings.value(QLatin1String(kUnitsKey)).toString() == QLatin1String(kImperial);
+}
+
+bool StoreImperialUnits(bool imperialUnits) {
+    QSettings settings(QStringLiteral("Torvik"), QStringLiteral("Torvik"));
+    settings.setValue(QLatin1String(kUnitsKey), QLatin1String(imperialUnits ? kImperial : kMetric));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -1,6 +1,6 @@
-// The one setting Torvik keeps between runs: the interface language, in the platform's
-// per-user settings store (organisation and application "Torvik", group "Settings", key
-// "Sprache").
+// The choices Torvik keeps between runs, in the platform's per-user settings store
+// (organisation and application "Torvik", group "Settings"): the interface language (key
+// "Sprache") and, beside it, the unit system (key "Einheiten": "mm" or "inch").
 #pragma once
 
 #include <QString>
@@ -17,6 +17,13 @@ std::string ReadStoredLanguage();
 // Stores the language key; false when the settings store cannot be written (the caller tells
 // the user, who must act: the choice is lost otherwise).
 bool StoreLanguage(std::string_view languageKey);
+
+// Whether the stored unit system is inch, foot and AWG; false (millimetres) when none is stored,
+// it cannot be read, or it is no unit system.
+bool ReadStoredImperialUnits();
+
+// Stores the unit system; false when the settings store cannot be written.
+bool StoreImperialUnits(bool imperialUnits);
 
 // Where the settings are kept, for messages.
 QString SettingsLocation();

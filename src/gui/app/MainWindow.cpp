@@ -607,8 +607,11 @@ void MainWindow::activate() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     StoreGeometry(this);
-    if (!StoreLanguage(session_.state().languageKey)) {
-        // The language would be lost without a word: the user must free the place.
+    // Both are tried, whichever fails.
+    const bool languageStored = StoreLanguage(session_.state().languageKey);
+    const bool unitsStored = StoreImperialUnits(session_.state().imperialUnits);
+    if (!languageStored || !unitsStored) {
+        // The choices would be lost without a word: the user must free the place.
         const Language language = session_.state().language();
         ShowMessage(session_,
                     CaptionText(Text::SettingsNotSaved, language)

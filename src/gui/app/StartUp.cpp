@@ -76,7 +76,10 @@ std::unique_ptr<MainWindow> RunStartUp(Session& session, const StartUpOptions& o
     session.ApplyLanguage();
 
     state.printing = false;
-    state.imperialUnits = false;
+    // The unit system of the last run; the window is built in millimetres.
+    if (ReadStoredImperialUnits()) {
+        window->chooseImperialUnits(true);
+    }
     window->show();
     splash->hide();
     splash.reset();

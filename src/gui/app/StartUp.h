@@ -1,5 +1,6 @@
 // The start-up sequence: splash window, main window loaded behind it, the splash's minimum
-// time, the stored language, the language pass, and the main window shown on its first tab.
+// time, the stored language, the language pass, the stored unit system, and the main window
+// shown on its first tab.
 #pragma once
 
 #include <chrono>

@@ -65,6 +65,10 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
     version->setObjectName(QStringLiteral("lblVersion"));
 
     description_->setObjectName(QStringLiteral("lblDescription"));
+    description_->setTextFormat(Qt::RichText);
+    description_->setOpenExternalLinks(true);
+    // The paths can be copied from it.
+    description_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     disclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
     composeTexts();
 
@@ -91,9 +95,17 @@ AboutBox::AboutBox(Session& session, QWidget* parent)
 
 void AboutBox::composeTexts() {
     const Language language = session_.state().language();
-    description_->setText(CaptionText(Text::LegalNotice, language) + QStringLiteral(", ") +
-                          DisplayText(kCompany) + QStringLiteral("\n\n") +
-                          DisplayText(ComposedText(Text::AboutFreeware, language)));
+    // Rich text, so that the source's address is a link the browser opens.
+    const QString url = DisplayText(kSourceUrl).toHtmlEscaped();
+    const QString licence = DisplayText(ComposedText(Text::AboutLicence, language))
+                                .toHtmlEscaped()
+                                .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(url),
+                                     DisplayText(kLicenceText).toHtmlEscaped());
+    const QString notice =
+        (CaptionText(Text::LegalNotice, language) + QStringLiteral(", ") + DisplayText(kCompany))
+            .toHtmlEscaped();
+    QString text = notice + QStringLiteral("\n\n") + licence;
+    description_->setText(text.replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     disclaimer_->setText(Disclaimer(language, disclaimer_->fontMetrics()));
 }
 

@@ -1,5 +1,6 @@
-// frmAbout, the About box: product, version, legal notice and a disclaimer. Modeless; the main
-// window creates it on first use and its OK button closes (and unloads) it.
+// frmAbout, the About box: product, version, legal notice, the licence with where the source
+// and the licence's text are, and a disclaimer. Modeless; the main window creates it on first use
+// and its OK button closes (and unloads) it.
 #pragma once
 
 #include <QDialog>
@@ -20,7 +21,7 @@ public:
     static QString VersionText();
 
 protected:
-    // A language switch puts the notice, the freeware line and the disclaimer into the new
+    // A language switch puts the notice, the licence and the disclaimer into the new
     // language, as the language pass does with the tagged captions.
     void customEvent(QEvent* event) override;
 

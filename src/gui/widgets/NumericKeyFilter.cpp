@@ -1,5 +1,6 @@
 #include "widgets/NumericKeyFilter.h"
 
+#include "i18n/LanguagePass.h"
 #include "numbers/KeyRules.h"
 
 #include <QAction>
@@ -11,11 +12,36 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace torvik {
 
-NumericKeyFilter::NumericKeyFilter(QObject* parent)
-    : QObject(parent) {}
+namespace {
+
+// A pasted text as the tool tip quotes it: on one line, and short enough to take in at a glance
+// (a number longer than that is not one a user types or reads digit by digit anyway).
+QString Quoted(const QString& text) {
+    constexpr qsizetype kLongest = 15;
+    const QString line = text.simplified();
+    return line.size() <= kLongest ? line : line.left(kLongest - 1) + QChar(0x2026);
+}
+
+QAction* ReasonCaption(QObject* owner, Text key) {
+    auto* action = new QAction(owner);
+    SetTag(action, key);
+    return action;
+}
+
+} // namespace
+
+NumericKeyFilter::NumericKeyFilter(QLineEdit* field)
+    : QObject(field)
+    , field_(field)
+    , changedReason_(ReasonCaption(this, Text::PasteRefused))
+    , noDigitReason_(ReasonCaption(this, Text::PasteRefusedNoNumber)) {}
 
 void NumericKeyFilter::Install(QLineEdit* field) {
     field->installEventFilter(new NumericKeyFilter(field));
@@ -27,13 +53,16 @@ void NumericKeyFilter::Install(QLineEdit* field) {
         QMenu* menu = field->createStandardContextMenu();
         if (QAction* paste = PasteAction(menu)) {
             QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(paste, &QAction::triggered, field, [field] {
-                InsertFiltered(field, QGuiApplication::clipboard()->text());
-            });
+            QObject::connect(paste, &QAction::triggered, field,
+                             [field] { Paste(field, QGuiApplication::clipboard()->text()); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(field->mapToGlobal(at));
     });
+}
+
+NumericKeyFilter* NumericKeyFilter::Of(const QLineEdit* field) {
+    return field->findChild<NumericKeyFilter*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QAction* NumericKeyFilter::PasteAction(const QMenu* menu) {
@@ -58,21 +87,45 @@ QString NumericKeyFilter::Filtered(const QString& text) {
     return kept;
 }
 
-bool NumericKeyFilter::InsertFiltered(QLineEdit* field, const QString& text) {
-    const QString kept = Filtered(text);
-    if (kept.isEmpty()) {
+QString NumericKeyFilter::Acceptable(const QString& text) {
+    // A number copied from a table or a line of text often brings a blank or a line break along.
+    const QString trimmed = text.trimmed();
+    return Filtered(trimmed) == trimmed ? trimmed : QString();
+}
+
+bool NumericKeyFilter::Paste(QLineEdit* field, const QString& text) {
+    if (field->isReadOnly() || text.trimmed().isEmpty()) {
         return false;
     }
-    field->insert(kept);
+    const QString accepted = Acceptable(text);
+    if (accepted.isEmpty()) {
+        if (const NumericKeyFilter* filter = Of(field)) {
+            filter->refuse(text);
+        }
+        return false;
+    }
+    field->insert(accepted);
     return true;
 }
 
-bool NumericKeyFilter::DropFiltered(QLineEdit* field, const QString& text, QPoint at) {
-    if (field->isReadOnly() || Filtered(text).isEmpty()) {
+bool NumericKeyFilter::Drop(QLineEdit* field, const QString& text, QPoint at) {
+    if (field->isReadOnly() || text.trimmed().isEmpty()) {
         return false;
     }
-    field->setCursorPosition(field->cursorPositionAt(at));
-    return InsertFiltered(field, text);
+    if (!Acceptable(text).isEmpty()) {
+        field->setCursorPosition(field->cursorPositionAt(at));
+    }
+    return Paste(field, text);
+}
+
+void NumericKeyFilter::refuse(const QString& text) const {
+    const QString kept = Filtered(text);
+    const bool digits = std::any_of(kept.begin(), kept.end(), [](QChar c) { return c.isDigit(); });
+    const QString reason = digits ? changedReason_->text().arg(Quoted(text), Quoted(kept))
+                                  : noDigitReason_->text().arg(Quoted(text));
+    // Below the field, where the eye is; rich text, so that a long reason wraps.
+    QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())),
+                       QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped()), field_);
 }
 
 bool NumericKeyFilter::Passes(const QKeyEvent& event) {
@@ -84,7 +137,7 @@ bool NumericKeyFilter::Passes(const QKeyEvent& event) {
         }
     }
     if (event.matches(QKeySequence::Paste)) {
-        return false; // the filter pastes what it keeps
+        return false; // the filter pastes, or refuses
     }
     const bool control = event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier);
     switch (event.key()) {
@@ -112,24 +165,36 @@ bool NumericKeyFilter::Passes(const QKeyEvent& event) {
 }
 
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field == nullptr) {
+    if (watched != field_) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste)) {
-            if (!field->isReadOnly()) {
-                InsertFiltered(field, QGuiApplication::clipboard()->text());
-            }
+            Paste(field_, QGuiApplication::clipboard()->text());
             return true;
         }
         return !Passes(*key);
     }
+    case QEvent::MouseButtonRelease: {
+        // Where the system has a selection clipboard, the middle button pastes it at the point
+        // the press put the cursor.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+            break;
+        }
+        field_->deselect();
+        Paste(field_, clipboard->text(QClipboard::Selection));
+        return true;
+    }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (DropFiltered(field, drop->mimeData()->text(), drop->position().toPoint())) {
+        if (drop->source() == field_) {
+            break; // the field's own text moved within it
+        }
+        if (Drop(field_, drop->mimeData()->text(), drop->position().toPoint())) {
             drop->acceptProposedAction();
         } else {
             drop->ignore();

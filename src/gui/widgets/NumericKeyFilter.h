@@ -1,8 +1,12 @@
 // Key filter of the numeric fields: only digits, the two decimal separators and Backspace are
 // typed into them. Keys that type nothing (arrows, Home, End, Delete, Tab, Enter, Esc) and the
-// standard editing shortcuts (copy, cut, undo, redo, select all) keep working. Text pasted (by
-// key or from the context menu) or dropped passes the same filter: refused characters are
-// dropped, and nothing is inserted when nothing is left.
+// standard editing shortcuts (copy, cut, undo, redo, select all) keep working.
+//
+// Text that arrives whole (pasted by key, from the context menu or with the middle button, or
+// dropped) is never filtered: dropping the characters typing would refuse turns "1e308" into
+// 1308, a different number without a word. Such text goes in only when typing would keep every
+// character of it, blanks around it aside; otherwise the field keeps its text and a tool tip at
+// the field says why, in the language of its window.
 #pragma once
 
 #include <QObject>
@@ -20,7 +24,7 @@ class NumericKeyFilter : public QObject {
     Q_OBJECT
 
 public:
-    explicit NumericKeyFilter(QObject* parent = nullptr);
+    explicit NumericKeyFilter(QLineEdit* field);
 
     // Installs a filter owned by the field and turns off input-method composition, which would
     // otherwise insert text without a key event.
@@ -30,16 +34,30 @@ public:
     static bool Passes(const QKeyEvent& event);
     // What typing would keep of a text.
     static QString Filtered(const QString& text);
-    // A text dropped at a point of the field: what the filter keeps goes in there; false when
-    // nothing is left (the drop is refused).
-    static bool DropFiltered(QLineEdit* field, const QString& text, QPoint at);
+    // What a paste of the text puts in: the text without the blanks around it when typing would
+    // keep all of it, nothing when it is blank or typing would change it.
+    static QString Acceptable(const QString& text);
+
+    // Pastes a text at the cursor, over the selection, as Ctrl+V does; false when nothing went
+    // in (a blank text, a read-only field, or a text refused with its tool tip).
+    static bool Paste(QLineEdit* field, const QString& text);
+    // Drops a text at a point of the field, as Paste does.
+    static bool Drop(QLineEdit* field, const QString& text, QPoint at);
     // The Paste entry of a field's standard context menu.
     static QAction* PasteAction(const QMenu* menu);
-    // Inserts what the filter keeps of a text at the cursor; false when nothing is left.
-    static bool InsertFiltered(QLineEdit* field, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static NumericKeyFilter* Of(const QLineEdit* field);
+    void refuse(const QString& text) const;
+
+    QLineEdit* field_;
+    // The two reasons, as translatable captions: the language pass keeps them in the language of
+    // the field's window.
+    QAction* changedReason_;
+    QAction* noDigitReason_;
 };
 
 } // namespace torvik

@@ -37,6 +37,8 @@ private slots:
     void composedTextsInEveryLanguage();
     void stringFileRows_data();
     void stringFileRows();
+    void languageAliases_data();
+    void languageAliases();
     void aTableReadAtRunTimeBringsItsLanguages();
     void placeholders_data();
     void placeholders();
@@ -66,7 +68,7 @@ void TestStringTable::rows_data() {
     QTest::newRow("first row") << 5 << "Frequenzbereich";
     QTest::newRow("frame caption keeps its blanks") << 306 << " Induktivität aus Windungszahl berechnen ";
     QTest::newRow("French frame caption") << 3306 << " Calcul de l'inductance en fonction du nb de spires ";
-    QTest::newRow("English tab") << 1262 << "&Ferrite FT";
+    QTest::newRow("English tab") << 1262 << "F&errite FT";
     QTest::newRow("Italian exit") << 4999 << "&Uscita";
     QTest::newRow("title and body kept as one") << 1901 << "Material | Using arrow keys or mouse wheel you can look for available materials.";
     QTest::newRow("French leads row") << 3520 << "+ connexions | Ne pas oublier les connexions!";
@@ -149,6 +151,18 @@ void TestStringTable::languageKeys() {
     QCOMPARE(LanguageFromKey("Deutsch"), test::Unlisted()); // stored keys are exact
     QCOMPARE(LanguageFromKey(""), test::Unlisted());
     QVERIFY(LanguageKey(test::Unlisted()).empty());
+    QCOMPARE(LanguageFromKey("de"), test::Unlisted()); // an alias is no stored key
+    // What a person may call a language: its key or an alias, capitals or not.
+    QCOMPARE(LanguageFromName("DE"), test::German());
+    QCOMPARE(LanguageFromName("Deutsch"), test::German());
+    QCOMPARE(LanguageFromName("english"), test::English());
+    QCOMPARE(LanguageFromName("fr"), test::French());
+    QCOMPARE(LanguageFromName("ITALIAN"), test::Italian());
+    QCOMPARE(LanguageFromName("ital"), test::Italian());
+    QCOMPARE(LanguageFromName("cz"), test::Unlisted());
+    QCOMPARE(LanguageFromName("d"), test::Unlisted());
+    QCOMPARE(LanguageFromName("german "), test::Unlisted());
+    QCOMPARE(LanguageFromName(""), test::Unlisted());
 }
 
 void TestStringTable::composedTextsInEveryLanguage() {
@@ -239,6 +253,61 @@ void TestStringTable::stringFileRows() {
     QCOMPARE(read.value().rows.back().number, lastNumber);
     QCOMPARE(read.value().languages.size(), std::size_t{2});
     QCOMPARE(read.value().languages[1].menuRow, 2);
+}
+
+void TestStringTable::languageAliases_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("languages"); // the lines after the header
+    QTest::addColumn<int>("errorLine");     // 0: the file reads; the languages from line 3
+    QTest::addColumn<QString>("aliases");   // of both languages, "|" between them
+
+    const QString seven = QStringLiteral("key\toffset\tqt\tmanual\tmenu\tmenu_text\tunlisted");
+    const QString eight = seven + QStringLiteral("\taliases");
+    const QString german = QStringLiteral("deutsch\t0\tde\td.pdf\tmnuD\tMenuD\tcaptions");
+    const QString english = QStringLiteral("englisch\t1000\ten\te.pdf\tmnuE\tMenuE\tmessages");
+    const auto lines = [](const QString& first, const QString& second) {
+        return first + QLatin1Char('\n') + second;
+    };
+    // clang-format off
+    QTest::newRow("no aliases column") << seven << lines(german, english) << 0 << "|";
+    QTest::newRow("aliases of both") << eight << lines(german + "\tde, german", english + "\ten,english") << 0 << "de,german|en,english";
+    QTest::newRow("read in small letters") << eight << lines(german + "\tDE", english + "\tEnglish") << 0 << "de|english";
+    QTest::newRow("a language leaves its cell out") << eight << lines(german + "\tde", english) << 0 << "de|";
+    QTest::newRow("a dash for none") << eight << lines(german + "\t-", english + "\ten") << 0 << "|en";
+    QTest::newRow("another language's key") << eight << lines(german, english + "\ten, Deutsch") << 4 << "";
+    QTest::newRow("a language's own key") << eight << lines(german + "\tdeutsch", english) << 3 << "";
+    QTest::newRow("given twice") << eight << lines(german + "\tde, de", english) << 3 << "";
+    QTest::newRow("another language's alias") << eight << lines(german + "\tx", english + "\tX") << 4 << "";
+    QTest::newRow("nothing between two commas") << eight << lines(german + "\tde,,german", english) << 3 << "";
+    QTest::newRow("two words") << eight << lines(german + "\tde, high german", english) << 3 << "";
+    QTest::newRow("a column of another name") << seven + "\talias" << lines(german, english) << 1 << "";
+    QTest::newRow("a cell past the aliases") << eight << lines(german + "\tde\tx", english) << 3 << "";
+    // clang-format on
+}
+
+void TestStringTable::languageAliases() {
+    QFETCH(QString, header);
+    QFETCH(QString, languages);
+    QFETCH(int, errorLine);
+    QFETCH(QString, aliases);
+    const std::string file = "[languages]\n" + (header + '\n' + languages).toStdString() +
+                             "\n\n[strings]\nnumber\tkey\tdeutsch\tenglisch\n" + kMenuRows;
+    const auto read = ReadStringFile(file);
+    if (errorLine != 0) {
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().line, errorLine);
+        return;
+    }
+    QVERIFY2(read.ok(), read.ok() ? "" : read.error().message.c_str());
+    QStringList shown;
+    for (const LanguageInfo& language : read.value().languages) {
+        QStringList names;
+        for (const std::string& alias : language.aliases) {
+            names << QString::fromStdString(alias);
+        }
+        shown << names.join(QLatin1Char(','));
+    }
+    QCOMPARE(shown.join(QLatin1Char('|')), aliases);
 }
 
 void TestStringTable::aTableReadAtRunTimeBringsItsLanguages() {

@@ -19,4 +19,10 @@ execute_process(COMMAND ${no_display} ${PROGRAM} --no-such-option
 if(NOT code EQUAL 2 OR NOT err MATCHES "no-such-option" OR NOT out STREQUAL "")
     message(FATAL_ERROR "--no-such-option: exit ${code}, output '${out}', errors '${err}'")
 endif()
+# An unknown language wins over --help: the program says so and ends with 2, printing no help.
+execute_process(COMMAND ${no_display} ${PROGRAM} --help --language klingon
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT code EQUAL 2 OR NOT err MATCHES "unknown language 'klingon'" OR NOT out STREQUAL "")
+    message(FATAL_ERROR "--help --language klingon: exit ${code}, output '${out}', errors '${err}'")
+endif()
 message(STATUS "the program answers on a terminal without a display")

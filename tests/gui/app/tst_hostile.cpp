@@ -165,6 +165,8 @@ void TestHostile::smallScreen() {
     for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
         window->findChild<QAction*>(QString::fromUtf8(entry.menuName))->trigger();
     }
+    // The About box too, whose size its texts fix.
+    window->findChild<QAction*>(QStringLiteral("mnuHelpInfo"))->trigger();
     for (const Language language : test::AllLanguages()) {
         window->chooseLanguage(language);
         QCoreApplication::processEvents();

@@ -46,6 +46,9 @@ private slots:
     void splashSpeaksTheStoredLanguage_data();
     void splashSpeaksTheStoredLanguage();
     void closingSavesTheLanguageAndClosesEveryWindow();
+    void theUnitSystemIsRememberedWithTheLanguage();
+    void storedUnits_data();
+    void storedUnits();
 };
 
 void TestStartUp::storedLanguage_data() {
@@ -57,8 +60,8 @@ void TestStartUp::storedLanguage_data() {
     // clang-format off
     QTest::newRow("nothing stored") << "" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     QTest::newRow("German") << "deutsch" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
-    QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "&Ferrite FT" << "&Exit";
-    QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "Ferrite FT" << "&Sortie";
+    QTest::newRow("English") << "englisch" << "mnuSpracheEngl" << "F&errite FT" << "E&xit";
+    QTest::newRow("French") << "franz" << "mnuSpracheFranz" << "F&errite FT" << "&Sortie";
     QTest::newRow("Italian") << "ital" << "mnuSpracheItal" << "&Ferrite FT" << "&Uscita";
     QTest::newRow("unknown key is German") << "klingon" << "mnuSpracheDtsch" << "&Ferrit FT" << "&Beenden";
     // clang-format on
@@ -184,6 +187,84 @@ void TestStartUp::closingSavesTheLanguageAndClosesEveryWindow() {
     const auto again = RunStartUp(next, Quick());
     QCOMPARE(next.state().languageKey, std::string("englisch"));
     QCOMPARE(again->geometry(), window->geometry());
+}
+
+namespace {
+
+// What the main window shows of its unit system: the menu's check marks, the flag, and the unit
+// of the first tab's outer diameter and of the turns frame's wire length.
+QString UnitsShown(const MainWindow& window, const Session& session) {
+    const auto checked = [&window](const char* entry) {
+        return window.findChild<QAction*>(QString::fromUtf8(entry))->isChecked();
+    };
+    const auto label = [&window](const char* name) {
+        return window.findChild<QLabel*>(QString::fromUtf8(name))->text();
+    };
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(checked("mnuMaßeinheitMeter") ? "[mm]" : "")
+        .arg(checked("mnuMaßeinheitInch") ? "[inch]" : "")
+        .arg(session.state().imperialUnits ? "imperial" : "metric")
+        .arg(label("Label58"), label("Label47"));
+}
+
+const QString kMetric = QStringLiteral("[mm]  metric mm cm");
+const QString kImperial = QStringLiteral(" [inch] imperial in in");
+
+} // namespace
+
+void TestStartUp::theUnitSystemIsRememberedWithTheLanguage() {
+    test::TemporarySettings settings;
+    {
+        Session session;
+        const auto window = RunStartUp(session, Quick());
+        QCOMPARE(UnitsShown(*window, session), kMetric);
+        window->findChild<QAction*>(QStringLiteral("mnuMaßeinheitInch"))->trigger();
+        window->chooseLanguage(test::French());
+        window->close();
+    }
+    {
+        // The next start comes up in inches, in French.
+        Session session;
+        const auto window = RunStartUp(session, Quick());
+        QCOMPARE(UnitsShown(*window, session), kImperial);
+        QCOMPARE(session.state().languageKey, std::string("franz"));
+        // And back to millimetres.
+        window->findChild<QAction*>(QStringLiteral("mnuMaßeinheitMeter"))->trigger();
+        window->close();
+    }
+    Session session;
+    const auto window = RunStartUp(session, Quick());
+    QCOMPARE(UnitsShown(*window, session), kMetric);
+    QCOMPARE(session.state().languageKey, std::string("franz"));
+}
+
+void TestStartUp::storedUnits_data() {
+    QTest::addColumn<QString>("stored"); // "-": nothing
+    QTest::addColumn<bool>("imperial");
+    QTest::newRow("nothing stored") << "-" << false;
+    QTest::newRow("millimetres") << "mm" << false;
+    QTest::newRow("inches") << "inch" << true;
+    QTest::newRow("no unit system") << "furlong" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestStartUp::storedUnits() {
+    QFETCH(QString, stored);
+    QFETCH(bool, imperial);
+    test::TemporarySettings settings;
+    if (stored != QLatin1String("-")) {
+        QSettings(QStringLiteral("Torvik"), QStringLiteral("Torvik"))
+            .setValue(QStringLiteral("Settings/Einheiten"), stored);
+    }
+    Session session;
+    const auto window = RunStartUp(session, Quick());
+    QCOMPARE(UnitsShown(*window, session), imperial ? kImperial : kMetric);
+    // Closing writes what is shown.
+    window->close();
+    QCOMPARE(QSettings(QStringLiteral("Torvik"), QStringLiteral("Torvik"))
+                 .value(QStringLiteral("Settings/Einheiten"))
+                 .toString(),
+             imperial ? QStringLiteral("inch") : QStringLiteral("mm"));
 }
 
 QTEST_MAIN(TestStartUp)

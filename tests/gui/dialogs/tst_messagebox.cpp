@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 using namespace torvik;
 
@@ -91,6 +92,8 @@ private slots:
     void aSecondMessageWhileOneIsOpenIsSeenAndAnswered();
     void theTestsRecorderAnswersInTurnAndKeepsEachBox();
     void aboutBox();
+    void aboutBoxNamesTheLicenceAndWhereToFindIt_data();
+    void aboutBoxNamesTheLicenceAndWhereToFindIt();
 };
 
 void TestMessageBox::styles_data() {
@@ -245,6 +248,35 @@ void TestMessageBox::aboutBox() {
     QCOMPARE(f.window->findChildren<AboutBox*>().size(), 1);
     about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QVERIFY(!about->isVisible());
+}
+
+void TestMessageBox::aboutBoxNamesTheLicenceAndWhereToFindIt_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("licence"); // as the label shows it, lines joined by blanks
+    // clang-format off
+    QTest::newRow("German") << "deutsch" << "© 2026 die Torvik-Entwickler, Torvik Torvik ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later). Quelltext: https://github.com/torvik/torvik Lizenztext: /usr/share/common-licenses/GPL-3";
+    QTest::newRow("English") << "englisch" << "© 2026 the Torvik developers, Torvik Torvik is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). Source code: https://github.com/torvik/torvik Licence text: /usr/share/common-licenses/GPL-3";
+    QTest::newRow("French") << "franz" << "© 2026 les développeurs de Torvik, Torvik Torvik est un logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later). Code source : https://github.com/torvik/torvik Texte de la licence : /usr/share/common-licenses/GPL-3";
+    QTest::newRow("Italian") << "ital" << "© 2026 gli sviluppatori di Torvik, Torvik Torvik è software libero sotto la GNU General Public License, versione 3 o successiva (GPL-3.0-or-later). Codice sorgente: https://github.com/torvik/torvik Testo della licenza: /usr/share/common-licenses/GPL-3";
+    // clang-format on
+}
+
+void TestMessageBox::aboutBoxNamesTheLicenceAndWhereToFindIt() {
+    QFETCH(QString, key);
+    QFETCH(QString, licence);
+    test::MainWindowFixture f;
+    f.action("mnuHelpInfo")->trigger();
+    // Opened in German, then switched: the text follows the language.
+    f.window->chooseLanguage(LanguageFromKey(key.toStdString()));
+    auto* description = f.find<AboutBox>("frmAbout")->findChild<QLabel*>("lblDescription");
+    QTextDocument shown;
+    shown.setHtml(description->text());
+    QCOMPARE(shown.toPlainText().simplified(), licence);
+    QVERIFY(!description->text().contains(QStringLiteral("freeware"), Qt::CaseInsensitive));
+    // The source's address is a link the browser opens.
+    QVERIFY(description->text().contains(
+        QStringLiteral("<a href=\"https://github.com/torvik/torvik\">")));
+    QVERIFY(description->openExternalLinks());
 }
 
 QTEST_MAIN(TestMessageBox)

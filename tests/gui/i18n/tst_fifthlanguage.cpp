@@ -93,9 +93,9 @@ void TestFifthLanguage::theLanguageMenuHasItsEntryAndSwitchesToIt() {
     fixture.action(ToolWindowRegistry().front().menuName)->trigger();
     fixture.action("mnuSpracheEsp")->trigger();
     const QString prefix = QString::fromUtf8(kPrefix);
-    QCOMPARE(fixture.find<QPushButton>("cmdOK")->text(), prefix + QStringLiteral("&Exit"));
+    QCOMPARE(fixture.find<QPushButton>("cmdOK")->text(), prefix + QStringLiteral("E&xit"));
     QCOMPARE(fixture.find<QTabBar>("tbsOptions")->tabText(0),
-             prefix + QStringLiteral("&Ferrite FT"));
+             prefix + QStringLiteral("F&errite FT"));
     QCOMPARE(fixture.action("mnuSpracheEsp")->text(), QStringLiteral("&Español"));
     QVERIFY(fixture.action("mnuSpracheEsp")->isChecked());
     QVERIFY(!fixture.action("mnuSpracheDtsch")->isChecked());

@@ -51,7 +51,7 @@ void TestLanguagePass::captionsFollowTheLanguage_data() {
     QTest::addColumn<QString>("exit");
     QTest::addColumn<QString>("languageMenu");
     // clang-format off
-    QTest::newRow("English") << "englisch" << " Torvik 1.3.0" << "Calculating by number of turns/Wire" << "&Exit" << "&Language (Sprache)";
+    QTest::newRow("English") << "englisch" << " Torvik 1.3.0" << "Calculating by number of turns/Wire" << "E&xit" << "&Language (Sprache)";
     QTest::newRow("French") << "franz" << " Torvik 1.3.0" << "Calcul du nombre de spires/fil" << "&Sortie" << "Langue (&Language)";
     QTest::newRow("Italian") << "ital" << " Torvik 1.3.0" << "Calcolo del numero di spire/filo" << "&Uscita" << "Lingua (&Language)";
     QTest::newRow("German") << "deutsch" << " Torvik 1.3.0" << "Windungszahl/Draht berechnen" << "&Beenden" << "&Sprache (&Language)";
@@ -88,11 +88,11 @@ void TestLanguagePass::captionsOweNothingToTheLanguageBefore_data() {
                                         << "Lunghezza (filo)";
     QTest::newRow("English to French") << "englisch"
                                        << "franz"
-                                       << "Ferrite FT"
+                                       << "F&errite FT"
                                        << "Longueur (fil)";
     QTest::newRow("Italian to French") << "ital"
                                        << "franz"
-                                       << "Ferrite FT"
+                                       << "F&errite FT"
                                        << "Longueur (fil)";
 }
 

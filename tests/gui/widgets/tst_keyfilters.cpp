@@ -2,20 +2,29 @@
 #include "widgets/ListKeyFilter.h"
 #include "widgets/NumericKeyFilter.h"
 
+#include "app/ToolWindows.h"
+#include "i18n/LanguagePass.h"
+
+#include "support/GuiFixture.h"
+#include "support/Languages.h"
 #include "support/QuietOffscreen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 using namespace torvik;
 
@@ -32,8 +41,10 @@ private slots:
     void numericEditingKeys_data();
     void numericEditingKeys();
     void numericEnterTypesNothingAndReportsReturn();
-    void numericPasteAndDropPassTheFilter_data();
-    void numericPasteAndDropPassTheFilter();
+    void numericPasteGoesInWholeOrNotAtAll_data();
+    void numericPasteGoesInWholeOrNotAtAll();
+    void numericPasteRefusalSaysWhatTheNumberWouldBecome();
+    void everyNumericFieldOfEveryWindowRefusesAChangedPaste();
     void numericTabMovesFocus();
 
     void listKeys_data();
@@ -63,6 +74,9 @@ void TestKeyFilters::init() {
 
 void TestKeyFilters::cleanup() {
     window_.reset();
+    // No tool tip of one case is taken for the next one's.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TestKeyFilters::numericTyping_data() {
@@ -123,44 +137,223 @@ void TestKeyFilters::numericEditingKeys() {
     QCOMPARE(field_->text(), shown);
 }
 
-void TestKeyFilters::numericPasteAndDropPassTheFilter_data() {
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("shown"); // pasted after "1"
-    QTest::newRow("a number") << "2,5"
-                              << "12,5";
-    QTest::newRow("refused characters dropped") << "-2e3 abc"
-                                                << "123";
-    QTest::newRow("nothing left: nothing pasted") << "abc -"
-                                                  << "1";
-    QTest::newRow("line breaks dropped") << "4\n5"
-                                         << "145";
+namespace {
+
+// The ways a whole text reaches a field at once.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu, MiddleButton, Drop };
+
+QString Describe(PasteBy by) {
+    switch (by) {
+    case PasteBy::CtrlV:
+        return QStringLiteral("Ctrl+V");
+    case PasteBy::ShiftInsert:
+        return QStringLiteral("Shift+Insert");
+    case PasteBy::ContextMenu:
+        return QStringLiteral("context menu");
+    case PasteBy::MiddleButton:
+        return QStringLiteral("middle button");
+    case PasteBy::Drop:
+        return QStringLiteral("drop");
+    }
+    return {};
 }
 
-void TestKeyFilters::numericPasteAndDropPassTheFilter() {
-    QFETCH(QString, clipboard);
-    QFETCH(QString, shown);
-    clipboard.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    QGuiApplication::clipboard()->setText(clipboard);
-    // Ctrl+V.
+// Puts the text on the clipboard (or the selection clipboard) and pastes it the given way; a
+// drop lands at the end of the field.
+void PasteInto(QLineEdit* field, const QString& text, PasteBy by) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (by) {
+    case PasteBy::CtrlV:
+        clipboard->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteBy::ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteBy::ContextMenu: {
+        clipboard->setText(text);
+        emit field->customContextMenuRequested(QPoint(1, 1));
+        QMenu* menu = field->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* paste = NumericKeyFilter::PasteAction(menu);
+        QVERIFY(paste != nullptr);
+        // Clicked as the user clicks it: the menu closes, and the focus goes back to the field.
+        // With nothing on the clipboard the entry is greyed out, and the user closes the menu.
+        if (paste->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(paste).center());
+        } else {
+            menu->close();
+        }
+        QTRY_VERIFY(field->findChild<QMenu*>() == nullptr);
+        break;
+    }
+    case PasteBy::MiddleButton: {
+        clipboard->setText(text, QClipboard::Selection);
+        const QPoint end(field->width() - 2, field->height() / 2);
+        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, end);
+        break;
+    }
+    case PasteBy::Drop: {
+        // As the window system drags: the field takes the drag on entering, then the drop.
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(field->width() - 2, field->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void TestKeyFilters::numericPasteGoesInWholeOrNotAtAll_data() {
+    QTest::addColumn<int>("by");
+    QTest::addColumn<QString>("before"); // the field's text, all selected when "selected"
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("toolTip");
+
+    struct Case {
+        const char* name;
+        const char* before;
+        bool selected;
+        const char* pasted;
+        const char* after;
+        bool toolTip;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a number", "1", false, "2,5", "12,5", false},
+        {"blanks and a line break around a number", "1", false, " \t2.5\n", "12.5", false},
+        {"exponent would lose its e: 1e308 is not 1308", "", false, "1e308", "", true},
+        {"sign, exponent and letters", "", false, "-2e3 abc", "", true},
+        {"1e9 in the finder is not 19", "", false, "1e9", "", true},
+        {"a line break inside", "1", false, "4\n5", "1", true},
+        {"a blank inside", "1", false, "4 5", "1", true},
+        {"a unit after the number", "", false, "10 µH", "", true},
+        {"no digit at all", "7", false, "abc", "7", true},
+        {"an empty clipboard", "7", false, "", "7", false},
+        {"only blanks", "7", false, " \n", "7", false},
+        {"a number replaces the selection", "123", true, "45", "45", false},
+        {"a refused text keeps the selection's text", "123", true, "4e5", "123", true},
+    };
+    // clang-format on
+    std::vector<PasteBy> ways = {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu,
+                                 PasteBy::Drop};
+    // Only where the system has a selection clipboard does the middle button paste at all.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        ways.push_back(PasteBy::MiddleButton);
+    }
+    for (const Case& row : cases) {
+        for (const PasteBy by : ways) {
+            // A drop or a middle click lands at a point: the selection goes, it is not replaced.
+            if (row.selected && (by == PasteBy::Drop || by == PasteBy::MiddleButton)) {
+                continue;
+            }
+            const QString name = QStringLiteral("%1, %2").arg(row.name, Describe(by));
+            QTest::newRow(qPrintable(name))
+                << int(by) << QString::fromUtf8(row.before) << row.selected
+                << QString::fromUtf8(row.pasted) << QString::fromUtf8(row.after) << row.toolTip;
+        }
+    }
+}
+
+void TestKeyFilters::numericPasteGoesInWholeOrNotAtAll() {
+    QFETCH(int, by);
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(bool, toolTip);
+
     field_->setFocus();
-    QTest::keyClicks(field_, "1");
-    QTest::keyClick(field_, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(field_->text(), shown);
-    // The context menu's Paste.
-    field_->setText(QStringLiteral("1"));
-    emit field_->customContextMenuRequested(QPoint(1, 1));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = field_->findChild<QMenu*>()) != nullptr);
-    QAction* paste = NumericKeyFilter::PasteAction(menu);
-    QVERIFY(paste != nullptr);
-    paste->trigger();
-    menu->close();
-    QCOMPARE(field_->text(), shown);
-    // A drop at the end of the field.
-    field_->setText(QStringLiteral("1"));
-    const QPoint end(field_->width() - 2, field_->height() / 2);
-    QCOMPARE(NumericKeyFilter::DropFiltered(field_, clipboard, end), shown != QStringLiteral("1"));
-    QCOMPARE(field_->text(), shown);
+    field_->setText(before);
+    if (selected) {
+        field_->selectAll();
+    }
+    PasteInto(field_, pasted, PasteBy(by));
+    QCOMPARE(field_->text(), after);
+    QCOMPARE(QToolTip::isVisible(), toolTip);
+    if (toolTip) {
+        // German, the language the windows are built in; the pasted text quoted.
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("Nicht eingefügt")),
+                 qPrintable(QToolTip::text()));
+        QVERIFY2(QToolTip::text().contains(pasted.simplified().toHtmlEscaped()),
+                 qPrintable(QToolTip::text()));
+    }
+}
+
+void TestKeyFilters::numericPasteRefusalSaysWhatTheNumberWouldBecome() {
+    // In the language of the field's window, naming what typing would have made of the text.
+    TranslateWindow(window_.get(), test::English());
+    field_->setFocus();
+    PasteInto(field_, QStringLiteral("1e308"), PasteBy::CtrlV);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("<p>Not pasted: this field takes only digits and a "
+                                              "decimal comma or point. “1e308” would become "
+                                              "1308.</p>"));
+    // A long text is cut short in the quote.
+    PasteInto(field_, QStringLiteral("3.14159265358979e0"), PasteBy::CtrlV);
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("“3.141592653589…” would become "
+                                                      "3.141592653589…")),
+             qPrintable(QToolTip::text()));
+    TranslateWindow(window_.get(), test::French());
+    PasteInto(field_, QStringLiteral("<b>x</b>"), PasteBy::CtrlV);
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("<p>Non collé : ce champ n'accepte")),
+             qPrintable(QToolTip::text()));
+    // The pasted text is quoted as text, never read as markup.
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")),
+             qPrintable(QToolTip::text()));
+    QCOMPARE(field_->text(), QString());
+}
+
+void TestKeyFilters::everyNumericFieldOfEveryWindowRefusesAChangedPaste() {
+    test::MainWindowFixture f;
+    for (const ToolWindowEntry& entry : ToolWindowRegistry()) {
+        f.action(entry.menuName)->trigger();
+    }
+    QStringList windowsWithFields;
+    QStringList wrong;
+    int fields = 0;
+    for (QWidget* window : f.session.loadedWindows()) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (field->window() != window || field->isReadOnly() ||
+                field->findChild<NumericKeyFilter*>() == nullptr) {
+                continue;
+            }
+            if (!windowsWithFields.contains(window->objectName())) {
+                windowsWithFields << window->objectName();
+            }
+            const QString name = window->objectName() + QLatin1Char('.') + field->objectName();
+            field->setText(QStringLiteral("5"));
+            field->setCursorPosition(1);
+            // A text of its own for each field, so that its tool tip is told from the last one's.
+            const QString refused = QStringLiteral("%1e9").arg(++fields);
+            QGuiApplication::clipboard()->setText(refused);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            if (field->text() != QStringLiteral("5") || !QToolTip::isVisible() ||
+                !QToolTip::text().contains(refused)) {
+                wrong << name + QStringLiteral(" took %1 as ").arg(refused) + field->text();
+            }
+            QGuiApplication::clipboard()->setText(QStringLiteral(" 0,25 "));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            if (field->text() != QStringLiteral("50,25")) {
+                wrong << name + QStringLiteral(" took 0,25 as ") + field->text();
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    for (const char* name : {"frmOptions", "frmFinder", "frmAL", "frmSchwingkreis"}) {
+        QVERIFY2(windowsWithFields.contains(QLatin1String(name)),
+                 qPrintable(windowsWithFields.join(QLatin1Char(' '))));
+    }
 }
 
 void TestKeyFilters::numericEnterTypesNothingAndReportsReturn() {
