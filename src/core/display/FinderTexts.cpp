@@ -2,6 +2,7 @@
 
 #include "display/ApplicationTexts.h"
 #include "display/FamilyTexts.h"
+#include "display/MaterialTexts.h"
 #include "display/TurnsDisplay.h"
 #include "numbers/NumberText.h"
 #include "text/Placeholders.h"
@@ -76,7 +77,7 @@ std::string CellText(const CoreCatalog& catalog, const FinderRow& row, int colum
     case Material:
         // A user's material by its maker and name, as the impedance window lists it.
         if (row.userMaterial) {
-            return row.userMaterial->maker + ' ' + row.userMaterial->name;
+            return MaterialName(*row.userMaterial, setting.language);
         }
         return family.material(row.material).name +
                (row.calibrated ? " (" + Caption(Text::FinderCalibrated, setting.language) + ')'

@@ -174,7 +174,7 @@ PermeabilityTable MeasuredTable(const MaterialMeasurement& measurement, std::str
                                 const MeasurementOrigin& origin,
                                 std::optional<MeasuredCore> catalogCore) {
     PermeabilityTable table;
-    table.maker = "measured";
+    table.maker = kMeasuredMaker;
     table.name = std::move(name);
     table.source = DescribeOrigin(origin);
     table.dataDate = origin.date;

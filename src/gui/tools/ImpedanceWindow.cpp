@@ -5,6 +5,7 @@
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "display/ImpedanceTexts.h"
+#include "display/MaterialTexts.h"
 #include "i18n/LanguagePass.h"
 #include "printing/Printing.h"
 #include "session/CalibrationStore.h"
@@ -428,9 +429,8 @@ void ImpedanceWindow::fillMaterialList(int chosen) {
     const QSignalBlocker blockMaterial(material_);
     material_->clear();
     for (const MaterialChoice& choice : materials_) {
-        const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
-                                                  : QString::fromStdString(choice.key.maker);
-        material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
+        material_->addItem(
+            QString::fromStdString(MaterialName(choice.key, session_.state().language())));
     }
     material_->setCurrentIndex(chosen >= 0 && chosen < material_->count() ? chosen : 0);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MessageBox.h"
 #include "display/ImpedanceTexts.h"
+#include "display/MaterialTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "session/CalibrationStore.h"
@@ -38,9 +39,10 @@ QString DataNumber(double value) {
     return QString::number(value, 'g', 10);
 }
 
-std::string TableSource(const MaterialChoice& material, const MaterialLibrary& library) {
+std::string TableSource(const MaterialChoice& material, const MaterialLibrary& library,
+                        Language language) {
     const PermeabilityTable* table = material.table(library);
-    return table != nullptr ? table->source : std::string();
+    return table != nullptr ? MaterialSource(*table, language) : std::string();
 }
 
 } // namespace
@@ -73,8 +75,9 @@ void ImpedanceWindow::recalculate() {
     } else if (material.ironPowder()) {
         materialNote_->setText(text(Text::ImpedancePowderApproximation));
     } else {
-        materialNote_->setText(text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                               QString::fromStdString(TableSource(material, library())));
+        materialNote_->setText(
+            text(Text::ImpedanceSource) + QLatin1Char(' ') +
+            QString::fromStdString(TableSource(material, library(), session_.state().language())));
     }
     // Where µ′ turns negative belongs to the material, whatever the winding.
     const auto signChange = model.realPartSignChange(model.lowHz(), model.highHz());
@@ -98,7 +101,8 @@ void ImpedanceWindow::recalculate() {
         const AlTolerance& tolerance = *tolerancePtr;
         tolerance_->setText(
             DisplayText(DescribeTolerance(tolerance.percent, session_.decimalSeparator())));
-        tolerance_->setToolTip(QString::fromStdString(tolerance.source));
+        tolerance_->setToolTip(
+            QString::fromStdString(ToleranceSource(tolerance, session_.state().language())));
     } else {
         tolerance_->clear();
         tolerance_->setToolTip(QString());
@@ -222,7 +226,8 @@ QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
     } else {
         const PermeabilityTable* table = material.table(library());
         lines << text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                     QString::fromStdString(TableSource(material, library()));
+                     QString::fromStdString(
+                         TableSource(material, library(), session_.state().language()));
         lines << (table == nullptr || table->dataDate.empty()
                       ? text(Text::ImpedanceDataDateUnknown)
                       : text(Text::ImpedanceDataDate).arg(QString::fromStdString(table->dataDate)));

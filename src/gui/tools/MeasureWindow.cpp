@@ -5,6 +5,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
+#include "display/MaterialTexts.h"
 #include "display/MeasureTexts.h"
 #include "formulas/WindingStudy.h"
 #include "i18n/LanguagePass.h"
@@ -73,10 +74,6 @@ QString FileBaseName(const QString& name) {
 // 15 around "…" (the whole path stands in txtMFile).
 QString ShownName(const QString& name) {
     return name.size() > 40 ? name.left(15) + QChar(0x2026) + name.right(15) : name;
-}
-
-QString MaterialText(const MaterialKey& key) {
-    return QString::fromStdString(key.maker) + QLatin1Char(' ') + QString::fromStdString(key.name);
 }
 
 } // namespace
@@ -238,6 +235,10 @@ QString MeasureWindow::text(Text key) const {
     return CaptionText(key, session_.state().language());
 }
 
+QString MeasureWindow::materialText(const MaterialKey& key) const {
+    return QString::fromStdString(MaterialName(key, session_.state().language()));
+}
+
 const MaterialLibrary& MeasureWindow::library() const {
     return *snapshot_;
 }
@@ -255,6 +256,7 @@ void MeasureWindow::refreshTexts() {
     coreFields().fillFamilies(session_.catalog(), session_.state().language(),
                               text(Text::ImpedanceOwnCore));
     fillCompareList(compare_->currentIndex());
+    fillMineList();
     // The plot's words come with the next calculation, which names the compared material.
 }
 
@@ -263,21 +265,21 @@ void MeasureWindow::fillCompareList(int chosen) {
     compare_->clear();
     compare_->addItem(text(Text::MeasureCompareNone));
     for (const MaterialChoice& choice : materials_) {
-        compare_->addItem(choice.ironPowder() ? text(Text::ImpedanceIronPowder) + QLatin1Char(' ') +
-                                                    QString::fromStdString(choice.key.name)
-                                              : MaterialText(choice.key));
+        compare_->addItem(materialText(choice.key));
     }
     compare_->setCurrentIndex(chosen >= 0 && chosen < compare_->count() ? chosen : 0);
 }
 
 void MeasureWindow::fillMineList() {
     const QSignalBlocker block(mine_);
-    const QString chosen = mine_->currentText();
+    // Kept by its key: its name changes with the language.
+    const QVariant chosen = mine_->currentData();
     mine_->clear();
     for (const PermeabilityTable& table : library().userMaterials) {
-        mine_->addItem(MaterialText(table.key()));
+        mine_->addItem(materialText(table.key()), QStringList{QString::fromStdString(table.maker),
+                                                              QString::fromStdString(table.name)});
     }
-    const int again = mine_->findText(chosen);
+    const int again = mine_->findData(chosen);
     mine_->setCurrentIndex(again >= 0 ? again : 0);
     delete_->setEnabled(mine_->count() > 0);
 }
@@ -564,7 +566,7 @@ bool MeasureWindow::save() {
                     MessageStyle::Exclamation, windowTitle());
         return false;
     }
-    const int again = mine_->findText(MaterialText(table.key()));
+    const int again = mine_->findText(materialText(table.key()));
     if (again >= 0) {
         mine_->setCurrentIndex(again);
     }
@@ -579,7 +581,7 @@ bool MeasureWindow::deleteChosen() {
         return false;
     }
     const MaterialKey key = mine[static_cast<std::size_t>(chosen)].key();
-    if (ShowMessage(session_, text(Text::MeasureDeleteQuestion).arg(MaterialText(key)),
+    if (ShowMessage(session_, text(Text::MeasureDeleteQuestion).arg(materialText(key)),
                     MessageStyle::QuestionWithCancel, windowTitle()) != kResultOk) {
         return false;
     }
@@ -588,7 +590,7 @@ bool MeasureWindow::deleteChosen() {
                     MessageStyle::Exclamation, windowTitle());
         return false;
     }
-    showStatus(text(Text::MeasureDeleted).arg(MaterialText(key)), false);
+    showStatus(text(Text::MeasureDeleted).arg(materialText(key)), false);
     return true;
 }
 

@@ -132,9 +132,12 @@ void TestFinderTexts::rejectedRowsAndMarksInEveryLanguage() {
     // The texts differ by language, so none of them fell back to another's.
     const CellSetting french{FinderKind::Inductor, false, test::French(), "."};
     QCOMPARE(Cell(row, Reason, french), QStringLiteral("non fabriqué"));
-    // A user's material is named by its maker and name.
+    // A user's material is named by its maker and name; the program's own measurements say
+    // "measured" in the language.
     row.userMaterial = MaterialKey{"measured", "My 43"};
-    QCOMPARE(Cell(row, Material, french), QStringLiteral("measured My 43"));
+    QCOMPARE(Cell(row, Material, french), QStringLiteral("mesuré My 43"));
+    row.userMaterial = MaterialKey{"Fair-Rite", "43 remeasured"};
+    QCOMPARE(Cell(row, Material, french), QStringLiteral("Fair-Rite 43 remeasured"));
 }
 
 void TestFinderTexts::scoreTip() {
