@@ -8,6 +8,8 @@
 
 #include "dialogs/FileSaving.h"
 
+#include <QStringList>
+
 #include <qcustomplot.h>
 
 namespace torvik {
@@ -19,8 +21,10 @@ public:
     explicit CoalescedPlot(QWidget* parent = nullptr);
 
     // The plot as a vector PDF of its size on the screen (a point a pixel), written whole or not
-    // at all: QCustomPlot's own savePdf writes the file itself and reports no failure.
-    WriteOutcome writePdf(const QString& path, const QString& creator, const QString& title);
+    // at all: QCustomPlot's own savePdf writes the file itself and reports no failure. The lines
+    // stand above the plot, in the plot's font, wrapped to its width.
+    WriteOutcome writePdf(const QString& path, const QString& creator, const QString& title,
+                          const QStringList& lines = {});
 
 protected:
     // Instead of replot(rpQueuedReplot).

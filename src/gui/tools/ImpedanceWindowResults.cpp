@@ -149,6 +149,7 @@ void ImpedanceWindow::recalculate() {
     }
     inputs.dcCurrentA = FieldNumber(current_);
     inputs.pathLengthCm = pathLengthCm();
+    inputs_ = inputs;
     study_ = StudyWinding(model, material.biasFit(library()), inputs);
     showStudy();
 }
@@ -333,7 +334,13 @@ bool ImpedanceWindow::exportCsv(const QString& path) {
                     windowTitle());
         return false;
     }
-    QString csv = QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n");
+    // What the figures are of, as comment lines before the header; numbers with a point, as
+    // in the figures.
+    QString csv;
+    for (const QString& line : exportLines(".")) {
+        csv += QStringLiteral("# ") + line + QLatin1Char('\n');
+    }
+    csv += QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n");
     for (const SweepPoint& point : study_.sweep) {
         const Impedance z{point.resistanceOhm, point.reactanceOhm};
         csv += DataNumber(point.frequencyHz / 1e6) + QLatin1Char(',') +
@@ -355,7 +362,8 @@ bool ImpedanceWindow::exportPdf(const QString& path) {
         return false;
     }
     const WriteOutcome written =
-        plot_->writePdf(path, QStringLiteral("Torvik"), windowTitle().trimmed());
+        plot_->writePdf(path, QStringLiteral("Torvik"), windowTitle().trimmed(),
+                        exportLines(session_.decimalSeparator()));
     if (!written.ok) {
         ReportNotWritten(session_, this, path, written.reason);
     }
@@ -400,6 +408,35 @@ bool ImpedanceWindow::exportTouchstone(const QString& path) {
         ReportNotWritten(session_, this, path, written.reason);
     }
     return written.ok;
+}
+
+QStringList ImpedanceWindow::exportLines(const std::string& decimalSeparator) const {
+    const int choice = material_->currentIndex();
+    if (study_.sweep.empty() || choice < 0 || choice >= static_cast<int>(materials_.size())) {
+        return {};
+    }
+    const Language language = session_.state().language();
+    const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
+    ExportFacts facts;
+    facts.family = chosenFamily();
+    facts.size = facts.family != nullptr ? size_->currentText().toStdString() : std::string();
+    facts.material = MaterialName(material.key, language);
+    if (material.ironPowder()) {
+        facts.note = RowCaption(Text::ImpedancePowderApproximation, language);
+    } else {
+        facts.source = TableSource(material, library(), language);
+    }
+    if (calibration_) {
+        facts.calibratedAlNh = calibration_->alNanohenries;
+        facts.calibrationDate = calibration_->date;
+    }
+    facts.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    QStringList lines;
+    for (const std::string& line :
+         DescribeExport(facts, inputs_, study_, language, decimalSeparator)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 CoreHandOver ImpedanceWindow::currentCore() const {
