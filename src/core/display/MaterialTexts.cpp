@@ -28,14 +28,11 @@ std::string MaterialName(const MaterialKey& key, Language language) {
 }
 
 std::string MaterialSource(const PermeabilityTable& table, Language language) {
-    if (table.sourceTag == 0 && table.maker == kMeasuredMaker) {
-        std::string text(RowCaption(Text::MaterialOwnMeasurement, language));
-        if (!table.dataDate.empty()) {
-            text += " (" + table.dataDate + ')';
-        }
-        return text;
+    std::string text = Tagged(table.sourceTag, table.source, language);
+    if (table.sourceTag == RowNumber(Text::MaterialOwnMeasurement) && !table.dataDate.empty()) {
+        text += " (" + table.dataDate + ')';
     }
-    return Tagged(table.sourceTag, table.source, language);
+    return text;
 }
 
 std::string ToleranceSource(const AlTolerance& tolerance, Language language) {
