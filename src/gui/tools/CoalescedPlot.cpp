@@ -1,5 +1,8 @@
 #include "tools/CoalescedPlot.h"
 
+#include "tools/PlotStyle.h"
+
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -13,6 +16,18 @@ CoalescedPlot::CoalescedPlot(QWidget* parent)
     : QCustomPlot(parent) {
     // Any replot, the resize's among them, draws what was asked for.
     connect(this, &QCustomPlot::afterReplot, this, [this] { replotPending_ = false; });
+}
+
+void CoalescedPlot::applyColours(const QPalette& palette) {
+    ApplyPalette(this, palette);
+}
+
+void CoalescedPlot::changeEvent(QEvent* event) {
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours(palette());
+        requestReplot();
+    }
 }
 
 void CoalescedPlot::requestReplot() {
@@ -78,7 +93,10 @@ WriteOutcome CoalescedPlot::writePdf(const QString& path, const QString& creator
             }
             painter.translate(0.0, above);
         }
+        // Paper is white, whatever the desktop's colours.
+        applyColours(PaperPalette());
         toPainter(&painter, width, height);
+        applyColours(palette());
         return painter.end();
     });
 }

@@ -4,6 +4,9 @@
 // first time or moved by its window's layout (a language switch widens the captions beside it)
 // is drawn again by its resize, so each of those drew the plot twice, the dearest step of the
 // window's paint.
+//
+// The plots take their background, axes, grid and words from the desktop's palette and follow it
+// when it changes; on paper and in a PDF they are black on white.
 #pragma once
 
 #include "dialogs/FileSaving.h"
@@ -29,6 +32,11 @@ public:
 protected:
     // Instead of replot(rpQueuedReplot).
     void requestReplot();
+    // The plot's colours from a palette: the desktop's on the screen, paper's for a PDF. A plot
+    // whose curves follow the palette as well adds those; call it at the end of the constructor.
+    virtual void applyColours(const QPalette& palette);
+    // A new palette (the desktop turned dark, say) redraws the plot in its colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool replotPending_ = false;

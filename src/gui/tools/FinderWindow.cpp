@@ -15,6 +15,7 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/FinderModel.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -462,8 +463,9 @@ void FinderWindow::search() {
                              inductance_->text().trimmed().isEmpty()) ||
                             (result_.problem == FinderProblem::NoImpedance &&
                              minImpedance_->text().trimmed().isEmpty());
-        message_->setStyleSheet(prompt ? QString() : QStringLiteral("color: #b00000;"));
-        message_->setText(text(ProblemRow(result_.problem).value_or(Text::FinderNoInductance)));
+        ShowMessageLine(message_,
+                        text(ProblemRow(result_.problem).value_or(Text::FinderNoInductance)),
+                        !prompt);
         count_->clear();
         return;
     }

@@ -49,6 +49,7 @@ signals:
     void cursorMoved(double frequencyHz);
 
 protected:
+    void applyColours(const QPalette& palette) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -16,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -77,7 +78,6 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     cursor_->setMinimumWidth(cursor_->fontMetrics().averageCharWidth() * 70);
     message_ = NamedLabel(this, "lblZMessage");
     message_->setWordWrap(true);
-    message_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     exportCsv_ = NamedButton(this, "cmdZExportCsv", Text::ImpedanceExportCsv);
     exportPdf_ = NamedButton(this, "cmdZExportPdf", Text::ImpedanceExportPdf);

@@ -18,6 +18,7 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -159,7 +160,7 @@ void ImpedanceWindow::showStudy() {
     const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model(library());
     const StudyTexts texts =
         DescribeStudy(study_, model, session_.state().language(), session_.decimalSeparator());
-    message_->setText(DisplayText(texts.problems));
+    ShowMessageLine(message_, DisplayText(texts.problems), true);
 
     plot_->showSweep(study_.sweep, study_.sweepFromHz, study_.sweepToHz);
     plot_->showMarker(study_.marker ? std::optional(study_.marker->frequencyHz) : std::nullopt);

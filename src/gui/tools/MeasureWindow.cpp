@@ -16,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/ImpedanceWindow.h"
 #include "tools/MeasurePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -443,8 +444,7 @@ void MeasureWindow::takeOver(const CoreHandOver& core, int stack) {
 }
 
 void MeasureWindow::showStatus(const QString& status, bool problem) {
-    status_->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
-    status_->setText(status);
+    ShowMessageLine(status_, status, problem);
 }
 
 void MeasureWindow::recalculate() {

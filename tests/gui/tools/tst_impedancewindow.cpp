@@ -20,6 +20,7 @@
 #include "support/Near.h"
 #include "support/PdfText.h"
 #include "support/QuietOffscreen.h"
+#include "support/WarningLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -544,11 +545,11 @@ void TestImpedanceWindow::followsTheLanguage() {
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequency / MHz"));
     window.set("txtZTurns", QStringLiteral("0"));
     QCOMPARE(window.text("lblZMessage"),
-             QStringLiteral("The number of turns must be above 0 and at most 100000."));
+             QStringLiteral("⚠ The number of turns must be above 0 and at most 100000."));
     f().window->chooseLanguage(test::Italian());
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
     QCOMPARE(window.text("lblZMessage"),
-             QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
+             QStringLiteral("⚠ Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
 }
 
 void TestImpedanceWindow::plotsAreDrawnOncePerChange() {

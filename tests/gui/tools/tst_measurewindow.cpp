@@ -18,6 +18,7 @@
 #include "support/Languages.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
+#include "support/WarningLabel.h"
 
 #include <QDate>
 #include <QDir>
@@ -111,7 +112,7 @@ void TestMeasureWindow::realFileWithTheCoreItsNameGives() {
     measure.choose("cboMJig", 1);
     QVERIFY(measure->result().points.empty());
     QVERIFY(f().session.measurement().empty());
-    QCOMPARE(measure.find<QLabel>("lblMStatus")->styleSheet().isEmpty(), false);
+    QVERIFY(test::ShownAsWarning(measure.find<QLabel>("lblMStatus")));
 }
 
 void TestMeasureWindow::enterInTheFileFieldLoads() {
