@@ -6,6 +6,8 @@
 //   QT_QPA_PLATFORM=offscreen build/dev/tools/torvik_screenshots docs/screenshots
 // With "all" as second argument it also writes every other tab, for reviewing the layouts (run
 // it with QT_SCALE_FACTOR=2 to review them at twice the scale).
+// With "dark" as second argument it writes the same pictures on a dark desktop's colours, for
+// reviewing how the windows read there.
 // With "manual" as second argument it writes the pictures of the PDF manuals instead, each window
 // with the manual's worked example typed in and calculated, into one folder per language (the
 // languages given after "manual", else German, English and French):
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -44,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -460,6 +464,24 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("dark")) {
+        QPalette dark;
+        const QColor text(224, 224, 224);
+        for (const auto& [role, colour] :
+             {std::pair(QPalette::Window, QColor(45, 45, 45)),
+              std::pair(QPalette::WindowText, text), std::pair(QPalette::Base, QColor(30, 30, 30)),
+              std::pair(QPalette::AlternateBase, QColor(40, 40, 40)),
+              std::pair(QPalette::Text, text), std::pair(QPalette::Button, QColor(53, 53, 53)),
+              std::pair(QPalette::ButtonText, text), std::pair(QPalette::Light, QColor(80, 80, 80)),
+              std::pair(QPalette::Mid, QColor(40, 40, 40)),
+              std::pair(QPalette::Dark, QColor(25, 25, 25)),
+              std::pair(QPalette::ToolTipBase, QColor(53, 53, 53)),
+              std::pair(QPalette::ToolTipText, text)}) {
+            dark.setColor(role, colour);
+        }
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        QApplication::setPalette(dark);
+    }
     for (int index = 0; index < static_cast<int>(torvik::Languages().size()); ++index) {
         const torvik::Language language(index);
         torvik::Session session;

@@ -187,7 +187,7 @@ std::string Traits(const FamilyTraits& t) {
         << (t.reactanceGate == ReactanceGate::Al ? "ReactanceGate::Al" : "ReactanceGate::Turns")
         << ",\n"
         << "        .alTolerance = AlTolerance{" << Number(t.alTolerance.percent) << ", "
-        << Literal(t.alTolerance.source) << "},\n"
+        << Literal(t.alTolerance.source) << ", " << t.alTolerance.sourceTag << "},\n"
         << "        .permeabilityData = " << PermeabilityDataName(t.permeabilityData) << ",\n"
         << "        .permeabilityMaker = " << Literal(t.permeabilityMaker) << ",\n"
         << "    }";
@@ -224,7 +224,8 @@ std::string Material(const CoreMaterial& m) {
            Optional(m.alTolerance,
                     [](const AlTolerance& tolerance) {
                         return "AlTolerance{" + Number(tolerance.percent) + ", " +
-                               Literal(tolerance.source) + "}";
+                               Literal(tolerance.source) + ", " +
+                               std::to_string(tolerance.sourceTag) + "}";
                     }) +
            "}";
 }
@@ -342,6 +343,7 @@ int Materials(const char* output, const char* biasInput, const char* saturationI
             << "        .saturationGauss = " << Number(t.saturationGauss) << ",\n"
             << "        .coerciveForceOersted = " << Number(t.coerciveForceOersted) << ",\n"
             << "        .source = " << Literal(t.source) << ",\n"
+            << "        .sourceTag = " << t.sourceTag << ",\n"
             << "        .dataDate = " << Literal(t.dataDate) << ",\n"
             << "        .real = " << Points(t.real) << ",\n"
             << "        .imaginary = " << Points(t.imaginary) << ",\n"

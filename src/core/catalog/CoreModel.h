@@ -111,6 +111,8 @@ enum class LossModel {
 struct AlTolerance {
     double percent = 0.0;
     std::string source;
+    // The string-table row that says the source in every language (0: the source as written).
+    int sourceTag = 0;
     friend bool operator==(const AlTolerance&, const AlTolerance&) = default;
 };
 

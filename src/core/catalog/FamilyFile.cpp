@@ -410,6 +410,7 @@ std::optional<DataError> ReadMaterialTolerances(const DataSection* section,
         return columns.error();
     }
     const auto& c = columns.value();
+    const auto tagColumn = section->column("source_tag");
     for (const DataRow& row : section->rows) {
         auto material =
             std::find_if(materials.begin(), materials.end(),
@@ -425,6 +426,13 @@ std::optional<DataError> ReadMaterialTolerances(const DataSection* section,
             return At(row.line, "tolerance given twice");
         }
         material->alTolerance = AlTolerance{*percent, row.cells[c[2]]};
+        if (tagColumn) {
+            const auto tag = DataInteger(row.cells[*tagColumn]);
+            if (!tag || *tag < 0) {
+                return At(row.line, "source_tag is a string-table number");
+            }
+            material->alTolerance->sourceTag = *tag;
+        }
     }
     return std::nullopt;
 }

@@ -173,6 +173,7 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
                                           "flux_range_mhz",
                                           "reactance_gate",
                                           "al_tolerance_percent",
+                                          "al_tolerance_tag",
                                           "permeability_data",
                                           "permeability_maker",
                                           "default_size",
@@ -332,6 +333,13 @@ DataResult<FamilyTraits> ReadFamilyTraits(const DataSection& section, FamilyDefa
                       "al_tolerance_percent is a percentage between 0 and 100 and its source");
         }
         out.alTolerance = AlTolerance{*percent, cells[1]};
+        if (traits.lineOf("al_tolerance_tag") != section.line) {
+            if (auto error = ReadTag(traits, "al_tolerance_tag", out.alTolerance.sourceTag)) {
+                return *error;
+            }
+        }
+    } else if (traits.lineOf("al_tolerance_tag") != section.line) {
+        return At(traits.lineOf("al_tolerance_tag"), "al_tolerance_tag without a tolerance");
     }
 
     auto permeability = traits.optional("permeability_data", 1);

@@ -9,10 +9,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 namespace torvik {
+
+// The maker the measurement window gives the materials it saves.
+inline constexpr std::string_view kMeasuredMaker = "measured";
 
 struct MaterialKey {
     std::string maker; // "Fair-Rite", or what a user's file says ("measured")
@@ -48,6 +52,9 @@ struct PermeabilityTable {
     double saturationGauss = 0.0;
     double coerciveForceOersted = 0.0;
     std::string source;
+    // The string-table row that says the source in every language (0: the source as written,
+    // as in a user's own file).
+    int sourceTag = 0;
     // When the maker published the curve, where the source says so (empty otherwise).
     std::string dataDate;
     std::vector<PermeabilityPoint> real;      // µ′

@@ -109,7 +109,7 @@ DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
     PermeabilityTable table;
     table.file = std::string(fileName);
     auto traits = ReadTraits(*about, {"maker", "name", "initial_permeability", "saturation_gauss",
-                                      "coercive_force_oersted", "source", "data_date",
+                                      "coercive_force_oersted", "source", "source_tag", "data_date",
                                       "core_family", "core_size"});
     if (!traits) {
         return traits.error();
@@ -117,6 +117,13 @@ DataResult<PermeabilityTable> ReadPermeabilityFile(std::string_view text,
     const auto& named = traits.value();
     if (const auto date = named.find("data_date"); date != named.end()) {
         table.dataDate = date->second->cells[1];
+    }
+    if (const auto tag = named.find("source_tag"); tag != named.end()) {
+        const auto number = DataInteger(tag->second->cells[1]);
+        if (!number || *number <= 0) {
+            return At(tag->second->line, "source_tag is a string-table number");
+        }
+        table.sourceTag = *number;
     }
     const auto coreFamily = named.find("core_family");
     const auto coreSize = named.find("core_size");
@@ -247,6 +254,9 @@ std::string WritePermeabilityFile(const PermeabilityTable& table,
         trait("coercive_force_oersted", DataText(table.coerciveForceOersted));
     }
     trait("source", table.source);
+    if (table.sourceTag > 0) {
+        trait("source_tag", std::to_string(table.sourceTag));
+    }
     if (!table.dataDate.empty()) {
         trait("data_date", table.dataDate);
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvik::finder {
 
@@ -174,6 +175,29 @@ std::string CellText(const CoreCatalog& catalog, const FinderRow& row, int colum
 
 // The heading of a column in a language.
 std::string_view Heading(int column, Language language);
+
+// What the user asked for besides the requirement's numbers, for an export.
+struct RequirementFacts {
+    int inductanceUnit = 1; // the index in "nH", "µH", "mH", as the window's list
+    std::string wireGauge;  // in imperial units the wire is a gauge: the AWG as typed
+    bool calibratedCores = true;
+    std::string date; // of the export, ISO 8601
+};
+
+// The requirement as an export writes it above the table: after a heading, the kind, each figure
+// given with its unit, the purpose or the band, the wire, the families searched, the switches
+// and the date.
+std::vector<std::string> DescribeRequirement(const CoreCatalog& catalog,
+                                             const FinderRequirement& requirement,
+                                             const RequirementFacts& facts, Language language,
+                                             std::string_view decimalSeparator);
+
+// A column as a CSV file has it: its headings with the unit of its numbers (the wound inductance
+// of an inductor gives two, the inductance and its deviation), and a row's cells in the same
+// order, numbers plain with a point whatever the setting's separator, texts as shown.
+std::vector<std::string> CsvHeadings(int column, const CellSetting& setting);
+std::vector<std::string> CsvCells(const CoreCatalog& catalog, const FinderRow& row, int column,
+                                  const CellSetting& setting);
 
 // What the score weighed, figure by figure: a heading, then one line per figure.
 std::string ScoreTip(const FinderRow& row, const CellSetting& setting);

@@ -1,5 +1,7 @@
 #include "display/ImpedanceTexts.h"
 
+#include "display/ExportTexts.h"
+#include "display/FamilyTexts.h"
 #include "formulas/AmateurBands.h"
 #include "numbers/NumberText.h"
 #include "text/Placeholders.h"
@@ -102,6 +104,73 @@ std::string DescribePowderRange(double lowHz, double highHz, Language language,
 
 std::string DescribeTolerance(double percent, std::string_view decimalSeparator) {
     return percent > 0.0 ? "±" + Figure(percent, 2, decimalSeparator) + " %" : std::string();
+}
+
+std::vector<std::string> DescribeExport(const ExportFacts& facts, const WindingStudyInputs& inputs,
+                                        const WindingStudy& study, Language language,
+                                        std::string_view decimalSeparator) {
+    const auto number = [decimalSeparator](double value) {
+        return ExportNumber(value, decimalSeparator);
+    };
+    const auto caption = [language](Text key) { return std::string(RowCaption(key, language)); };
+    std::vector<std::string> lines{ExportHeading(RowCaption(Text::ImpedanceTitle, language))};
+
+    const CoreDimensions& mm = inputs.millimetres;
+    std::string core = facts.family != nullptr
+                           ? facts.size + " (" + FamilyName(facts.family->view(), language) + ')'
+                           : caption(Text::ImpedanceOwnCore);
+    core += ", " + caption(Text::ImpedanceOuterDiameter) + ' ' + number(mm.outerDiameterMm) +
+            " mm, " + caption(Text::ImpedanceInnerDiameter) + ' ' + number(mm.innerDiameterMm) +
+            " mm, h = " + number(mm.heightMm) + " mm";
+    lines.push_back(ExportLine(Text::ImpedanceCore, core, language));
+    lines.push_back(ExportLine(Text::ImpedanceStack, std::to_string(inputs.stack), language));
+    lines.push_back(ExportLine(Text::ImpedanceMaterial, facts.material, language));
+    if (!facts.source.empty()) {
+        lines.push_back(caption(Text::ImpedanceSource) + ' ' + facts.source);
+    }
+    if (!facts.note.empty()) {
+        lines.push_back(facts.note);
+    }
+    if (facts.calibratedAlNh) {
+        lines.push_back(
+            ExportLine("AL",
+                       number(*facts.calibratedAlNh) + " nH/N² (" +
+                           FillPlaceholders(RowCaption(Text::ImpedanceCalibratedOn, language),
+                                            {facts.calibrationDate}) +
+                           ')',
+                       language));
+    }
+    lines.push_back(ExportLine(Text::ImpedanceTurns, number(inputs.turns), language));
+    std::string capacitance;
+    if (inputs.selfResonanceMHz && study.fittedCapacitancePf) {
+        capacitance = FillPlaceholders(
+            RowCaption(Text::ExportFittedCapacitance, language),
+            {number(*study.fittedCapacitancePf), number(*inputs.selfResonanceMHz)});
+    } else if (inputs.shuntCapacitancePf) {
+        capacitance = number(*inputs.shuntCapacitancePf) + " pF";
+    } else {
+        capacitance = caption(Text::ExportNone);
+    }
+    lines.push_back(ExportLine(Text::ImpedanceCapacitance, capacitance, language));
+    lines.push_back(ExportLine(
+        Text::ExportSweep,
+        MegahertzRange(study.sweepFromHz / 1e6, study.sweepToHz / 1e6, language, decimalSeparator) +
+            ", " +
+            FillPlaceholders(RowCaption(Text::ExportPoints, language),
+                             {std::to_string(study.sweep.size())}),
+        language));
+    if (inputs.markerMHz) {
+        std::string marker = number(*inputs.markerMHz) + " MHz";
+        if (study.marker) {
+            const Impedance& z = study.marker->impedance;
+            marker += ": R = " + Figure(z.resistanceOhm, 4, decimalSeparator) +
+                      " Ω, X = " + Figure(z.reactanceOhm, 4, decimalSeparator) +
+                      " Ω, |Z| = " + Figure(z.magnitudeOhm(), 4, decimalSeparator) + " Ω";
+        }
+        lines.push_back(ExportLine(Text::ImpedanceMarker, marker, language));
+    }
+    lines.push_back(ExportLine(Text::ExportDate, facts.date, language));
+    return lines;
 }
 
 } // namespace torvik::impedance

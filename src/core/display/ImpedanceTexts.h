@@ -3,12 +3,14 @@
 // language and with the decimal separator asked for.
 #pragma once
 
+#include "catalog/CoreCatalog.h"
 #include "formulas/WindingStudy.h"
 #include "text/Language.h"
 #include "text/TextKeys.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvik::impedance {
 
@@ -79,6 +81,25 @@ std::string DescribeSweepPoint(const SweepPoint& point, std::string_view decimal
 // An iron-powder mix's range from the catalog, which bounds its model.
 std::string DescribePowderRange(double lowHz, double highHz, Language language,
                                 std::string_view decimalSeparator);
+
+// What an export of a study says about it besides the study itself.
+struct ExportFacts {
+    const CoreFamily* family = nullptr;   // null: the user's own core
+    std::string size;                     // the catalog size's name
+    std::string material;                 // as the window's list names it
+    std::string source;                   // where the material's data come from, in the language
+    std::string note;                     // a line of its own about the material's model
+    std::optional<double> calibratedAlNh; // the user's calibration of one core, when in use
+    std::string calibrationDate;
+    std::string date; // of the export, ISO 8601
+};
+
+// The lines that say what an export shows: the core (family, size, dimensions, stack), the
+// material and its source, the calibration where there is one, the turns, the capacitance, the
+// sweep, the marker with its values, and the date; after a heading with the window's title.
+std::vector<std::string> DescribeExport(const ExportFacts& facts, const WindingStudyInputs& inputs,
+                                        const WindingStudy& study, Language language,
+                                        std::string_view decimalSeparator);
 
 // "±25 %", or empty for a tolerance the maker does not give.
 std::string DescribeTolerance(double percent, std::string_view decimalSeparator);

@@ -174,9 +174,12 @@ PermeabilityTable MeasuredTable(const MaterialMeasurement& measurement, std::str
                                 const MeasurementOrigin& origin,
                                 std::optional<MeasuredCore> catalogCore) {
     PermeabilityTable table;
-    table.maker = "measured";
+    table.maker = kMeasuredMaker;
     table.name = std::move(name);
     table.source = DescribeOrigin(origin);
+    // Said as the user's own measurement in the language of the window; the record above stays
+    // in the file.
+    table.sourceTag = RowNumber(Text::MaterialOwnMeasurement);
     table.dataDate = origin.date;
     table.real = measurement.trustedReal();
     table.imaginary = measurement.trustedImaginary();

@@ -3,14 +3,13 @@
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "numbers/UnitLists.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 namespace torvik {
@@ -56,6 +55,12 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     temperatureRise_ = ResultLabel(this, "Label78");
     auto* riseUnit = NamedLabel(this, "Label79", QStringLiteral("°C"));
     auto* voltageUnit = NamedLabel(this, "Label80", QStringLiteral("V"));
+    // Beside a value in red, so that the colour is not all that says it is too high.
+    fluxSign_ = NamedLabel(this, "lblFluxWarning", QString(QChar(kWarningSign)));
+    riseSign_ = NamedLabel(this, "lblRiseWarning", QString(QChar(kWarningSign)));
+    for (QLabel* sign : {fluxSign_, riseSign_}) {
+        sign->hide();
+    }
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(frequencyCaption_, 0, 0);
@@ -71,6 +76,7 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     layout->addWidget(fluxCaption, 3, 0);
     layout->addWidget(flux_, 3, 1);
     layout->addWidget(fluxUnit_, 3, 2);
+    layout->addWidget(fluxSign_, 3, 3);
     layout->addWidget(NamedLabel(this, "Label55", QStringLiteral("XL")), 4, 0);
     layout->addWidget(reactance_, 4, 1);
     layout->addWidget(NamedLabel(this, "Label86", QStringLiteral("Ω")), 4, 2);
@@ -82,6 +88,7 @@ ApplicationFrame::ApplicationFrame(QWidget* parent)
     layout->addWidget(riseCaption, 7, 0);
     layout->addWidget(temperatureRise_, 7, 1);
     layout->addWidget(riseUnit, 7, 2);
+    layout->addWidget(riseSign_, 7, 3);
     layout->setColumnStretch(1, 1);
 
     setTabOrder(frequency_, frequencyUnit_);
@@ -100,6 +107,8 @@ void ApplicationFrame::showFluxAndLoss(bool shown) {
     for (QWidget* widget : fluxAndLoss_) {
         widget->setVisible(shown);
     }
+    fluxSign_->setVisible(shown && fluxWarning_);
+    riseSign_->setVisible(shown && riseWarning_);
 }
 
 QString ApplicationFrame::frequencyText() const {
@@ -144,15 +153,8 @@ void ApplicationFrame::clearReactance() {
 
 namespace {
 
-// Warnings are drawn in the classic light red; otherwise the label has the normal text colour
-// of the desktop (black on the classic palette, and still readable on a dark one).
-void SetWarning(QLabel* label, bool warning) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     warning ? QColor(255, 0, 0)
-                             : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(palette);
-}
+// The classic light red of a warning on a light desktop; on a dark one a red that reads there.
+const QColor kClassicWarning(255, 0, 0);
 
 void SetIfGiven(QLabel* label, const std::optional<std::string>& text) {
     if (text) {
@@ -167,14 +169,18 @@ void ApplicationFrame::showResult(const ApplicationCheckTexts& texts) {
         showMaxFlux(QString::fromStdString(*texts.maxFlux));
     }
     if (texts.fluxWarning) {
-        SetWarning(flux_, *texts.fluxWarning);
+        fluxWarning_ = *texts.fluxWarning;
+        ShowAsWarning(flux_, fluxWarning_, kClassicWarning);
+        fluxSign_->setVisible(fluxWarning_ && flux_->isVisibleTo(this));
     }
     SetIfGiven(flux_, texts.flux);
     SetIfGiven(reactance_, texts.reactance);
     SetIfGiven(lossDensity_, texts.lossDensity);
     SetIfGiven(totalLoss_, texts.totalLoss);
     if (texts.temperatureWarning) {
-        SetWarning(temperatureRise_, *texts.temperatureWarning);
+        riseWarning_ = *texts.temperatureWarning;
+        ShowAsWarning(temperatureRise_, riseWarning_, kClassicWarning);
+        riseSign_->setVisible(riseWarning_ && temperatureRise_->isVisibleTo(this));
     }
     SetIfGiven(temperatureRise_, texts.temperatureRise);
 }

@@ -73,6 +73,10 @@ private:
     QLabel* lossDensity_;
     QLabel* totalLoss_;
     QLabel* temperatureRise_;
+    QLabel* fluxSign_;
+    QLabel* riseSign_;
+    bool fluxWarning_ = false;
+    bool riseWarning_ = false;
     std::vector<QWidget*> fluxAndLoss_;
     bool maxFluxNotComputable_ = false;
 };

@@ -1,5 +1,7 @@
 #include "tools/BiasPlot.h"
 
+#include "tools/PlotStyle.h"
+
 #include <cmath>
 
 namespace torvik {
@@ -9,13 +11,12 @@ BiasPlot::BiasPlot(QWidget* parent)
     setObjectName(QStringLiteral("plotZBias"));
     setMinimumSize(240, 150);
     setFocusPolicy(Qt::NoFocus);
-    curve_ = addGraph();
-    QPen pen(QColor(20, 90, 200), 2.0);
-    pen.setCosmetic(true);
-    curve_->setPen(pen);
+    curve_ = AddCurve(this, CurveBlue(), Qt::SolidLine, 2.0);
+    curve_->setAdaptiveSampling(false);
     current_ = new QCPItemStraightLine(this);
-    current_->setPen(QPen(QColor(0, 140, 60), 1.0, Qt::DashDotLine));
+    current_->setPen(QPen(MarkerGreen(), 1.0, Qt::DashDotLine));
     current_->setVisible(false);
+    applyColours(palette());
 }
 
 void BiasPlot::setTexts(const QString& currentAxis, const QString& inductanceAxis) {

@@ -4,9 +4,14 @@
 // first time or moved by its window's layout (a language switch widens the captions beside it)
 // is drawn again by its resize, so each of those drew the plot twice, the dearest step of the
 // window's paint.
+//
+// The plots take their background, axes, grid and words from the desktop's palette and follow it
+// when it changes; on paper and in a PDF they are black on white.
 #pragma once
 
 #include "dialogs/FileSaving.h"
+
+#include <QStringList>
 
 #include <qcustomplot.h>
 
@@ -19,12 +24,19 @@ public:
     explicit CoalescedPlot(QWidget* parent = nullptr);
 
     // The plot as a vector PDF of its size on the screen (a point a pixel), written whole or not
-    // at all: QCustomPlot's own savePdf writes the file itself and reports no failure.
-    WriteOutcome writePdf(const QString& path, const QString& creator, const QString& title);
+    // at all: QCustomPlot's own savePdf writes the file itself and reports no failure. The lines
+    // stand above the plot, in the plot's font, wrapped to its width.
+    WriteOutcome writePdf(const QString& path, const QString& creator, const QString& title,
+                          const QStringList& lines = {});
 
 protected:
     // Instead of replot(rpQueuedReplot).
     void requestReplot();
+    // The plot's colours from a palette: the desktop's on the screen, paper's for a PDF. A plot
+    // whose curves follow the palette as well adds those; call it at the end of the constructor.
+    virtual void applyColours(const QPalette& palette);
+    // A new palette (the desktop turned dark, say) redraws the plot in its colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool replotPending_ = false;

@@ -15,12 +15,14 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/FinderModel.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -461,8 +463,9 @@ void FinderWindow::search() {
                              inductance_->text().trimmed().isEmpty()) ||
                             (result_.problem == FinderProblem::NoImpedance &&
                              minImpedance_->text().trimmed().isEmpty());
-        message_->setStyleSheet(prompt ? QString() : QStringLiteral("color: #b00000;"));
-        message_->setText(text(ProblemRow(result_.problem).value_or(Text::FinderNoInductance)));
+        ShowMessageLine(message_,
+                        text(ProblemRow(result_.problem).value_or(Text::FinderNoInductance)),
+                        !prompt);
         count_->clear();
         return;
     }
@@ -503,14 +506,61 @@ QString FinderWindow::tableText() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+QStringList FinderWindow::requirementLines(const std::string& decimalSeparator) const {
+    RequirementFacts facts;
+    facts.inductanceUnit = inductanceUnit_->currentIndex();
+    if (session_.state().imperialUnits && requirement().wireMm) {
+        facts.wireGauge = wire_->text().trimmed().toStdString();
+    }
+    facts.calibratedCores = calibrated_->isChecked();
+    facts.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    QStringList lines;
+    for (const std::string& line :
+         DescribeRequirement(session_.catalog(), requirement(), facts, session_.state().language(),
+                             decimalSeparator)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
 bool FinderWindow::exportCsv(const QString& path) {
+    if (pause_->isActive()) {
+        search(); // the table of the requirement as it now stands
+    }
+    // The requirement as comment lines; the figures plain numbers with a point and their units
+    // in the headings, so that a spreadsheet reads them as numbers in any locale.
     QString csv;
-    for (const QString& line : tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        QStringList cells;
-        for (const QString& cell : line.split(QLatin1Char('\t'))) {
-            cells << CsvCell(cell);
+    for (const QString& line : requirementLines(".")) {
+        csv += QStringLiteral("# ") + line + QLatin1Char('\n');
+    }
+    const CellSetting setting{inductor_->isChecked() ? FinderKind::Inductor : FinderKind::Choke,
+                              session_.state().imperialUnits, session_.state().language(), "."};
+    std::vector<int> columns;
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        if (!table_->isColumnHidden(column)) {
+            columns.push_back(column);
         }
-        csv += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    const auto csvLine = [](const std::vector<std::string>& cells) {
+        QStringList line;
+        for (const std::string& cell : cells) {
+            line << CsvCell(QString::fromStdString(cell));
+        }
+        return line.join(QLatin1Char(',')) + QLatin1Char('\n');
+    };
+    std::vector<std::string> headings;
+    for (const int column : columns) {
+        const auto more = CsvHeadings(column, setting);
+        headings.insert(headings.end(), more.begin(), more.end());
+    }
+    csv += csvLine(headings);
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (const int column : columns) {
+            const auto more = CsvCells(session_.catalog(), rowAt(row), column, setting);
+            cells.insert(cells.end(), more.begin(), more.end());
+        }
+        csv += csvLine(cells);
     }
     const WriteOutcome written = WriteTextFile(path, csv);
     if (!written.ok) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -54,7 +55,11 @@ public:
     QStringList rowTexts(int tableRow) const;
     // The table as tab-separated text, headers first, in the order shown.
     QString tableText() const;
+    // The table as a CSV file: the requirement in "#" lines, then the headings with their units
+    // and a line per row, numbers plain with a point.
     bool exportCsv(const QString& path);
+    // The requirement as the export writes it, in the language of the interface.
+    QStringList requirementLines(const std::string& decimalSeparator) const;
     // Opens the core of a table row in the main window.
     void openRow(int tableRow);
 

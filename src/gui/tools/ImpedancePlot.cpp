@@ -60,10 +60,11 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
         shade->setBrush(QColor(255, 196, 0, 70));
     }
 
-    magnitude_ = AddCurve(this, QColor(0, 0, 0), Qt::SolidLine, 2.0);
-    resistance_ = AddCurve(this, QColor(200, 30, 30), Qt::SolidLine, 1.5);
-    inductive_ = AddCurve(this, QColor(20, 90, 200), Qt::SolidLine, 1.5);
-    capacitive_ = AddCurve(this, QColor(20, 90, 200), Qt::DashLine, 1.5);
+    // |Z| in the colour of the text: black on a light desktop, light on a dark one.
+    magnitude_ = AddCurve(this, palette().color(QPalette::Text), Qt::SolidLine, 2.0);
+    resistance_ = AddCurve(this, CurveRed(), Qt::SolidLine, 1.5);
+    inductive_ = AddCurve(this, CurveBlue(), Qt::SolidLine, 1.5);
+    capacitive_ = AddCurve(this, CurveBlue(), Qt::DashLine, 1.5);
     // A measurement: thin, lighter, each point a dot, over the model's curves.
     const auto measured = [this](const QColor& colour, Qt::PenStyle style) {
         QCPGraph* graph = AddCurve(this, colour, style, 1.0);
@@ -71,18 +72,26 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
         graph->removeFromLegend();
         return graph;
     };
-    measuredMagnitude_ = measured(QColor(90, 90, 90), Qt::SolidLine);
-    measuredResistance_ = measured(QColor(235, 120, 120), Qt::SolidLine);
-    measuredInductive_ = measured(QColor(110, 160, 235), Qt::SolidLine);
-    measuredCapacitive_ = measured(QColor(110, 160, 235), Qt::DotLine);
+    measuredMagnitude_ = measured(MeasuredGrey(), Qt::SolidLine);
+    measuredResistance_ = measured(MeasuredRed(), Qt::SolidLine);
+    measuredInductive_ = measured(MeasuredBlue(), Qt::SolidLine);
+    measuredCapacitive_ = measured(MeasuredBlue(), Qt::DotLine);
 
     marker_ = new QCPItemStraightLine(this);
-    marker_->setPen(QPen(QColor(0, 140, 60), 1.0, Qt::DashDotLine));
+    marker_->setPen(QPen(MarkerGreen(), 1.0, Qt::DashDotLine));
     marker_->setVisible(false);
 
     legend->setVisible(true);
     legend->setFont(font());
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+    ImpedancePlot::applyColours(palette());
+}
+
+void ImpedancePlot::applyColours(const QPalette& palette) {
+    CoalescedPlot::applyColours(palette);
+    QPen pen = magnitude_->pen();
+    pen.setColor(palette.color(QPalette::Text));
+    magnitude_->setPen(pen);
 }
 
 void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {

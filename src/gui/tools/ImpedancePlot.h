@@ -51,6 +51,7 @@ signals:
     void cursorMoved(double frequencyHz);
 
 protected:
+    void applyColours(const QPalette& palette) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
 #include "display/ImpedanceTexts.h"
+#include "display/MaterialTexts.h"
 #include "i18n/LanguagePass.h"
 #include "printing/Printing.h"
 #include "session/CalibrationStore.h"
@@ -15,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -76,7 +78,6 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     cursor_->setMinimumWidth(cursor_->fontMetrics().averageCharWidth() * 70);
     message_ = NamedLabel(this, "lblZMessage");
     message_->setWordWrap(true);
-    message_->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     exportCsv_ = NamedButton(this, "cmdZExportCsv", Text::ImpedanceExportCsv);
     exportPdf_ = NamedButton(this, "cmdZExportPdf", Text::ImpedanceExportPdf);
@@ -430,9 +431,8 @@ void ImpedanceWindow::fillMaterialList(int chosen) {
     const QSignalBlocker blockMaterial(material_);
     material_->clear();
     for (const MaterialChoice& choice : materials_) {
-        const QString maker = choice.ironPowder() ? text(Text::ImpedanceIronPowder)
-                                                  : QString::fromStdString(choice.key.maker);
-        material_->addItem(maker + QLatin1Char(' ') + QString::fromStdString(choice.key.name));
+        material_->addItem(
+            QString::fromStdString(MaterialName(choice.key, session_.state().language())));
     }
     material_->setCurrentIndex(chosen >= 0 && chosen < material_->count() ? chosen : 0);
 }

@@ -12,7 +12,10 @@
 #include "tools/CoreFields.h"
 #include "tools/ToolWindow.h"
 
+#include <QStringList>
+
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -56,6 +59,10 @@ public:
     // The modelled winding (with its capacitance) over the sweep as a one-port Touchstone file,
     // S11 against 50 Ω in RI; false (and a message) when nothing could be written.
     bool exportTouchstone(const QString& path);
+    // What the exports write above their figures (the core, the material and its source, the
+    // winding, the sweep, the marker, the date) in the language of the interface, numbers with
+    // this decimal separator; empty without a sweep.
+    QStringList exportLines(const std::string& decimalSeparator) const;
     // The core, material and turns as the window has them, for the measurement window.
     CoreHandOver currentCore() const;
     int stackCount() const;
@@ -127,6 +134,7 @@ private:
 
     std::vector<MaterialChoice> materials_;
     WindingStudy study_;
+    WindingStudyInputs inputs_; // of the study shown
     std::optional<StoredCalibration> calibration_;
     std::optional<double> ownAl_; // handed over from the unknown-core page
     QString missingMaterial_;     // a handed-over catalog material without data

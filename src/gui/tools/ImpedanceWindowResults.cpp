@@ -8,6 +8,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MessageBox.h"
 #include "display/ImpedanceTexts.h"
+#include "display/MaterialTexts.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/NumberText.h"
 #include "session/CalibrationStore.h"
@@ -17,6 +18,7 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -38,9 +40,10 @@ QString DataNumber(double value) {
     return QString::number(value, 'g', 10);
 }
 
-std::string TableSource(const MaterialChoice& material, const MaterialLibrary& library) {
+std::string TableSource(const MaterialChoice& material, const MaterialLibrary& library,
+                        Language language) {
     const PermeabilityTable* table = material.table(library);
-    return table != nullptr ? table->source : std::string();
+    return table != nullptr ? MaterialSource(*table, language) : std::string();
 }
 
 } // namespace
@@ -73,8 +76,9 @@ void ImpedanceWindow::recalculate() {
     } else if (material.ironPowder()) {
         materialNote_->setText(text(Text::ImpedancePowderApproximation));
     } else {
-        materialNote_->setText(text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                               QString::fromStdString(TableSource(material, library())));
+        materialNote_->setText(
+            text(Text::ImpedanceSource) + QLatin1Char(' ') +
+            QString::fromStdString(TableSource(material, library(), session_.state().language())));
     }
     // Where µ′ turns negative belongs to the material, whatever the winding.
     const auto signChange = model.realPartSignChange(model.lowHz(), model.highHz());
@@ -98,7 +102,8 @@ void ImpedanceWindow::recalculate() {
         const AlTolerance& tolerance = *tolerancePtr;
         tolerance_->setText(
             DisplayText(DescribeTolerance(tolerance.percent, session_.decimalSeparator())));
-        tolerance_->setToolTip(QString::fromStdString(tolerance.source));
+        tolerance_->setToolTip(
+            QString::fromStdString(ToleranceSource(tolerance, session_.state().language())));
     } else {
         tolerance_->clear();
         tolerance_->setToolTip(QString());
@@ -145,6 +150,7 @@ void ImpedanceWindow::recalculate() {
     }
     inputs.dcCurrentA = FieldNumber(current_);
     inputs.pathLengthCm = pathLengthCm();
+    inputs_ = inputs;
     study_ = StudyWinding(model, material.biasFit(library()), inputs);
     showStudy();
 }
@@ -154,7 +160,7 @@ void ImpedanceWindow::showStudy() {
     const MaterialModel model = materials_[static_cast<std::size_t>(choice)].model(library());
     const StudyTexts texts =
         DescribeStudy(study_, model, session_.state().language(), session_.decimalSeparator());
-    message_->setText(DisplayText(texts.problems));
+    ShowMessageLine(message_, DisplayText(texts.problems), true);
 
     plot_->showSweep(study_.sweep, study_.sweepFromHz, study_.sweepToHz);
     plot_->showMarker(study_.marker ? std::optional(study_.marker->frequencyHz) : std::nullopt);
@@ -222,7 +228,8 @@ QString ImpedanceWindow::materialDataTip(const MaterialChoice& material) const {
     } else {
         const PermeabilityTable* table = material.table(library());
         lines << text(Text::ImpedanceSource) + QLatin1Char(' ') +
-                     QString::fromStdString(TableSource(material, library()));
+                     QString::fromStdString(
+                         TableSource(material, library(), session_.state().language()));
         lines << (table == nullptr || table->dataDate.empty()
                       ? text(Text::ImpedanceDataDateUnknown)
                       : text(Text::ImpedanceDataDate).arg(QString::fromStdString(table->dataDate)));
@@ -339,7 +346,13 @@ bool ImpedanceWindow::exportCsv(const QString& path) {
                     windowTitle());
         return false;
     }
-    QString csv = QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n");
+    // What the figures are of, as comment lines before the header; numbers with a point, as
+    // in the figures.
+    QString csv;
+    for (const QString& line : exportLines(".")) {
+        csv += QStringLiteral("# ") + line + QLatin1Char('\n');
+    }
+    csv += QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg\n");
     for (const SweepPoint& point : study_.sweep) {
         const Impedance z{point.resistanceOhm, point.reactanceOhm};
         csv += DataNumber(point.frequencyHz / 1e6) + QLatin1Char(',') +
@@ -361,7 +374,8 @@ bool ImpedanceWindow::exportPdf(const QString& path) {
         return false;
     }
     const WriteOutcome written =
-        plot_->writePdf(path, QStringLiteral("Torvik"), windowTitle().trimmed());
+        plot_->writePdf(path, QStringLiteral("Torvik"), windowTitle().trimmed(),
+                        exportLines(session_.decimalSeparator()));
     if (!written.ok) {
         ReportNotWritten(session_, this, path, written.reason);
     }
@@ -406,6 +420,35 @@ bool ImpedanceWindow::exportTouchstone(const QString& path) {
         ReportNotWritten(session_, this, path, written.reason);
     }
     return written.ok;
+}
+
+QStringList ImpedanceWindow::exportLines(const std::string& decimalSeparator) const {
+    const int choice = material_->currentIndex();
+    if (study_.sweep.empty() || choice < 0 || choice >= static_cast<int>(materials_.size())) {
+        return {};
+    }
+    const Language language = session_.state().language();
+    const MaterialChoice& material = materials_[static_cast<std::size_t>(choice)];
+    ExportFacts facts;
+    facts.family = chosenFamily();
+    facts.size = facts.family != nullptr ? size_->currentText().toStdString() : std::string();
+    facts.material = MaterialName(material.key, language);
+    if (material.ironPowder()) {
+        facts.note = RowCaption(Text::ImpedancePowderApproximation, language);
+    } else {
+        facts.source = TableSource(material, library(), language);
+    }
+    if (calibration_) {
+        facts.calibratedAlNh = calibration_->alNanohenries;
+        facts.calibrationDate = calibration_->date;
+    }
+    facts.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    QStringList lines;
+    for (const std::string& line :
+         DescribeExport(facts, inputs_, study_, language, decimalSeparator)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 CoreHandOver ImpedanceWindow::currentCore() const {

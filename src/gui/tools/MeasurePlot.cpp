@@ -12,11 +12,11 @@ namespace {
 constexpr int kComparisonPoints = 200;
 
 QColor RealColour() {
-    return {20, 90, 200};
+    return CurveBlue();
 }
 
 QColor ImaginaryColour() {
-    return {200, 30, 30};
+    return CurveRed();
 }
 
 } // namespace
@@ -34,7 +34,7 @@ MeasurePlot::MeasurePlot(QWidget* parent)
 
     real_ = AddCurve(this, RealColour(), Qt::SolidLine, 2.0);
     imaginary_ = AddCurve(this, ImaginaryColour(), Qt::SolidLine, 2.0);
-    untrusted_ = AddCurve(this, QColor(140, 140, 140), Qt::NoPen, 1.0);
+    untrusted_ = AddCurve(this, MeasuredGrey(), Qt::NoPen, 1.0);
     untrusted_->setLineStyle(QCPGraph::lsNone);
     untrusted_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 3.0));
     comparedReal_ = AddCurve(this, RealColour(), Qt::DashLine, 1.5);
@@ -43,6 +43,7 @@ MeasurePlot::MeasurePlot(QWidget* parent)
     legend->setVisible(true);
     legend->setFont(font());
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
+    applyColours(palette());
 }
 
 void MeasurePlot::setTexts(const MeasurePlotTexts& texts) {

@@ -5,6 +5,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MaterialMessages.h"
 #include "dialogs/MessageBox.h"
+#include "display/MaterialTexts.h"
 #include "display/MeasureTexts.h"
 #include "formulas/WindingStudy.h"
 #include "i18n/LanguagePass.h"
@@ -15,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/ImpedanceWindow.h"
 #include "tools/MeasurePlot.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -73,10 +75,6 @@ QString FileBaseName(const QString& name) {
 // 15 around "…" (the whole path stands in txtMFile).
 QString ShownName(const QString& name) {
     return name.size() > 40 ? name.left(15) + QChar(0x2026) + name.right(15) : name;
-}
-
-QString MaterialText(const MaterialKey& key) {
-    return QString::fromStdString(key.maker) + QLatin1Char(' ') + QString::fromStdString(key.name);
 }
 
 } // namespace
@@ -241,6 +239,10 @@ QString MeasureWindow::text(Text key) const {
     return CaptionText(key, session_.state().language());
 }
 
+QString MeasureWindow::materialText(const MaterialKey& key) const {
+    return QString::fromStdString(MaterialName(key, session_.state().language()));
+}
+
 const MaterialLibrary& MeasureWindow::library() const {
     return *snapshot_;
 }
@@ -258,6 +260,7 @@ void MeasureWindow::refreshTexts() {
     coreFields().fillFamilies(session_.catalog(), session_.state().language(),
                               text(Text::ImpedanceOwnCore));
     fillCompareList(compare_->currentIndex());
+    fillMineList();
     // The plot's words come with the next calculation, which names the compared material.
 }
 
@@ -266,21 +269,21 @@ void MeasureWindow::fillCompareList(int chosen) {
     compare_->clear();
     compare_->addItem(text(Text::MeasureCompareNone));
     for (const MaterialChoice& choice : materials_) {
-        compare_->addItem(choice.ironPowder() ? text(Text::ImpedanceIronPowder) + QLatin1Char(' ') +
-                                                    QString::fromStdString(choice.key.name)
-                                              : MaterialText(choice.key));
+        compare_->addItem(materialText(choice.key));
     }
     compare_->setCurrentIndex(chosen >= 0 && chosen < compare_->count() ? chosen : 0);
 }
 
 void MeasureWindow::fillMineList() {
     const QSignalBlocker block(mine_);
-    const QString chosen = mine_->currentText();
+    // Kept by its key: its name changes with the language.
+    const QVariant chosen = mine_->currentData();
     mine_->clear();
     for (const PermeabilityTable& table : library().userMaterials) {
-        mine_->addItem(MaterialText(table.key()));
+        mine_->addItem(materialText(table.key()), QStringList{QString::fromStdString(table.maker),
+                                                              QString::fromStdString(table.name)});
     }
-    const int again = mine_->findText(chosen);
+    const int again = mine_->findData(chosen);
     mine_->setCurrentIndex(again >= 0 ? again : 0);
     delete_->setEnabled(mine_->count() > 0);
 }
@@ -451,8 +454,7 @@ void MeasureWindow::takeOver(const CoreHandOver& core, int stack) {
 }
 
 void MeasureWindow::showStatus(const QString& status, bool problem) {
-    status_->setStyleSheet(problem ? QStringLiteral("color: #b00000;") : QString());
-    status_->setText(status);
+    ShowMessageLine(status_, status, problem);
 }
 
 void MeasureWindow::recalculate() {
@@ -574,7 +576,7 @@ bool MeasureWindow::save() {
                     MessageStyle::Exclamation, windowTitle());
         return false;
     }
-    const int again = mine_->findText(MaterialText(table.key()));
+    const int again = mine_->findText(materialText(table.key()));
     if (again >= 0) {
         mine_->setCurrentIndex(again);
     }
@@ -589,7 +591,7 @@ bool MeasureWindow::deleteChosen() {
         return false;
     }
     const MaterialKey key = mine[static_cast<std::size_t>(chosen)].key();
-    if (ShowMessage(session_, text(Text::MeasureDeleteQuestion).arg(MaterialText(key)),
+    if (ShowMessage(session_, text(Text::MeasureDeleteQuestion).arg(materialText(key)),
                     MessageStyle::QuestionWithCancel, windowTitle()) != kResultOk) {
         return false;
     }
@@ -598,7 +600,7 @@ bool MeasureWindow::deleteChosen() {
                     MessageStyle::Exclamation, windowTitle());
         return false;
     }
-    showStatus(text(Text::MeasureDeleted).arg(MaterialText(key)), false);
+    showStatus(text(Text::MeasureDeleted).arg(materialText(key)), false);
     return true;
 }
 

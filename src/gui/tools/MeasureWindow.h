@@ -59,6 +59,8 @@ private:
     void connectSignals();
     void refreshTexts();
     QString text(Text key) const;
+    // A material as the lists name it, in the language.
+    QString materialText(const MaterialKey& key) const;
 
     CoreFields coreFields() const;
     const CoreFamily* chosenFamily() const;

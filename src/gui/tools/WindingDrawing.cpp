@@ -22,8 +22,9 @@ QColor CoreColour() {
 QColor CopperColour() {
     return {184, 115, 51};
 }
+// Light enough to be seen on a dark desktop's background too.
 QColor WarningColour() {
-    return {210, 30, 30};
+    return {230, 50, 50};
 }
 
 double Radians(double degrees) {
@@ -95,6 +96,7 @@ QSizeF WindingDrawing::solenoidSheet() const {
 }
 
 void WindingDrawing::paintSolenoid(QPainter& painter, double unitsPerMm, bool paper) const {
+    const QColor ink = inkColour(paper);
     const auto at = [unitsPerMm](double xMm, double yMm) {
         return QPointF(xMm * unitsPerMm, yMm * unitsPerMm);
     };
@@ -109,21 +111,21 @@ void WindingDrawing::paintSolenoid(QPainter& painter, double unitsPerMm, bool pa
     const double start = kMargin + wire / 2.0;
     // Side: the coil's outline, the turns' front halves from the top to half a pitch on at the
     // bottom, then the wires' sections along the top and the bottom.
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15)), Qt::DashLine));
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.15)), Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(at(start, top), at(start + pitch * coil.drawnTurns, top + diameter)));
     painter.setPen(QPen(copper, std::max(1.0, scaled(wire)), Qt::SolidLine, Qt::RoundCap));
     for (const double centre : coil.centresMm) {
         painter.drawLine(at(start + centre, top), at(start + centre + pitch / 2.0, top + diameter));
     }
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.1))));
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.1))));
     painter.setBrush(copper);
     const double r = scaled(wire / 2.0);
     for (const double centre : coil.centresMm) {
         painter.drawEllipse(at(start + centre, top), r, r);
         painter.drawEllipse(at(start + centre + pitch / 2.0, top + diameter), r, r);
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(at(kMargin, kMargin + kTextHeight), texts_.topView);
     // End: the wire's circle round the coil's axis.
     const double endLeft = kMargin + pitch * coil.drawnTurns + wire + kMargin;
@@ -131,10 +133,10 @@ void WindingDrawing::paintSolenoid(QPainter& painter, double unitsPerMm, bool pa
     painter.setPen(QPen(copper, std::max(1.0, scaled(wire))));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, scaled(diameter / 2.0), scaled(diameter / 2.0));
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15)), Qt::DashDotLine));
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.15)), Qt::DashDotLine));
     painter.drawLine(centre - QPointF(scaled(2.0), 0.0), centre + QPointF(scaled(2.0), 0.0));
     painter.drawLine(centre - QPointF(0.0, scaled(2.0)), centre + QPointF(0.0, scaled(2.0)));
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(at(endLeft, kMargin + kTextHeight), texts_.section);
 
     double y = top + diameter + wire / 2.0 + kMargin + kTextHeight;
@@ -208,6 +210,7 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
         painter.restore();
         return;
     }
+    const QColor ink = inkColour(paper);
     const Frame f = frame();
     const auto at = [unitsPerMm](double xMm, double yMm) {
         return QPointF(xMm * unitsPerMm, yMm * unitsPerMm);
@@ -216,7 +219,7 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(sheetFont(unitsPerMm, paper));
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
 
     // Top view: the ring, then each layer's paths over the core, then the wires in the hole and
     // outside, the upper layers over the lower ones.
@@ -227,7 +230,7 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
     ring.addEllipse(centre, scaled(outer), scaled(outer));
     ring.addEllipse(centre, scaled(inner), scaled(inner));
     ring.setFillRule(Qt::OddEvenFill);
-    painter.setPen(QPen(Qt::black, std::max(1.0, scaled(0.2))));
+    painter.setPen(QPen(ink, std::max(1.0, scaled(0.2))));
     painter.setBrush(CoreColour());
     painter.drawPath(ring);
     const double wire = layout_.wireMm;
@@ -242,7 +245,7 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
         painter.drawLine(polar(turn.innerRadiusMm, turn.angleDegrees),
                          polar(turn.outerRadiusMm, turn.angleDegrees));
     }
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.1))));
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.1))));
     for (const DrawnTurn& turn : layout_.turns) {
         painter.setBrush(turn.layer == 0 ? CopperColour() : WarningColour());
         const double r = scaled(wire / 2.0);
@@ -258,19 +261,19 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
                              polar(turn->outerRadiusMm + kLeadLength, turn->angleDegrees));
         }
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(at(kMargin, kMargin + kTextHeight), texts_.topView);
 
     // Section: the axis, the core's section, and the wire around it layer by layer.
     const double ringWidth = outer - inner;
     const QPointF corner = at(f.sectionCorner.x(), f.sectionCorner.y());
     const double sectionTop = f.sectionCorner.y() - layout_.heightMm;
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15)), Qt::DashDotLine));
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.15)), Qt::DashDotLine));
     const double axis = f.sectionCorner.x() - inner;
     const double build = wire * static_cast<double>(layout_.turnsPerLayer.size());
     painter.drawLine(at(axis, sectionTop - build - 2.0),
                      at(axis, f.sectionCorner.y() + build + 2.0));
-    painter.setPen(QPen(Qt::black, std::max(1.0, scaled(0.2))));
+    painter.setPen(QPen(ink, std::max(1.0, scaled(0.2))));
     painter.setBrush(CoreColour());
     painter.drawRect(QRectF(at(f.sectionCorner.x(), sectionTop), corner + at(ringWidth, 0.0)));
     painter.setBrush(Qt::NoBrush);
@@ -283,13 +286,13 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
             QPen(layer == 0 ? CopperColour() : WarningColour(), std::max(1.0, scaled(wire))));
         painter.drawRoundedRect(around, scaled(offset), scaled(offset));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(at(f.topCentre.x() + f.topRadius + kMargin, kMargin + kTextHeight),
                      texts_.section);
 
     // Dimension lines: Da above the ring, Di across the hole, h beside the section.
-    painter.setPen(QPen(Qt::black, std::max(0.5, scaled(0.15))));
-    painter.setBrush(Qt::black);
+    painter.setPen(QPen(ink, std::max(0.5, scaled(0.15))));
+    painter.setBrush(ink);
     const double arrow = scaled(2.0);
     const double above = f.topCentre.y() - outer - build - 3.0;
     for (const double side : {-outer, outer}) {
@@ -319,7 +322,8 @@ void WindingDrawing::paintSheet(QPainter& painter, double unitsPerMm, bool paper
 
 void WindingDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    // On the screen the sheet is in the desktop's colours; on paper it is black on white.
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     if (!hasWinding()) {
         return;
     }
@@ -328,6 +332,10 @@ void WindingDrawing::paintEvent(QPaintEvent*) {
     painter.translate((width() - sheet.width() * scale) / 2.0,
                       (height() - sheet.height() * scale) / 2.0);
     paintSheet(painter, scale, false);
+}
+
+QColor WindingDrawing::inkColour(bool paper) const {
+    return paper ? QColor(Qt::black) : palette().color(QPalette::Text);
 }
 
 } // namespace torvik

@@ -63,6 +63,8 @@ private:
     Frame frame() const;
     QSizeF solenoidSheet() const;
     QFont sheetFont(double unitsPerMm, bool paper) const;
+    // The lines and words: black on paper, the desktop's text colour on the screen.
+    QColor inkColour(bool paper) const;
     void paintSolenoid(QPainter& painter, double unitsPerMm, bool paper) const;
 
     RingWindingLayout layout_;

@@ -11,6 +11,7 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/WindingDrawing.h"
+#include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
 #include <QBuffer>
@@ -170,8 +171,7 @@ void WindingWindow::redraw() {
     }
     if (airCoil || turns <= 0 || !(mm.innerDiameterMm > 0.0)) {
         drawing_->showWinding({}, mm, {});
-        status_->setStyleSheet(QString());
-        status_->setText(text(Text::WindingNoCore));
+        ShowMessageLine(status_, text(Text::WindingNoCore), false);
         exportSvg_->setEnabled(false);
         exportPdf_->setEnabled(false);
         return;
@@ -204,8 +204,7 @@ WindingSheetTexts WindingWindow::sheetTexts(const WindingDrawingTexts& texts, Te
 }
 
 void WindingWindow::showStatus(const WindingDrawingTexts& texts) {
-    status_->setStyleSheet(texts.warning ? QStringLiteral("color: #b00000;") : QString());
-    status_->setText(DisplayText(texts.status));
+    ShowMessageLine(status_, DisplayText(texts.status), texts.warning);
     exportSvg_->setEnabled(drawing_->hasWinding());
     exportPdf_->setEnabled(drawing_->hasWinding());
 }

@@ -417,6 +417,10 @@ void TestFamilyFile::brokenFamilies_data() {
         << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t100\tdata sheet" << 33 << "al_tolerance_percent";
     QTest::newRow("AL tolerance without its source")
         << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t20\t" << 33 << "al_tolerance_percent";
+    QTest::newRow("AL tolerance's row of the string table no number")
+        << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_percent\t20\tdata sheet\nal_tolerance_tag\tx" << 34 << "string-table number";
+    QTest::newRow("a row of the string table for no AL tolerance")
+        << "reactance_gate\tal" << "reactance_gate\tal\nal_tolerance_tag\t10713" << 33 << "without a tolerance";
     QTest::newRow("unknown kind of permeability data")
         << "reactance_gate\tal" << "reactance_gate\tal\npermeability_data\tpowder" << 33 << "permeability_data is";
     QTest::newRow("ferrite data without the maker of its tables")
@@ -429,6 +433,8 @@ void TestFamilyFile::brokenFamilies_data() {
         << "[al]" << "[al_tolerance]\nmaterial\tpercent\tsource\nA1\t10\t\n\n[al]" << 57 << "with its source";
     QTest::newRow("material tolerance of 0 %")
         << "[al]" << "[al_tolerance]\nmaterial\tpercent\tsource\nA1\t0\tdata sheet\n\n[al]" << 57 << "percentage";
+    QTest::newRow("material tolerance's row of the string table no number")
+        << "[al]" << "[al_tolerance]\nmaterial\tpercent\tsource\tsource_tag\nA1\t10\tdata sheet\t-3\n\n[al]" << 57 << "string-table number";
     QTest::newRow("material tolerance given twice")
         << "[al]" << "[al_tolerance]\nmaterial\tpercent\tsource\nA1\t10\tx\nA1\t12\ty\n\n[al]" << 58 << "given twice";
     QTest::newRow("unknown section") << "[loss]" << "[lost]" << 46 << "unknown section";

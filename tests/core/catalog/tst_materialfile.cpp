@@ -123,6 +123,8 @@ void TestMaterialFile::brokenTables_data() {
         << "source\ta data sheet" << "core_size\tFT50\nsource\ta data sheet" << 6 << "come together";
     QTest::newRow("empty core size")
         << "source\ta data sheet" << "source\ta data sheet\ncore_family\tferrite-ft\ncore_size\t" << 8 << "\"core_size\" is empty";
+    QTest::newRow("source tag no number")
+        << "source\ta data sheet" << "source\ta data sheet\nsource_tag\tx10710" << 7 << "string-table number";
     // clang-format on
 }
 

@@ -3,6 +3,8 @@
 // self-resonance, the cursor readout with its band, in every language.
 #include "display/ImpedanceTexts.h"
 
+#include "catalog/CoreCatalog.h"
+
 #include "text/StringTable.h"
 
 #include "support/CLocale.h"
@@ -40,6 +42,7 @@ private slots:
     void sweepPoint_data();
     void sweepPoint();
     void rangesAndTolerance();
+    void exportSaysWhatItShows();
 };
 
 void TestImpedanceTexts::inductiveMarker() {
@@ -135,6 +138,72 @@ void TestImpedanceTexts::rangesAndTolerance() {
     QCOMPARE(Shown(DescribeTolerance(25.0, ".")), QStringLiteral("±25 %"));
     QCOMPARE(Shown(DescribeTolerance(2.5, ",")), QStringLiteral("±2,5 %"));
     QVERIFY(DescribeTolerance(0.0, ".").empty()); // the maker gives none
+}
+
+void TestImpedanceTexts::exportSaysWhatItShows() {
+    // Ten turns on two stacked FT240 in 43, Cs fitted to a resonance measured at 13 MHz, the
+    // marker at 7 MHz: every figure of the study named, in German with a comma and in French
+    // with its space before the colon.
+    const CoreFamily* ft = CoreCatalog::Get().find("ferrite-ft");
+    QVERIFY(ft != nullptr);
+    WindingStudyInputs inputs;
+    inputs.millimetres = {61.0, 35.55, 12.7};
+    inputs.stack = 2;
+    inputs.turns = 10.0;
+    inputs.selfResonanceMHz = 13.0;
+    inputs.markerMHz = 7.0;
+    WindingStudy study;
+    study.sweepFromHz = 0.1e6;
+    study.sweepToHz = 100e6;
+    study.sweep.resize(400);
+    study.fittedCapacitancePf = 2.345678;
+    study.marker = MarkerValues{7e6, {12.3456, 987.654}, 22.138, std::nullopt, 80.0};
+    ExportFacts facts;
+    facts.family = ft;
+    facts.size = "FT240";
+    facts.material = "Fair-Rite 43";
+    facts.source = "a data sheet";
+    facts.calibratedAlNh = 1234.5;
+    facts.calibrationDate = "2026-03-04";
+    facts.date = "2026-05-06";
+    const auto german = DescribeExport(facts, inputs, study, test::German(), ",");
+    const QStringList expected{
+        QStringLiteral("Torvik – Impedanz und Gleichstrom"),
+        QStringLiteral("Kern: FT240 (Ferrit FT), Da = 61 mm, Di = 35,55 mm, h = 12,7 mm"),
+        QStringLiteral("Kerne gestapelt: 2"),
+        QStringLiteral("Material: Fair-Rite 43"),
+        QStringLiteral("Quelle: a data sheet"),
+        QStringLiteral("AL: 1234,5 nH/N² (kalibriert am 2026-03-04)"),
+        QStringLiteral("Windungen: 10"),
+        QStringLiteral("Parallelkapazität: 2,34568 pF, angepasst an die Eigenresonanz bei 13 MHz"),
+        QStringLiteral("Frequenzbereich: 0,1 bis 100 MHz, 400 Punkte"),
+        QStringLiteral("Marker: 7 MHz: R = 12,35 Ω, X = 987,7 Ω, |Z| = 987,7 Ω"),
+        QStringLiteral("Datum: 2026-05-06"),
+    };
+    QStringList shown;
+    for (const std::string& line : german) {
+        shown << Shown(line);
+    }
+    QCOMPARE(shown, expected);
+
+    // An own core without a calibration, the capacitance typed, no marker; then none at all.
+    facts.family = nullptr;
+    facts.calibratedAlNh.reset();
+    facts.source.clear();
+    facts.note = "µ′ = µi";
+    inputs.selfResonanceMHz.reset();
+    inputs.shuntCapacitancePf = 2.0;
+    inputs.markerMHz.reset();
+    const auto french = DescribeExport(facts, inputs, study, test::French(), ".");
+    QCOMPARE(Shown(french.at(1)),
+             QStringLiteral("Noyau : noyau propre, De = 61 mm, Di = 35.55 mm, h = 12.7 mm"));
+    QCOMPARE(Shown(french.at(4)), QStringLiteral("µ′ = µi"));
+    QCOMPARE(Shown(french.at(6)), QStringLiteral("Capacité parallèle : 2 pF"));
+    QCOMPARE(Shown(french.back()), QStringLiteral("Date : 2026-05-06"));
+    QCOMPARE(french.size(), std::size_t(9));
+    inputs.shuntCapacitancePf.reset();
+    const auto english = DescribeExport(facts, inputs, study, test::English(), ".");
+    QCOMPARE(Shown(english.at(6)), QStringLiteral("Shunt capacitance: none"));
 }
 
 QTEST_GUILESS_MAIN(TestImpedanceTexts)

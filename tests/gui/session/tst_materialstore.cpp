@@ -94,7 +94,7 @@ void TestMaterialStore::addedMaterialIsOfferedAndSearchedUntilRemoved() {
     QVERIFY(QFile::exists(f().settings.materialsFolder() + QStringLiteral("/measured-ft37.tsv")));
 
     // Listed after the makers' tables; the chosen mix stays chosen, one place further down.
-    const int own = materials->findText(QStringLiteral("measured FT37 bench"));
+    const int own = materials->findText(QStringLiteral("gemessen FT37 bench"));
     QVERIFY(own >= 0);
     QCOMPARE(materials->currentText(), QStringLiteral("Eisenpulver 2"));
     QCOMPARE(materials->currentIndex(), powderBefore + 1);
@@ -111,7 +111,7 @@ void TestMaterialStore::addedMaterialIsOfferedAndSearchedUntilRemoved() {
     TORVIK_COMPARE_NEAR(finder->rowAt(row).alNanohenries, 440.8416, 1e-3);
     QCOMPARE(finder->rowTexts(row).at(FinderModel::Size), QStringLiteral("FT37"));
     QCOMPARE(finder->rowTexts(row).at(FinderModel::Material),
-             QStringLiteral("measured FT37 bench"));
+             QStringLiteral("gemessen FT37 bench"));
     finder.check("chkFMeasured", false);
     finder->search();
     QCOMPARE(userRow(finder), -1);
@@ -128,7 +128,7 @@ void TestMaterialStore::addedMaterialIsOfferedAndSearchedUntilRemoved() {
     QCOMPARE(store().remove(kBenchRing), std::nullopt);
     QCOMPARE(changed.count(), 2);
     QVERIFY(!QFile::exists(f().settings.materialsFolder() + QStringLiteral("/measured-ft37.tsv")));
-    QCOMPARE(materials->findText(QStringLiteral("measured FT37 bench")), -1);
+    QCOMPARE(materials->findText(QStringLiteral("gemessen FT37 bench")), -1);
     // The chosen material is gone: the first of the list, as at the start.
     QCOMPARE(materials->currentIndex(), 0);
     QCOMPARE(userRow(finder), -1);
@@ -171,7 +171,8 @@ void TestMaterialStore::badFilesAreNamedWithTheirLineOnceWhileTheGoodOneLoads() 
 
     // The good file beside them loaded; the maker's 43 is still the maker's, and listed once.
     QComboBox* materials = impedance.list("cboZMaterial");
-    QVERIFY(materials->findText(QStringLiteral("measured FT37 bench")) >= 0);
+    QVERIFY(materials->findText(english ? QStringLiteral("measured FT37 bench")
+                                        : QStringLiteral("gemessen FT37 bench")) >= 0);
     int fairRite43 = 0;
     for (int i = 0; i < materials->count(); ++i) {
         fairRite43 += materials->itemText(i) == QStringLiteral("Fair-Rite 43") ? 1 : 0;

@@ -21,11 +21,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,6 +35,18 @@
 #include <algorithm>
 
 using namespace torvik;
+
+namespace {
+
+QStringList ReadLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
 
 class TestFinderWindow : public QObject {
     Q_OBJECT
@@ -56,6 +70,7 @@ private slots:
     void imperialWireIsTheSameWire();
     void openedRowShowsTheRowsFigures();
     void chokeCapacitanceCounts();
+    void csvExportSaysWhatWasAskedInPlainNumbers();
 
 private:
     using Finder = test::WindowControls<FinderWindow>;
@@ -259,10 +274,11 @@ void TestFinderWindow::sortingCopyAndExport() {
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("cores.csv"));
     QVERIFY(window->exportCsv(csv));
-    QFile file(csv);
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QCOMPARE(QString::fromUtf8(file.readAll()).count(QLatin1Char('\n')),
-             window->model()->rowCount() + 1);
+    const QStringList written = ReadLines(csv);
+    const auto table = std::count_if(written.begin(), written.end(), [](const QString& line) {
+        return !line.startsWith(QLatin1Char('#'));
+    });
+    QCOMPARE(table, window->model()->rowCount() + 1);
     const test::MessageBoxRecorder boxes;
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("missing/cores.csv"))));
     QVERIFY(!boxes.isEmpty());
@@ -453,6 +469,88 @@ void TestFinderWindow::chokeCapacitanceCounts() {
     window.set("txtFCs", QStringLiteral("-1"));
     window->search();
     QCOMPARE(window->result().problem, FinderProblem::InvalidCapacitance);
+}
+
+void TestFinderWindow::csvExportSaysWhatWasAskedInPlainNumbers() {
+    // On a German desktop the table shows commas; the file says what was asked, in "#" lines,
+    // and its figures are numbers with a point under headings that carry their units.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    const Finder window = open();
+    window.set("txtFL", QStringLiteral("22"));
+    window.set("txtFFreq", QStringLiteral("7"));
+    window.set("txtFVolt", QStringLiteral("30"));
+    window.set("txtFWire", QStringLiteral("0,8"));
+    window.check("chkFCalibrated", false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cores.csv"));
+    // Typed but not yet searched: the file holds the search of what is typed.
+    QVERIFY(window->exportCsv(path));
+    QVERIFY(window->model()->rowCount() > 5);
+    const QStringList lines = ReadLines(path);
+    QString families;
+    for (const QCheckBox* family : window->findChildren<QCheckBox*>()) {
+        if (family->objectName().startsWith(QStringLiteral("chkFFamily"))) {
+            families += (families.isEmpty() ? QString() : QStringLiteral(", ")) + family->text();
+        }
+    }
+    const QStringList said{
+        QStringLiteral("# Torvik – Kernsuche"),
+        QStringLiteral("# Anforderung: Spule"),
+        QStringLiteral("# Induktivität: 22 µH"),
+        QStringLiteral("# Frequenz: 7 MHz"),
+        QStringLiteral("# Spannung (eff.): 30 V"),
+        QStringLiteral("# max. Erwärmung: 40 °C"),
+        QStringLiteral("# Zweck: Schwingkreis oder Filter"),
+        QStringLiteral("# Drahtdurchmesser: 0.8 mm"),
+        QStringLiteral("# einlagig: ja"),
+        QStringLiteral("# Familien: ") + families,
+        QStringLiteral("# eigene gemessene Materialien: ja"),
+        QStringLiteral("# eigene kalibrierte Kerne: nein"),
+        QStringLiteral("# max. Kerne gestapelt: 1"),
+        QStringLiteral("# verworfene zeigen: nein"),
+        QStringLiteral("# Datum: ") + QDate::currentDate().toString(Qt::ISODate),
+    };
+    QCOMPARE(lines.mid(0, said.size()), said);
+    const QStringList headings = lines.at(said.size()).split(QLatin1Char(','));
+    QCOMPARE(headings,
+             (QStringList{"Familie", "Größe", "Material", "Stapel", "Wertung", "Windungen",
+                          "L gewickelt (µH)", "Abweichung (%)", "Drahtlänge (cm)",
+                          "max. Draht (mm)", "B/Bmax (%)", "Verlust (W)", "ΔT (°C)", "Q"}));
+    // The top row: words where the table has words, else numbers a spreadsheet reads anywhere.
+    const FinderRow& top = window->rowAt(0);
+    const QStringList cells = lines.at(said.size() + 1).split(QLatin1Char(','));
+    QCOMPARE(cells.size(), headings.size());
+    const QStringList shown = window->rowTexts(0);
+    QCOMPARE(cells.mid(0, 3), shown.mid(0, 3));
+    const auto number = [&cells](int i) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(cells.at(i), &ok);
+        return ok ? value : std::nan("");
+    };
+    QCOMPARE(number(3), double(top.stack));
+    TORVIK_COMPARE_NEAR(number(4), top.score, 1e-5 * top.score);
+    QCOMPARE(number(5), double(top.turns));
+    TORVIK_COMPARE_NEAR(number(6), top.woundInductanceUh, 1e-5 * top.woundInductanceUh);
+    TORVIK_COMPARE_NEAR(number(8), double(top.wireLengthCm), 1e-4);
+    TORVIK_COMPARE_NEAR(number(9), double(top.maxWireDiameterMm), 1e-4);
+    QVERIFY(top.quality.has_value());
+    TORVIK_COMPARE_NEAR(number(13), *top.quality, 1e-5 * *top.quality);
+    // As the table shows them, with the comma of the desktop.
+    QVERIFY2(shown.at(FinderModel::WireLength).contains(QLatin1Char(',')),
+             qPrintable(shown.at(FinderModel::WireLength)));
+    for (int row = said.size() + 1; row < lines.size(); ++row) {
+        const QStringList all = lines.at(row).split(QLatin1Char(','));
+        QCOMPARE(all.size(), headings.size());
+        for (int i = 3; i < all.size(); ++i) {
+            bool ok = all.at(i).isEmpty();
+            if (!ok) {
+                QLocale::c().toDouble(all.at(i), &ok);
+            }
+            QVERIFY2(ok, qPrintable(lines.at(row)));
+        }
+    }
 }
 
 QTEST_MAIN(TestFinderWindow)

@@ -18,7 +18,9 @@
 #include "support/Languages.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/Near.h"
+#include "support/PdfText.h"
 #include "support/QuietOffscreen.h"
+#include "support/WarningLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -446,6 +449,10 @@ void TestImpedanceWindow::plotFollowsTheMouse() {
 }
 
 void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
+    // On a German desktop: the window shows commas, the CSV file's figures keep their points.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     const Impedance window = openFromPage(1);
     test::MessageBoxRecorder boxes;
     QTemporaryDir folder;
@@ -455,21 +462,72 @@ void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("empty.csv"))));
 
     window.set("txtZTurns", QStringLiteral("10"));
+    window.set("txtZCs", QStringLiteral("2,5"));
     const QString csv = folder.filePath(QStringLiteral("sweep.csv"));
     QVERIFY(window->exportCsv(csv));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines =
         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), static_cast<int>(window->study().sweep.size()) + 1);
-    QCOMPARE(lines.front(), QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg"));
-    QCOMPARE(lines.at(1).split(QLatin1Char(',')).size(), 5);
+    // What the figures are of, in "#" lines before the header, in the language of the window.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const auto pointed = [&window](const char* label) {
+        return window.text(label).replace(QLatin1Char(','), QLatin1Char('.'));
+    };
+    const QStringList said{
+        QStringLiteral("# Torvik – Impedanz und Gleichstrom"),
+        QStringLiteral("# Kern: FT50 (Ferrit FT), Da = 12.7 mm, Di = 7.15 mm, h = 4.8 mm"),
+        QStringLiteral("# Kerne gestapelt: 1"),
+        QStringLiteral("# Material: Fair-Rite 43"),
+        QStringLiteral("# Quelle: Veröffentlichte Materialdaten von Fair-Rite Products Corp. "
+                       "(Kurven der komplexen Permeabilität), wie in den Datendateien des "
+                       "Open-Source-Projekts Coil64 tabelliert"),
+        QStringLiteral("# Windungen: 10"),
+        QStringLiteral("# Parallelkapazität: 2.5 pF"),
+        QStringLiteral("# Frequenzbereich: 0.1 bis 100 MHz, %1 Punkte")
+            .arg(window->study().sweep.size()),
+        QStringLiteral("# Marker: 7 MHz: R = %1 Ω, X = %2 Ω, |Z| = %3 Ω")
+            .arg(pointed("lblZR"), pointed("lblZX"), pointed("lblZAbs")),
+        QStringLiteral("# Datum: ") + today,
+    };
+    QCOMPARE(lines.mid(0, said.size()), said);
+    QCOMPARE(lines.size(), said.size() + 1 + static_cast<int>(window->study().sweep.size()));
+    QCOMPARE(lines.at(said.size()),
+             QStringLiteral("frequency_MHz,R_ohm,X_ohm,abs_Z_ohm,phase_deg"));
+    // A row reads back as the numbers of the sweep, with a point whatever the locale.
+    const QStringList row = lines.at(said.size() + 1).split(QLatin1Char(','));
+    QCOMPARE(row.size(), 5);
+    const SweepPoint& first = window->study().sweep.front();
+    const double expected[] = {first.frequencyHz / 1e6, first.resistanceOhm, first.reactanceOhm,
+                               first.magnitudeOhm};
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        const double value = QLocale::c().toDouble(row.at(i), &number);
+        QVERIFY2(number, qPrintable(row.at(i)));
+        TORVIK_COMPARE_NEAR(value, expected[i], 1e-9 * std::abs(expected[i]));
+    }
 
+    // The PDF says the same above its plot, as the window writes its numbers.
+    const QStringList pdfLines = window->exportLines(",");
+    QVERIFY(pdfLines.contains(QStringLiteral("Kern: FT50 (Ferrit FT), Da = 12,7 mm, Di = 7,15 mm, "
+                                             "h = 4,8 mm")));
     const QString pdf = folder.filePath(QStringLiteral("plot.pdf"));
     QVERIFY(window->exportPdf(pdf));
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
+    const QString text = test::PdfText(pdf);
+    if (!text.isNull()) {
+        // Wrapped to the plot's width, a line may break, and "ff" may come back as its
+        // ligature: compare the words.
+        const auto words = [](const QString& lines) {
+            return lines.normalized(QString::NormalizationForm_KC).simplified();
+        };
+        for (const QString& line : pdfLines) {
+            QVERIFY2(words(text).contains(words(line)),
+                     qPrintable(line + QStringLiteral(" in ") + text));
+        }
+    }
 
     boxes.clear();
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("no/such/folder/sweep.csv"))));
@@ -487,11 +545,11 @@ void TestImpedanceWindow::followsTheLanguage() {
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequency / MHz"));
     window.set("txtZTurns", QStringLiteral("0"));
     QCOMPARE(window.text("lblZMessage"),
-             QStringLiteral("The number of turns must be above 0 and at most 100000."));
+             QStringLiteral("⚠ The number of turns must be above 0 and at most 100000."));
     f().window->chooseLanguage(test::Italian());
     QCOMPARE(plot->xAxis->label(), QStringLiteral("Frequenza / MHz"));
     QCOMPARE(window.text("lblZMessage"),
-             QStringLiteral("Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
+             QStringLiteral("⚠ Il numero di spire deve essere maggiore di 0 e al massimo 100000."));
 }
 
 void TestImpedanceWindow::plotsAreDrawnOncePerChange() {

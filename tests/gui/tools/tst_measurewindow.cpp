@@ -18,7 +18,9 @@
 #include "support/Languages.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
+#include "support/WarningLabel.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -110,7 +112,7 @@ void TestMeasureWindow::realFileWithTheCoreItsNameGives() {
     measure.choose("cboMJig", 1);
     QVERIFY(measure->result().points.empty());
     QVERIFY(f().session.measurement().empty());
-    QCOMPARE(measure.find<QLabel>("lblMStatus")->styleSheet().isEmpty(), false);
+    QVERIFY(test::ShownAsWarning(measure.find<QLabel>("lblMStatus")));
 }
 
 void TestMeasureWindow::enterInTheFileFieldLoads() {
@@ -264,7 +266,7 @@ void TestMeasureWindow::modelRoundTripSavedUsedAndDeleted() {
     measure.set("txtMName", QStringLiteral("bench 43"));
     QVERIFY(measure->save());
     QCOMPARE(materialFiles(), QStringList{QStringLiteral("measured-bench-43.tsv")});
-    QCOMPARE(measure.list("cboMMine")->currentText(), QStringLiteral("measured bench 43"));
+    QCOMPARE(measure.list("cboMMine")->currentText(), QStringLiteral("gemessen bench 43"));
 
     // The impedance window has it at once, and it gives the same |Z| at the marker within 1 %
     // (where the reflection read the winding well: below about 1.4 kΩ, 1.8 MHz here).
@@ -273,12 +275,15 @@ void TestMeasureWindow::modelRoundTripSavedUsedAndDeleted() {
     impedance.set("txtZFreq", QStringLiteral("0.5"));
     QVERIFY(impedance->study().marker.has_value());
     const double before = impedance->study().marker->impedance.magnitudeOhm();
-    impedance.choose("cboZMaterial", QStringLiteral("measured bench 43"));
+    impedance.choose("cboZMaterial", QStringLiteral("gemessen bench 43"));
     QVERIFY(impedance->study().marker.has_value());
     const double after = impedance->study().marker->impedance.magnitudeOhm();
     QVERIFY2(std::abs(after - before) <= 0.01 * before,
              qPrintable(QStringLiteral("%1 against %2").arg(after).arg(before)));
-    QVERIFY(impedance.text("lblZMaterialNote").contains(QStringLiteral("network analyser")));
+    // Its source, in the language of the interface: the user's own measurement of today.
+    QCOMPARE(impedance.text("lblZMaterialNote"),
+             QStringLiteral("Quelle: eigene Messung (%1)")
+                 .arg(QDate::currentDate().toString(Qt::ISODate)));
 
     // So does the finder, on its FT240, under "My measured materials".
     const auto finder = f().openTool<FinderWindow>("mnuToolsFinder", "frmFinder");
@@ -301,7 +306,7 @@ void TestMeasureWindow::modelRoundTripSavedUsedAndDeleted() {
     QVERIFY(measure->deleteChosen());
     QVERIFY(ok.lastMessage().contains(QStringLiteral("bench 43")));
     QVERIFY(materialFiles().isEmpty());
-    QCOMPARE(impedance.list("cboZMaterial")->findText(QStringLiteral("measured bench 43")), -1);
+    QCOMPARE(impedance.list("cboZMaterial")->findText(QStringLiteral("gemessen bench 43")), -1);
     QCOMPARE(measure.list("cboMMine")->count(), 0);
     QVERIFY(!measure.find<QPushButton>("cmdMDelete")->isEnabled());
 }

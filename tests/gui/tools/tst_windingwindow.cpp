@@ -12,6 +12,7 @@
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
 #include "support/QuietOffscreen.h"
+#include "support/WarningLabel.h"
 
 #include <QFile>
 #include <QImage>
@@ -107,7 +108,7 @@ void TestWindingWindow::layersAndWindingsThatCannotBeWound() {
     winding.find<QSpinBox>("spnWSpread")->setValue(180);
     QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::Layers);
     QCOMPARE(winding->drawing()->layout().turnsPerLayer, (std::vector<std::int32_t>{4, 1}));
-    QVERIFY(!winding.find<QLabel>("lblWStatus")->styleSheet().isEmpty());
+    QVERIFY(test::ShownAsWarning(winding.find<QLabel>("lblWStatus")));
     winding.set("txtWInsulation", QStringLiteral("1.5"));
     QCOMPARE(winding->drawing()->layout().verdict, RingWindingLayout::Verdict::CannotBeWound);
     QVERIFY(!winding->drawing()->hasWinding());
