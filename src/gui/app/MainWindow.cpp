@@ -136,6 +136,8 @@ void MainWindow::buildMenus() {
         QAction* action = NamedAction(tools, entry.menuName, entry.menuText);
         if (*entry.shortcut != '\0') {
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            // From any of the program's windows, as Ctrl+Q: the tool window comes forward.
+            action->setShortcutContext(Qt::ApplicationShortcut);
         }
         connect(action, &QAction::triggered, this, [this, &entry] { openToolWindow(entry); });
     }
@@ -504,6 +506,9 @@ QWidget* MainWindow::toolWindow(std::string_view windowName, bool create) {
 QWidget* MainWindow::openToolWindow(const ToolWindowEntry& entry) {
     QWidget* window = toolWindow(entry.windowName);
     BringForward(window);
+    if (auto* tool = qobject_cast<ToolWindow*>(window)) {
+        tool->focusFirstInput();
+    }
     return window;
 }
 
@@ -515,30 +520,17 @@ AlToolWindow* MainWindow::alzTool() {
     return static_cast<AlToolWindow*>(toolWindow("frmALZ", false));
 }
 
-void MainWindow::openImpedance(const std::optional<CoreHandOver>& core) {
-    auto* window = static_cast<ImpedanceWindow*>(toolWindow("frmImpedance"));
-    if (core) {
-        window->takeOver(*core);
-    }
-    BringForward(window);
-}
-
 void MainWindow::handOverToImpedance() {
-    const WindingState& state = session_.currentWinding().state();
-    const CoreInUse& core = state.core;
-    CoreHandOver handOver;
-    handOver.millimetres = core.millimetres;
-    if (core.source == CoreInUse::Source::Catalog) {
-        handOver.family = core.family;
-        handOver.size = core.size;
-        if (core.material >= 0) {
-            handOver.material = core.family->material(core.material).name;
-        }
-    } else if (core.shownAlNanohenries > 0.0) {
-        handOver.alNanohenries = core.shownAlNanohenries;
+    auto* open = static_cast<ImpedanceWindow*>(toolWindow("frmImpedance", false));
+    if (open == nullptr) {
+        // A new window takes the current core as it opens.
+        openToolWindow(*FindToolWindow("frmImpedance"));
+        return;
     }
-    handOver.turns = state.figures.winding ? state.figures.winding->turns : 0;
-    openImpedance(handOver);
+    if (const auto core = ImpedanceHandOver(session_.currentWinding().state())) {
+        open->takeOver(*core);
+    }
+    BringForward(open);
 }
 
 void MainWindow::showOnUnknownCorePage(const QString& al, const QString& outer,

@@ -10,7 +10,6 @@
 #include <QSize>
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +33,6 @@ struct ToolWindowEntry;
 struct FinderRow;
 struct FinderOpening;
 enum class FinderKind;
-struct CoreHandOver;
 class CatalogPage;
 class InductanceFrame;
 class Session;
@@ -106,8 +104,6 @@ private:
     // The two AL tools, while they are open (their results feed the unknown-core page).
     AlToolWindow* alTool();
     AlToolWindow* alzTool();
-    // The impedance window, with the core of a page when one is handed over.
-    void openImpedance(const std::optional<CoreHandOver>& core);
     // A page's impedance button: the impedance window with the current core and turns.
     void handOverToImpedance();
 

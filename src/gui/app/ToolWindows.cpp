@@ -1,6 +1,8 @@
 #include "app/ToolWindows.h"
 
 #include "app/MainWindow.h"
+#include "session/CurrentWinding.h"
+#include "session/Session.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
@@ -27,6 +29,11 @@ QWidget* CreateAlFromPermeability(MainWindow& main) {
 
 QWidget* CreateImpedance(MainWindow& main) {
     auto* window = new ImpedanceWindow(main.session(), &main);
+    // Opened from the menu as from a page's button: on the core and material the main window
+    // shows, with its turns.
+    if (const auto core = ImpedanceHandOver(main.session().currentWinding().state())) {
+        window->takeOver(*core);
+    }
     QObject::connect(window, &ImpedanceWindow::handToUnknownCore, &main,
                      &MainWindow::showOnUnknownCorePage);
     QObject::connect(window, &ImpedanceWindow::importRequested, &main, [&main, window] {

@@ -15,6 +15,7 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/FinderModel.h"
+#include "widgets/ListKeyFilter.h"
 #include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
@@ -35,6 +36,7 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +58,26 @@ QLabel* Caption(QWidget* parent, const char* name, Text caption, QWidget* buddy)
     label->setBuddy(buddy);
     return label;
 }
+
+// The table's headings as wide as their words, and the sort arrow's room only on the column it
+// stands on: QHeaderView keeps that room on every column in case it is sorted by (the height of
+// the heading and a margin, some 30 pixels each), which on fifteen columns would be a screen's
+// width of nothing.
+class FinderHeader : public QHeaderView {
+public:
+    explicit FinderHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (isSortIndicatorShown() && logicalIndex != sortIndicatorSection()) {
+            size.rwidth() -=
+                size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        }
+        return size;
+    }
+};
 
 // A CSV cell: quoted when it holds a separator, a quote or a line break.
 QString CsvCell(QString text) {
@@ -81,6 +103,7 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tblFinder"));
+    table_->setHorizontalHeader(new FinderHeader(table_));
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder); // the ranking's own order until a click
@@ -95,6 +118,9 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     table_->horizontalHeader()->setResizeContentsPrecision(100);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setMinimumSize(640, 320);
+    // Rows as high as their text needs: more cores in view.
+    table_->verticalHeader()->setMinimumSectionSize(table_->fontMetrics().height() + 4);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
 
     message_ = NamedLabel(this, "lblFMessage");
     message_->setWordWrap(true);
@@ -129,7 +155,9 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     connectSignals();
     refreshTexts();
     kindChosen();
-    resize(sizeHint().expandedTo(QSize(1280, 680)));
+    // Wide enough for every column of the widest search in every language (an inductor under
+    // DC with the rejected cores and their reasons, French); a smaller screen takes what it has.
+    resize(sizeHint().expandedTo(QSize(1600, 680)));
     finishLoading();
     SayMaterialProblems(session_, this);
 }
@@ -158,10 +186,16 @@ QGroupBox* FinderWindow::buildRequirement() {
     rise_ = NumericField(inductorFields_, "txtFRise");
     rise_->setText(QStringLiteral("40"));
     current_ = NumericField(inductorFields_, "txtFDc");
-    purpose_ = ChoiceList(inductorFields_, "cboFPurpose",
-                          {BuildCaption(Text::FinderTunedCircuit), BuildCaption(Text::FinderPower),
-                           BuildCaption(Text::FinderStorageChoke)},
-                          0);
+    // As wide as some twenty characters, not as its longest entry ("Bobina di accumulo con
+    // corrente continua"): the requirement's column leaves the table its room, and the list
+    // still grows with the column.
+    purpose_ = new QComboBox(inductorFields_);
+    purpose_->setObjectName(QStringLiteral("cboFPurpose"));
+    purpose_->addItems({BuildCaption(Text::FinderTunedCircuit), BuildCaption(Text::FinderPower),
+                        BuildCaption(Text::FinderStorageChoke)});
+    purpose_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    purpose_->setMinimumContentsLength(20);
+    ListKeyFilter::Install(purpose_);
     auto* inductor = new QGridLayout(inductorFields_);
     inductor->setContentsMargins(0, 0, 0, 0);
     const auto unit = [this](const char* text) {
@@ -231,6 +265,9 @@ QGroupBox* FinderWindow::buildRequirement() {
     kinds->addStretch();
     auto* wireNote = NamedLabel(box, "lblFWireNote", Text::FinderWireNote);
     wireNote->setWordWrap(true);
+    // Wrapped to the width the fields give the column: a wrapped label of its own asks for some
+    // eighty characters a line.
+    wireNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* wire = new QGridLayout;
     wire->addWidget(Caption(box, "lblFWire", Text::FinderWire, wire_), 0, 0);
     wire->addWidget(wire_, 0, 1);
@@ -351,6 +388,12 @@ void FinderWindow::refreshTexts() {
     ranking_->setText(text(Text::FinderRanking));
 }
 
+void FinderWindow::focusFirstInput() {
+    QLineEdit* first = inductor_->isChecked() ? inductance_ : minImpedance_;
+    first->setFocus(Qt::ShortcutFocusReason);
+    first->selectAll();
+}
+
 void FinderWindow::kindChosen() {
     const bool inductor = inductor_->isChecked();
     inductorFields_->setVisible(inductor);
@@ -456,6 +499,8 @@ void FinderWindow::search() {
         table_->setColumnHidden(column, inductor);
     }
     table_->setColumnHidden(FinderModel::Reason, !r.showRejected);
+    // Every row a single core when none may be stacked: no column of ones.
+    table_->setColumnHidden(FinderModel::Stack, r.maxStack <= 1);
 
     if (result_.problem != FinderProblem::None) {
         // A field not yet filled in is a prompt, not a mistake.

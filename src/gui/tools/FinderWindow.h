@@ -46,6 +46,9 @@ public:
 
     // Reads the fields and searches now (the fields' changes call it after a short pause).
     void search();
+    // The first field of the requirement shown (the inductance, or a choke's |Z|), its text
+    // selected for typing over.
+    void focusFirstInput() override;
     const FinderResult& result() const { return result_; }
     FinderModel* model() const { return model_; }
     QTableView* table() const { return table_; }

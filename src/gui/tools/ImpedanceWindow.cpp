@@ -167,6 +167,16 @@ ImpedanceWindow::ImpedanceWindow(Session& session, QWidget* parent)
     connect(print_, &QPushButton::clicked, this, &ToolWindow::printPicture);
     refreshTexts();
     familyChosen();
+    // Until a core is handed over, the first family's own first choice: a size and the material
+    // its page opens with, not the first entries of two unrelated lists.
+    if (const CoreFamily* family = chosenFamily()) {
+        size_->setCurrentIndex(family->defaultSize());
+        const int material = ChoiceForCatalogMaterial(
+            materials_, *family, family->material(family->defaultMaterial()).name);
+        if (material >= 0) {
+            material_->setCurrentIndex(material);
+        }
+    }
     showMeasurement();
     resize(sizeHint().expandedTo(QSize(1180, 720)));
     finishLoading();
@@ -474,6 +484,26 @@ void ImpedanceWindow::sizeChosen() {
     }
     loadCalibration();
     recalculate();
+}
+
+std::optional<CoreHandOver> ImpedanceHandOver(const WindingState& state) {
+    const CoreInUse& core = state.core;
+    if (core.source == CoreInUse::Source::None) {
+        return std::nullopt;
+    }
+    CoreHandOver handOver;
+    handOver.millimetres = core.millimetres;
+    if (core.source == CoreInUse::Source::Catalog) {
+        handOver.family = core.family;
+        handOver.size = core.size;
+        if (core.material >= 0) {
+            handOver.material = core.family->material(core.material).name;
+        }
+    } else if (core.shownAlNanohenries > 0.0) {
+        handOver.alNanohenries = core.shownAlNanohenries;
+    }
+    handOver.turns = state.figures.winding ? state.figures.winding->turns : 0;
+    return handOver;
 }
 
 void ImpedanceWindow::takeOver(const CoreHandOver& core) {

@@ -8,6 +8,7 @@
 #include "catalog/CoreModel.h"
 #include "formulas/Calibration.h"
 #include "formulas/MaterialChoices.h"
+#include "formulas/WindingState.h"
 #include "formulas/WindingStudy.h"
 #include "tools/CoreFields.h"
 #include "tools/ToolWindow.h"
@@ -40,6 +41,11 @@ struct CoreHandOver {
     std::optional<double> alNanohenries; // the unknown-core page's AL
     int turns = 0;                       // 0: the turns frame shows none
 };
+
+// The current core and winding of the main window as the impedance window takes them: a catalog
+// core with its material, or the unknown-core page's dimensions and AL, with the turns the turns
+// frame found; nothing for the air-coil page, which has no core.
+std::optional<CoreHandOver> ImpedanceHandOver(const WindingState& state);
 
 class ImpedanceWindow : public ToolWindow {
     Q_OBJECT

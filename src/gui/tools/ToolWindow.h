@@ -26,6 +26,9 @@ public:
 
     // The print button: a picture of the window, tidied for paper as its setup says.
     void printPicture();
+    // Opened or brought forward from the Tools menu or its shortcut: a window that is worked from
+    // one field puts the keyboard there; the others keep the focus they had.
+    virtual void focusFirstInput() {}
 
 protected:
     // Esc closes the window, as its close box does.

@@ -23,11 +23,13 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -57,6 +59,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void menuAndShortcutOpenOneWindow();
+    void ctrlFPutsTheKeyboardIntoTheFirstField();
     void modelHoldsTogetherThroughFillingSortingAndClearing();
     void inductorRowsOpenWithTheSameWinding();
     void chokeRowsOpenWithTheirTurns();
@@ -71,6 +74,8 @@ private slots:
     void openedRowShowsTheRowsFigures();
     void chokeCapacitanceCounts();
     void csvExportSaysWhatWasAskedInPlainNumbers();
+    void aColumnOfSingleCoresIsLeftOut();
+    void columnsFitWithoutScrollingInEveryLanguage();
 
 private:
     using Finder = test::WindowControls<FinderWindow>;
@@ -119,6 +124,44 @@ void TestFinderWindow::menuAndShortcutOpenOneWindow() {
     // Nothing typed yet: a prompt, and no rows.
     QCOMPARE(window->model()->rowCount(), 0);
     QCOMPARE(window.text("lblFMessage").isEmpty(), false);
+}
+
+void TestFinderWindow::ctrlFPutsTheKeyboardIntoTheFirstField() {
+    MainWindow* main = f().window.get();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const auto ctrlF = [](QWidget* where) {
+        QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
+    };
+    ctrlF(main);
+    const Finder window = f().tool<FinderWindow>("frmFinder");
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.field("txtFL"));
+    // Typed, then left for the table and behind the main window and the impedance window: the
+    // shortcut brings it forward with the keyboard in the field again, its text ready to be
+    // typed over, from either window.
+    QTest::keyClicks(window.field("txtFL"), QStringLiteral("22"));
+    window->table()->setFocus();
+    f().action("mnuToolsImpedance")->trigger();
+    QWidget* impedance = f().find<QWidget>("frmImpedance");
+    QVERIFY(QTest::qWaitForWindowActive(impedance));
+    ctrlF(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : impedance);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.field("txtFL"));
+    QCOMPARE(window.field("txtFL")->selectedText(), QStringLiteral("22"));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    ctrlF(main);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.field("txtFL"));
+    // For a choke the first field is the lowest |Z|.
+    window.check("optFChoke");
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    ctrlF(main);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.field("txtFZmin"));
+    QCOMPARE(f().window->findChildren<FinderWindow*>().size(), 1);
 }
 
 void TestFinderWindow::modelHoldsTogetherThroughFillingSortingAndClearing() {
@@ -483,6 +526,7 @@ void TestFinderWindow::csvExportSaysWhatWasAskedInPlainNumbers() {
     window.set("txtFVolt", QStringLiteral("30"));
     window.set("txtFWire", QStringLiteral("0,8"));
     window.check("chkFCalibrated", false);
+    window.find<QSpinBox>("spnFStack")->setValue(2);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cores.csv"));
     // Typed but not yet searched: the file holds the search of what is typed.
@@ -508,7 +552,7 @@ void TestFinderWindow::csvExportSaysWhatWasAskedInPlainNumbers() {
         QStringLiteral("# Familien: ") + families,
         QStringLiteral("# eigene gemessene Materialien: ja"),
         QStringLiteral("# eigene kalibrierte Kerne: nein"),
-        QStringLiteral("# max. Kerne gestapelt: 1"),
+        QStringLiteral("# max. Kerne gestapelt: 2"),
         QStringLiteral("# verworfene zeigen: nein"),
         QStringLiteral("# Datum: ") + QDate::currentDate().toString(Qt::ISODate),
     };
@@ -550,6 +594,59 @@ void TestFinderWindow::csvExportSaysWhatWasAskedInPlainNumbers() {
             }
             QVERIFY2(ok, qPrintable(lines.at(row)));
         }
+    }
+}
+
+void TestFinderWindow::aColumnOfSingleCoresIsLeftOut() {
+    const Finder window = openInductorSearch();
+    QVERIFY(window->table()->isColumnHidden(FinderModel::Stack));
+    window.find<QSpinBox>("spnFStack")->setValue(3);
+    window->search();
+    QVERIFY(!window->table()->isColumnHidden(FinderModel::Stack));
+}
+
+void TestFinderWindow::columnsFitWithoutScrollingInEveryLanguage() {
+    // At the size it opens with, the table shows every column of the widest search side by side,
+    // in every language: an inductor with a voltage and a DC current, and a choke, each with the
+    // rejected cores and their reasons.
+    const Finder window = open();
+    QTableView* table = window->table();
+    // What does not fit, or nothing.
+    const auto overflow = [this, &window, table](const char* search) {
+        window->search();
+        QCoreApplication::processEvents();
+        int shown = 0;
+        for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+            shown += table->isColumnHidden(column) ? 0 : 1;
+        }
+        const int needed = table->horizontalHeader()->length();
+        const int room = table->viewport()->width();
+        if (window->model()->rowCount() > 10 && needed <= room &&
+            !table->horizontalScrollBar()->isVisible()) {
+            return QString();
+        }
+        const std::string_view key = LanguageKey(f().session.state().language());
+        return QStringLiteral("%1 in %2: %3 rows, %4 columns need %5 px, the table has %6")
+            .arg(QString::fromUtf8(search),
+                 QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))
+            .arg(window->model()->rowCount())
+            .arg(shown)
+            .arg(needed)
+            .arg(room);
+    };
+    window.check("chkFShowRejected");
+    for (const Language language : test::AllLanguages()) {
+        f().window->chooseLanguage(language);
+        window.check("optFInductor");
+        window.set("txtFL", QStringLiteral("22"));
+        window.set("txtFFreq", QStringLiteral("7"));
+        window.set("txtFVolt", QStringLiteral("30"));
+        window.set("txtFDc", QStringLiteral("0.5"));
+        const QString inductor = overflow("inductor");
+        QVERIFY2(inductor.isEmpty(), qPrintable(inductor));
+        TypeChokeRequirement(window);
+        const QString choke = overflow("choke");
+        QVERIFY2(choke.isEmpty(), qPrintable(choke));
     }
 }
 

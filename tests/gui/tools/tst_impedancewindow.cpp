@@ -48,6 +48,8 @@ private slots:
 
     void menuEntryOpensOneWindow();
     void everyCatalogPageHandsOverItsCore();
+    void menuEntryOpensOnTheMainWindowsCore_data();
+    void menuEntryOpensOnTheMainWindowsCore();
     void everyMaterialGivesASweep();
     void badInputGivesAMessageAndNoResults_data();
     void badInputGivesAMessageAndNoResults();
@@ -132,6 +134,49 @@ void TestImpedanceWindow::everyCatalogPageHandsOverItsCore() {
         }
         verifyNoNonsense(window);
     }
+}
+
+void TestImpedanceWindow::menuEntryOpensOnTheMainWindowsCore_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("a ferrite with its maker's table") << 1 << "FT140"
+                                                      << "61"
+                                                      << "Fair-Rite 61";
+    QTest::newRow("an iron-powder mix") << 2 << "T106"
+                                        << "26"
+                                        << "Eisenpulver 26";
+    // The air-coil page has no core: the first family's own first choice, FT50 in 43.
+    QTest::newRow("no core on the air-coil page") << 0 << "FT50"
+                                                  << "43"
+                                                  << "Fair-Rite 43";
+}
+
+void TestImpedanceWindow::menuEntryOpensOnTheMainWindowsCore() {
+    QFETCH(int, tab);
+    QFETCH(QString, size);
+    QFETCH(QString, material);
+    QFETCH(QString, listed);
+    int turns = 0;
+    if (tab > 0) {
+        CatalogPage* page = f().window->catalogPage(tab);
+        f().window->selectTab(tab);
+        page->sizeList()->setCurrentIndex(page->sizeList()->findText(size));
+        page->materialList()->setCurrentIndex(page->materialList()->findText(material));
+        f().type("Text6", QStringLiteral("10"));
+        f().find<QPushButton>("CommandWdg0")->click();
+        turns = f().window->turnsFrame()->shownTurns();
+        QVERIFY(turns > 0);
+    } else {
+        f().window->selectTab(static_cast<int>(f().window->catalogPages().size()) + 2);
+    }
+    const Impedance window = openFromMenu();
+    QCOMPARE(window.list("cboZSize")->currentText(), size);
+    QCOMPARE(window.list("cboZMaterial")->currentText(), listed);
+    QCOMPARE(window.field("txtZTurns")->text(), turns > 0 ? QString::number(turns) : QString());
+    QCOMPARE(window->study().sweep.empty(), turns == 0);
+    verifyNoNonsense(window);
 }
 
 void TestImpedanceWindow::everyMaterialGivesASweep() {
