@@ -161,17 +161,20 @@ void ResultsLog::store() {
     if (!storing_ || !loaded_) {
         return;
     }
-    QString reason;
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSaveFile file(file_);
     if (file.open(QIODevice::WriteOnly)) {
         const std::string text = WriteLogCsv(entries_, headings_);
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        if (file.commit()) {
+        const auto size = static_cast<qint64>(text.size());
+        // A full disk may cut the write short without an error of its own: the file replaces
+        // the stored log only when it holds every byte.
+        if (file.write(text.data(), size) == size && file.flush() && file.size() == size &&
+            file.commit()) {
             return;
         }
+        file.cancelWriting();
     }
-    reason = file.errorString();
+    const QString reason = file.errorString();
     if (!failureReported_) {
         failureReported_ = true;
         emit notStored(reason);

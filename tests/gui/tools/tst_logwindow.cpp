@@ -73,6 +73,7 @@ private slots:
     void aLongLogPrintsOnPagesAsText();
     void theLogSurvivesARestart();
     void aDamagedStoredLogIsSetAsideAndReported();
+    void aLogThatCannotBeStoredIsReportedOnce();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -447,6 +448,27 @@ void TestLogWindow::aDamagedStoredLogIsSetAsideAndReported() {
     Session again(CoreCatalog::Get(), folder.filePath(QStringLiteral("materials")));
     QCOMPARE(again.log().entries().size(), std::size_t{1});
     QCOMPARE(boxes.count(), 1);
+}
+
+void TestLogWindow::aLogThatCannotBeStoredIsReportedOnce() {
+    QTemporaryDir folder;
+    // The data folder is a file: nothing can be written below it.
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const test::MessageBoxRecorder boxes;
+    Session session(CoreCatalog::Get(), folder.filePath(QStringLiteral("blocker/materials")));
+    MainWindow window(session);
+    window.chooseLanguage(test::English());
+    for (const char* title : {"First", "Second"}) {
+        session.log().append(QString::fromLatin1(title), {QStringLiteral("x")});
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.lastMessage().startsWith(QStringLiteral("The results log cannot be stored in")),
+             qPrintable(boxes.lastMessage()));
+    // What was worked out stays in the log for the rest of the run.
+    QCOMPARE(session.log().entries().size(), std::size_t{2});
 }
 
 QTEST_MAIN(TestLogWindow)
