@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace torvik {
 
 namespace {
@@ -82,21 +84,16 @@ LogWindow::LogWindow(Session& session, QWidget* parent)
     finishLoading();
     // The window's document is the log, not the part of it in view: its File entries print,
     // export and copy the text.
-    const std::pair<const char*, void (LogWindow::*)()> retargeted[] = {
-        {"mnuPrint", &LogWindow::print},
-        {"mnuExportPdf", &LogWindow::exportPdf},
-        {"mnuCopyResults", nullptr},
+    const std::pair<const char*, std::function<void()>> retargeted[] = {
+        {"mnuPrint", [this] { this->print(); }},
+        {"mnuExportPdf", [this] { exportPdf(); }},
+        {"mnuCopyResults", [this] { this->copyAll(); }},
     };
-    for (const auto& [name, slot] : retargeted) {
-        auto* action = findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-        if (action == nullptr) {
-            continue;
-        }
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        if (slot != nullptr) {
-            connect(action, &QAction::triggered, this, slot);
-        } else {
-            connect(action, &QAction::triggered, this, &LogWindow::copyAll);
+    for (const auto& [name, work] : retargeted) {
+        if (auto* action =
+                findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, work);
         }
     }
 }

@@ -279,6 +279,11 @@ void TestLogWindow::theWindowShowsTheLogAsItGrows() {
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(copied.startsWith(QStringLiteral("Torvik – Results log – ")));
     QVERIFY(copied.contains(QStringLiteral("[2] ")));
+    // So do the window's own "Copy results" (Ctrl+Shift+C): the log, not the part in view.
+    QApplication::clipboard()->clear();
+    window.find<QAction>("mnuCopyResults")->trigger();
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\n[1] ")));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\n[2] ")));
     // A language switch renames the window and the count, and leaves the entries as they were.
     f().window->chooseLanguage(test::German());
     QCOMPARE(window.text("lblLogCount"), QStringLiteral("2 Einträge"));
