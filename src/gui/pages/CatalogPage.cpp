@@ -117,15 +117,10 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(note_, row++, 0, 1, 5);
     layout->setRowStretch(row++, 1);
-    impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
-    SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
-    winding_ = NamedButton(this, "cmdWinding", Text::WindingPageButton);
-    SetToolTipTag(winding_, Text::WindingPageButtonTip);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(impedance_);
-    buttons->addWidget(winding_);
-    buttons->addStretch();
-    layout->addLayout(buttons, row, 0, 1, 5);
+    const CorePageButtons buttons = AddCorePageButtons(this);
+    impedance_ = buttons.impedance;
+    winding_ = buttons.winding;
+    layout->addLayout(buttons.row, row, 0, 1, 5);
 
     connect(impedance_, &QPushButton::clicked, this, &CatalogPage::impedanceRequested);
     connect(winding_, &QPushButton::clicked, this, &CatalogPage::windingRequested);

@@ -61,15 +61,10 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
         }
         ++row;
     }
-    impedance_ = NamedButton(this, "cmdImpedance", Text::ImpedancePageButton);
-    SetToolTipTag(impedance_, Text::ImpedancePageButtonTip);
-    winding_ = NamedButton(this, "cmdWinding", Text::WindingPageButton);
-    SetToolTipTag(winding_, Text::WindingPageButtonTip);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(impedance_);
-    buttons->addWidget(winding_);
-    buttons->addStretch();
-    layout->addLayout(buttons, row++, 0, 1, 4);
+    const CorePageButtons buttons = AddCorePageButtons(this);
+    impedance_ = buttons.impedance;
+    winding_ = buttons.winding;
+    layout->addLayout(buttons.row, row++, 0, 1, 4);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(row, 1);
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +199,19 @@ void PressOnEnter(QWidget* container, QAbstractButton* button) {
     for (QLineEdit* field : container->findChildren<QLineEdit*>()) {
         PressOnEnter(field, button);
     }
+}
+
+CorePageButtons AddCorePageButtons(QWidget* page) {
+    CorePageButtons buttons;
+    buttons.impedance = NamedButton(page, "cmdImpedance", Text::ImpedancePageButton);
+    SetToolTipTag(buttons.impedance, Text::ImpedancePageButtonTip);
+    buttons.winding = NamedButton(page, "cmdWinding", Text::WindingPageButton);
+    SetToolTipTag(buttons.winding, Text::WindingPageButtonTip);
+    buttons.row = new QHBoxLayout;
+    buttons.row->addWidget(buttons.impedance);
+    buttons.row->addWidget(buttons.winding);
+    buttons.row->addStretch();
+    return buttons;
 }
 
 } // namespace torvik

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,15 @@ QStringList GaugeList();
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text, int tag = 0);
 QPushButton* NamedButton(QWidget* parent, const char* name, Text key);
+
+// The "Impedance …" and "Winding …" buttons under a core page, with their tool tips, in a row
+// of their own that leaves the rest of the line free.
+struct CorePageButtons {
+    QPushButton* impedance = nullptr;
+    QPushButton* winding = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+CorePageButtons AddCorePageButtons(QWidget* page);
 
 // Enter in any text field inside container presses button, the "=>" of its frame or window.
 void PressOnEnter(QWidget* container, QAbstractButton* button);
