@@ -4,12 +4,19 @@
 // start-up is timed against:
 //   torvik_widget_census CENSUS.tsv
 //
+// Every tab is shown once before the list is written: a page that has never been shown has never
+// been laid out, its controls all stand at (0, 0), and the plain window would put them in one grid
+// row, a window several times as wide as the main window. The census then builds the plain window
+// from its own list and fails (exit 3) unless it opens at the main window's size within a few
+// pixels.
+//
 // One line per control, in creation order, fields separated by tabs:
-//   depth kind visible x y caption entries
+//   depth kind visible x y width height caption entries
 // depth counts the containers above the control; kind is one of container, group, stack,
-// tabbar, label, edit, combo, button, check, radio, menu, action, separator; x and y are the
-// position inside the parent, from which the plain window takes its grid cell; entries are the
-// list entries or tab captions, separated by the unit separator (0x1f).
+// tabbar, label, edit, combo, button, check, radio, menu, action, separator; x, y, width and
+// height are the place inside the parent, from which the plain window takes its grid cells;
+// entries are the list entries or tab captions, separated by the unit separator (0x1f).
+#include "PlainWidgets.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "session/Session.h"
@@ -32,6 +39,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -61,10 +69,10 @@ private:
     void line(int depth, const char* kind, const QWidget* widget, const QString& caption,
               const QStringList& entries = {}) {
         const bool visible = widget == nullptr || widget->isVisibleTo(widget->parentWidget());
-        const QPoint place = widget == nullptr ? QPoint() : widget->pos();
+        const QRect place = widget == nullptr ? QRect() : widget->geometry();
         out_ << depth << '\t' << kind << '\t' << (visible ? 1 : 0) << '\t' << place.x() << '\t'
-             << place.y() << '\t' << OneLine(caption) << '\t' << entries.join(kEntrySeparator)
-             << '\n';
+             << place.y() << '\t' << place.width() << '\t' << place.height() << '\t'
+             << OneLine(caption) << '\t' << entries.join(kEntrySeparator) << '\n';
         ++counts_[QString::fromLatin1(kind)];
     }
 
@@ -156,6 +164,14 @@ int main(int argc, char* argv[]) {
     torvik::StartUpOptions options;
     options.minimumSplash = std::chrono::milliseconds(0);
     const auto window = torvik::RunStartUp(session, options);
+    // Each page laid out once, then the start's tab again.
+    const int startTab = window->activeTab();
+    for (int tab = 1; tab <= window->tabCount(); ++tab) {
+        window->selectTab(tab);
+        QApplication::processEvents();
+    }
+    window->selectTab(startTab);
+    QApplication::processEvents();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -169,6 +185,29 @@ int main(int argc, char* argv[]) {
     census.window(window.get());
     for (const auto& [kind, count] : census.counts()) {
         std::printf("%-10s %d\n", qPrintable(kind), count);
+    }
+    file.close();
+
+    // The yardstick must show a window like the main window, not a larger one.
+    plain::Census read;
+    if (!plain::ReadCensus(file.fileName(), read)) {
+        std::fprintf(stderr, "cannot read back %s\n", argv[1]);
+        return 1;
+    }
+    const auto plainWindow = plain::BuildWindow(read);
+    plainWindow->show();
+    QApplication::processEvents();
+    const QSize mainSize = window->size();
+    const QSize plainSize = plainWindow->size();
+    std::printf("main window %d x %d, plain window %d x %d\n", mainSize.width(), mainSize.height(),
+                plainSize.width(), plainSize.height());
+    constexpr int kPixels = 4;
+    if (std::abs(plainSize.width() - mainSize.width()) > kPixels ||
+        std::abs(plainSize.height() - mainSize.height()) > kPixels) {
+        std::fprintf(stderr,
+                     "the plain window opens at %d x %d, not at the main window's %d x %d\n",
+                     plainSize.width(), plainSize.height(), mainSize.width(), mainSize.height());
+        return 3;
     }
     return 0;
 }
