@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -66,6 +68,21 @@ private:
     std::map<int, QPixmap> pictures_;
 };
 
+// The logo at a size drawn at build time, or a null picture where none was: its bare pixels,
+// uncompressed in the program's resources, need no decoding (a PNG's cost a start more than
+// building the splash's controls).
+QPixmap DrawnLogo(int pixels) {
+    const QResource drawn(QStringLiteral(":/icons/torvik-%1.argb32").arg(pixels));
+    const qint64 bytes = static_cast<qint64>(pixels) * pixels * 4;
+    if (!drawn.isValid() || drawn.compressionAlgorithm() != QResource::NoCompression ||
+        drawn.size() != bytes) {
+        return {};
+    }
+    const QImage image(drawn.data(), pixels, pixels, static_cast<qsizetype>(pixels) * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QPixmap TransparentCanvas(int size, qreal devicePixelRatio) {
@@ -80,7 +97,7 @@ QPixmap TorvikLogo(int size, qreal devicePixelRatio) {
     // reading one costs a start a fraction of drawing it.
     const qreal pixels = size * devicePixelRatio;
     if (pixels == std::floor(pixels)) {
-        QPixmap drawn(QStringLiteral(":/icons/torvik-%1.png").arg(static_cast<int>(pixels)));
+        QPixmap drawn = DrawnLogo(static_cast<int>(pixels));
         if (!drawn.isNull()) {
             drawn.setDevicePixelRatio(devicePixelRatio);
             return drawn;

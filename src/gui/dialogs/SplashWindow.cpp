@@ -38,9 +38,10 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     auto* product = AddLabel(frame, "lblProductName", DisplayText(kProductName));
     SetTag(product, Text::SplashProduct);
+    // Large, in the weight of every other text: a bold face would be loaded for this one line,
+    // and the splash is shown while the program starts.
     QFont productFont = product->font();
-    productFont.setPointSizeF(productFont.pointSizeF() * 2.4);
-    productFont.setBold(true);
+    productFont.setPointSizeF(productFont.pointSizeF() * 2.6);
     product->setFont(productFont);
 
     auto* licence = AddLabel(frame, "lblLicenseTo", QString());
