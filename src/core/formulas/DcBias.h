@@ -23,6 +23,7 @@ Checked<double> HalfPermeabilityForceOersted(const DcBiasFit& fit);
 struct BiasPoint {
     double currentA = 0.0;
     double inductanceUh = 0.0;
+    friend bool operator==(const BiasPoint&, const BiasPoint&) = default;
 };
 
 // The inductance against DC current, from 0 to the current at which the permeability falls to

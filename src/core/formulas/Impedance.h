@@ -95,6 +95,7 @@ struct SweepPoint {
     double resistanceOhm = 0.0;
     double reactanceOhm = 0.0;
     double magnitudeOhm = 0.0;
+    friend bool operator==(const SweepPoint&, const SweepPoint&) = default;
 };
 
 // Z at `points` frequencies spaced evenly in log(f) from fromHz to toHz (both included), limited

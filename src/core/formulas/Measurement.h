@@ -51,6 +51,7 @@ struct MeasuredImpedance {
     std::complex<double> ohms;
     bool nearJigLimit = false;
     int line = 0; // in the file
+    friend bool operator==(const MeasuredImpedance&, const MeasuredImpedance&) = default;
 };
 
 enum class MeasurementProblem {

@@ -26,6 +26,15 @@ void BiasPlot::setTexts(const QString& currentAxis, const QString& inductanceAxi
 }
 
 void BiasPlot::showCurve(const std::vector<BiasPoint>& curve, std::optional<double> currentA) {
+    // NaN never equals itself: a current that is not a number is drawn as none.
+    if (currentA && !std::isfinite(*currentA)) {
+        currentA.reset();
+    }
+    if (curveShown_ == curve && currentShown_ == currentA) {
+        return;
+    }
+    curveShown_ = curve;
+    currentShown_ = currentA;
     QVector<double> current;
     QVector<double> inductance;
     current.reserve(static_cast<qsizetype>(curve.size()));

@@ -25,6 +25,9 @@ public:
 private:
     QCPGraph* curve_;
     QCPItemStraightLine* current_;
+    // What is drawn, so that showing the same again draws nothing.
+    std::optional<std::vector<BiasPoint>> curveShown_;
+    std::optional<double> currentShown_;
 };
 
 } // namespace torvik

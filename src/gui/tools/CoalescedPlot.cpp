@@ -1,6 +1,7 @@
 #include "tools/CoalescedPlot.h"
 
 #include "tools/PlotStyle.h"
+#include "widgets/SettleLayouts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -30,6 +31,16 @@ void CoalescedPlot::changeEvent(QEvent* event) {
     }
 }
 
+void CoalescedPlot::resizeEvent(QResizeEvent* event) {
+    if (!SettlingLayouts()) {
+        QCustomPlot::resizeEvent(event);
+        return;
+    }
+    // A queued call of normal priority is handled before the low-priority repaint request.
+    setViewport(rect());
+    requestReplot();
+}
+
 void CoalescedPlot::requestReplot() {
     if (replotPending_) {
         return;
@@ -44,6 +55,17 @@ void CoalescedPlot::requestReplot() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void CoalescedPlot::replotLayer(QCPLayer* layer) {
+    if (replotPending_) {
+        return; // the replot asked for draws this layer too
+    }
+    if (hasInvalidatedPaintBuffers()) {
+        requestReplot();
+        return;
+    }
+    layer->replot();
 }
 
 WriteOutcome CoalescedPlot::writePdf(const QString& path, const QString& creator,

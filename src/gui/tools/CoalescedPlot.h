@@ -32,11 +32,18 @@ public:
 protected:
     // Instead of replot(rpQueuedReplot).
     void requestReplot();
+    // A layer of its own (lmBuffered) drawn again alone, its neighbours' pictures kept; the whole
+    // plot where those pictures are not up to date or a replot is asked for already.
+    void replotLayer(QCPLayer* layer);
     // The plot's colours from a palette: the desktop's on the screen, paper's for a PDF. A plot
     // whose curves follow the palette as well adds those; call it at the end of the constructor.
     virtual void applyColours(const QPalette& palette);
     // A new palette (the desktop turned dark, say) redraws the plot in its colours.
     void changeEvent(QEvent* event) override;
+    // QCustomPlot draws the plot at once at every resize. While the layouts settle (a language
+    // switch laying out a window again resizes its plots several times before it is painted) the
+    // plot takes its new size and asks for one replot, drawn before the repaint.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool replotPending_ = false;

@@ -77,7 +77,12 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
     measuredInductive_ = measured(MeasuredBlue(), Qt::SolidLine);
     measuredCapacitive_ = measured(MeasuredBlue(), Qt::DotLine);
 
+    // The marker over the curves, under the axes and the legend, in a picture of its own.
+    addLayer(QStringLiteral("marker"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    markerLayer_ = layer(QStringLiteral("marker"));
+    markerLayer_->setMode(QCPLayer::lmBuffered);
     marker_ = new QCPItemStraightLine(this);
+    marker_->setLayer(markerLayer_);
     marker_->setPen(QPen(MarkerGreen(), 1.0, Qt::DashDotLine));
     marker_->setVisible(false);
 
@@ -111,6 +116,10 @@ void ImpedancePlot::setTexts(const ImpedancePlotTexts& texts) {
 }
 
 void ImpedancePlot::showMeasured(const std::vector<MeasuredImpedance>& points) {
+    if (points == measured_) {
+        return;
+    }
+    measured_ = points;
     Curves curves;
     for (const MeasuredImpedance& point : points) {
         curves.add(point.frequencyHz, point.ohms.real(), point.ohms.imag(), std::abs(point.ohms));
@@ -162,7 +171,13 @@ void ImpedancePlot::fitImpedanceAxis() {
 }
 
 void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromHz, double toHz) {
+    // A marker moved or a readout changed: the curves stand as they are.
+    if (sweep == sweep_ && fromHz == sweepFromHz_ && toHz == sweepToHz_) {
+        return;
+    }
     sweep_ = sweep;
+    sweepFromHz_ = fromHz;
+    sweepToHz_ = toHz;
     Curves curves;
     for (const SweepPoint& point : sweep) {
         curves.add(point.frequencyHz, point.resistanceOhm, point.reactanceOhm, point.magnitudeOhm);
@@ -178,12 +193,16 @@ void ImpedancePlot::showSweep(const std::vector<SweepPoint>& sweep, double fromH
 }
 
 void ImpedancePlot::showMarker(std::optional<double> frequencyHz) {
+    if (frequencyHz == markerHz_) {
+        return;
+    }
+    markerHz_ = frequencyHz;
     marker_->setVisible(frequencyHz.has_value());
     if (frequencyHz) {
         marker_->point1->setCoords(*frequencyHz / 1e6, 1.0);
         marker_->point2->setCoords(*frequencyHz / 1e6, 10.0);
     }
-    requestReplot();
+    replotLayer(markerLayer_);
 }
 
 const SweepPoint* ImpedancePlot::nearest(double frequencyHz) const {

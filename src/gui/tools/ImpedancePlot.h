@@ -73,7 +73,14 @@ private:
     QCPGraph* measuredCapacitive_;
     ImpedancePlotTexts texts_;
     QCPItemStraightLine* marker_;
+    // On a layer of its own: dragging the marker draws the marker alone again.
+    QCPLayer* markerLayer_;
     std::vector<SweepPoint> sweep_;
+    // What is drawn, so that showing the same again draws nothing.
+    double sweepFromHz_ = 0.0;
+    double sweepToHz_ = 0.0;
+    std::vector<MeasuredImpedance> measured_;
+    std::optional<double> markerHz_;
 };
 
 } // namespace torvik

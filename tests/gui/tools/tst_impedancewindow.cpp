@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,7 +66,7 @@ private slots:
     void followsTheLanguage();
     void plotsAreDrawnOncePerChange();
     void turnsFrameTellsTheToleranceRange();
-    void markerDragCost();
+    void markerDragDrawsTheMarkerAlone();
 
 private:
     using Impedance = test::WindowControls<ImpedanceWindow>;
@@ -670,19 +671,52 @@ void TestImpedanceWindow::turnsFrameTellsTheToleranceRange() {
     QCOMPARE(f().find<QLabel>("Label44")->toolTip(), QString());
 }
 
-void TestImpedanceWindow::markerDragCost() {
-    // What one step of a marker drag costs: a full run of the window (sweep, resonance search,
-    // every label) and a repaint of the plot.
-    const Impedance window = openFromPage(1);
+void TestImpedanceWindow::markerDragDrawsTheMarkerAlone() {
+    // A marker drag moves one line: neither plot is drawn again whole (curves, grid, legend),
+    // only the marker's own layer, and the picture on the screen shows it where it went.
+    const Impedance window = openFromPage(2); // iron powder: both plots have curves
+    window->show();
     window.set("txtZTurns", QStringLiteral("10"));
-    window.set("txtZCs", QStringLiteral("2"));
+    window.set("txtZDc", QStringLiteral("1"));
+    QApplication::processEvents();
     auto* plot = window.find<ImpedancePlot>("plotZ");
-    int step = 0;
-    QBENCHMARK {
-        emit plot->markerMoved(1e6 * (1.0 + (step++ % 50)));
-        plot->replot();
+    auto* bias = window->findChild<BiasPlot*>(QStringLiteral("plotZBias"));
+    QVERIFY(bias != nullptr);
+    QCPLayer* markerLayer = plot->layer(QStringLiteral("marker"));
+    QVERIFY(markerLayer != nullptr);
+    QCOMPARE(markerLayer->mode(), QCPLayer::lmBuffered);
+    QCOMPARE(markerLayer->children().size(), 1);
+    auto* marker = dynamic_cast<QCPItemStraightLine*>(markerLayer->children().front());
+    QVERIFY(marker != nullptr);
+
+    QSignalSpy impedanceDrawn(plot, &QCustomPlot::afterReplot);
+    QSignalSpy biasDrawn(bias, &QCustomPlot::afterReplot);
+    QImage before = plot->grab().toImage();
+    for (const double mhz : {3.0, 5.0, 9.0}) {
+        emit plot->markerMoved(mhz * 1e6);
+        QApplication::processEvents();
+        QCOMPARE(window.find<QLineEdit>("txtZFreq")->text(), QString::number(mhz));
+        QVERIFY(window->study().marker.has_value());
+        QCOMPARE(window->study().marker->frequencyHz, mhz * 1e6);
+        QCOMPARE(marker->point1->key(), mhz);
+        QVERIFY(marker->visible());
+        const QImage after = plot->grab().toImage();
+        QVERIFY(after != before);
+        before = after;
     }
-    QVERIFY(window->study().marker.has_value());
+    QCOMPARE(impedanceDrawn.count(), 0);
+    QCOMPARE(biasDrawn.count(), 0);
+
+    // An empty marker field takes the line away, again without drawing the curves.
+    window.set("txtZFreq", QString());
+    QApplication::processEvents();
+    QVERIFY(!marker->visible());
+    QCOMPARE(impedanceDrawn.count(), 0);
+
+    // New turns change the curves: the plot is drawn whole, once.
+    window.set("txtZTurns", QStringLiteral("12"));
+    QApplication::processEvents();
+    QCOMPARE(impedanceDrawn.count(), 1);
 }
 
 QTEST_MAIN(TestImpedanceWindow)
