@@ -28,6 +28,7 @@
 #include "tools/FinderWindow.h"
 #include "tools/ImpedanceWindow.h"
 #include "widgets/CaptionLabel.h"
+#include "widgets/SettleLayouts.h"
 #include "widgets/Widgets.h"
 #include "widgets/WindowGeometry.h"
 
@@ -383,6 +384,10 @@ void MainWindow::selectTab(int tab) {
     calculations_->tabSelected();
     if (page != nullptr) {
         page->sizeChosen();
+    }
+    // The new page and the frames' new results laid out before the repaint, not after it.
+    if (isVisible()) {
+        SettleLayouts();
     }
 }
 

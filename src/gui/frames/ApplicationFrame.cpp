@@ -15,7 +15,7 @@
 namespace torvik {
 
 ApplicationFrame::ApplicationFrame(QWidget* parent)
-    : QGroupBox(parent) {
+    : FrameBox(parent) {
     setObjectName(QStringLiteral("fraAnwendung"));
     SetTag(this, Text::ApplicationFrameTitle);
 

@@ -2,10 +2,10 @@
 // temperature rise and reactance of the winding found by the turns frame.
 #pragma once
 
+#include "widgets/FrameBox.h"
+
 #include "display/ApplicationTexts.h"
 #include "formulas/ApplicationCheck.h"
-
-#include <QGroupBox>
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class QWidget;
 
 namespace torvik {
 
-class ApplicationFrame : public QGroupBox {
+class ApplicationFrame : public FrameBox {
     Q_OBJECT
 
 public:

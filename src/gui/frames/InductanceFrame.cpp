@@ -11,7 +11,7 @@
 namespace torvik {
 
 InductanceFrame::InductanceFrame(QWidget* parent)
-    : QGroupBox(parent) {
+    : FrameBox(parent) {
     setObjectName(QStringLiteral("fraFerrit1"));
     SetTag(this, Text::InductanceFrameTitle);
 

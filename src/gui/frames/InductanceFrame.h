@@ -2,9 +2,9 @@
 // and reactance of that winding on the core of the active tab.
 #pragma once
 
-#include "display/InductanceTexts.h"
+#include "widgets/FrameBox.h"
 
-#include <QGroupBox>
+#include "display/InductanceTexts.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace torvik {
 
-class InductanceFrame : public QGroupBox {
+class InductanceFrame : public FrameBox {
     Q_OBJECT
 
 public:

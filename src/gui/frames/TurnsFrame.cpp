@@ -16,7 +16,7 @@
 namespace torvik {
 
 TurnsFrame::TurnsFrame(QWidget* parent)
-    : QGroupBox(parent) {
+    : FrameBox(parent) {
     setObjectName(QStringLiteral("Frame4"));
     SetTag(this, Text::TurnsFrameTitle);
 

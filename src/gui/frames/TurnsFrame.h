@@ -2,9 +2,9 @@
 // wire length and largest single-layer wire of the core on the active tab.
 #pragma once
 
-#include "display/TurnsDisplay.h"
+#include "widgets/FrameBox.h"
 
-#include <QGroupBox>
+#include "display/TurnsDisplay.h"
 
 class QComboBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace torvik {
 
-class TurnsFrame : public QGroupBox {
+class TurnsFrame : public FrameBox {
     Q_OBJECT
 
 public:

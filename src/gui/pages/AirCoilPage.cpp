@@ -9,6 +9,7 @@
 #include "numbers/WireGauge.h"
 #include "session/ResultsLog.h"
 #include "session/Session.h"
+#include "widgets/FrameBox.h"
 #include "widgets/Widgets.h"
 
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ QString FromStd(const std::optional<std::string>& text) {
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, Text caption) {
-    auto* frame = new QGroupBox(parent);
+    auto* frame = new FrameBox(parent);
     frame->setObjectName(QString::fromLatin1(name));
     SetTag(frame, caption);
     return frame;

@@ -11,6 +11,7 @@
 #include "session/LoadedMeasurement.h"
 #include "session/MaterialStore.h"
 #include "session/ResultsLog.h"
+#include "widgets/SettleLayouts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,6 +83,11 @@ void Session::ApplyLanguage() {
     if (afterPass_) {
         afterPass_();
     }
+    // Every window laid out for its new captions before anything is painted. Qt's own texts (the
+    // buttons of a button box, the fields' context menus) change with the language-change events
+    // a new Qt translation posts; they go first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    SettleLayouts();
 }
 
 void Session::translateNewWindow(QWidget* window) {

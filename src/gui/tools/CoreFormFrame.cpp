@@ -11,7 +11,7 @@
 namespace torvik {
 
 CoreFormFrame::CoreFormFrame(const std::string& decimalSeparator, QWidget* parent)
-    : QGroupBox(parent) {
+    : FrameBox(parent) {
     setObjectName(QStringLiteral("Frame1"));
     SetTag(this, Text::CoreFormTitle);
     outer_ = NumericField(this, "txtDa");

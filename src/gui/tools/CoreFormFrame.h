@@ -4,14 +4,14 @@
 
 #include "display/AlToolTexts.h"
 
-#include <QGroupBox>
+#include "widgets/FrameBox.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace torvik {
 
-class CoreFormFrame : public QGroupBox {
+class CoreFormFrame : public FrameBox {
     Q_OBJECT
 
 public:

@@ -16,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/BiasPlot.h"
 #include "tools/ImpedancePlot.h"
+#include "widgets/FrameBox.h"
 #include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
@@ -62,7 +63,7 @@ void AddResult(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* 
 }
 
 QGroupBox* Group(QWidget* parent, const char* name, Text caption) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new FrameBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     SetTag(box, caption);
     return box;

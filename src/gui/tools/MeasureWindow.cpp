@@ -16,6 +16,7 @@
 #include "text/StringTable.h"
 #include "tools/ImpedanceWindow.h"
 #include "tools/MeasurePlot.h"
+#include "widgets/FrameBox.h"
 #include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
@@ -44,7 +45,7 @@ using namespace measure;
 namespace {
 
 QGroupBox* Group(QWidget* parent, const char* name, Text caption) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new FrameBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     SetTag(box, caption);
     return box;

@@ -8,6 +8,7 @@
 #include "printing/Printing.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
+#include "widgets/FrameBox.h"
 #include "widgets/Widgets.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ constexpr std::array<const char*, 3> kMetricUnits = {"cm", "m", "m"};
 constexpr std::array<const char*, 3> kImperialUnits = {"in", "yd", "yd"};
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new FrameBox(QString::fromUtf8(caption), parent);
     frame->setObjectName(QString::fromLatin1(name));
     return frame;
 }

@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <map>
+
 using namespace torvik;
 
 class TestLanguagePass : public QObject {
@@ -37,6 +39,7 @@ private slots:
     void qtsOwnTextsFollowTheLanguage();
     void smallAlWithADecimalCommaCountsAsAvailable();
     void aSwitchRebuildsEachWindowOnce();
+    void aSwitchOrATabPaintsTheWindowOnce();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -218,6 +221,92 @@ void TestLanguagePass::aSwitchRebuildsEachWindowOnce() {
         f().window->chooseLanguage(language);
         QCoreApplication::processEvents();
         QCOMPARE(rebuilds.count(), perRebuild);
+    }
+}
+
+namespace {
+
+// What the event loop does after a change, counted until a round finds nothing left to do: how
+// often each frame and the tab strip of a window were painted, and the layout requests the
+// event loop still had to handle.
+class AfterChange : public QObject {
+public:
+    explicit AfterChange(const QWidget* window)
+        : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~AfterChange() override { QCoreApplication::instance()->removeEventFilter(this); }
+    AfterChange(const AfterChange&) = delete;
+    AfterChange& operator=(const AfterChange&) = delete;
+
+    std::map<QString, int> paints;
+    int layoutRequests = 0;
+
+    void drain() {
+        paints.clear();
+        layoutRequests = 0;
+        for (int round = 0; round < 20; ++round) {
+            delivered_ = 0;
+            QCoreApplication::processEvents();
+            if (delivered_ == 0) {
+                return;
+            }
+        }
+    }
+    // The frames and tab strips painted more than once, or nothing.
+    QString paintedTwice() const {
+        QStringList twice;
+        for (const auto& [name, count] : paints) {
+            if (count > 1) {
+                twice << QStringLiteral("%1 %2 times").arg(name).arg(count);
+            }
+        }
+        return twice.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        ++delivered_;
+        if (event->type() == QEvent::LayoutRequest) {
+            ++layoutRequests;
+        } else if (event->type() == QEvent::Paint &&
+                   (qobject_cast<QGroupBox*>(watched) != nullptr ||
+                    qobject_cast<QTabBar*>(watched) != nullptr) &&
+                   static_cast<QWidget*>(watched)->window() == window_) {
+            ++paints[watched->objectName()];
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    int delivered_ = 0;
+};
+
+} // namespace
+
+void TestLanguagePass::aSwitchOrATabPaintsTheWindowOnce() {
+    // A switch changes nearly every caption, and the layouts they ask for are done before the
+    // repaint: the window is painted once, in its final places, not once before its layouts
+    // have settled and again after. The same for a tab, whose page and frames' results change.
+    f().type("Text6", QStringLiteral("10"));
+    f().find<QPushButton>("CommandWdg0")->click();
+    QCoreApplication::processEvents();
+    AfterChange after(f().window.get());
+    for (const Language language :
+         {test::English(), test::French(), test::Italian(), test::German()}) {
+        f().window->chooseLanguage(language);
+        after.drain();
+        QCOMPARE(after.layoutRequests, 0);
+        QVERIFY(!after.paints.empty());
+        QVERIFY2(after.paintedTwice().isEmpty(), qPrintable(after.paintedTwice()));
+    }
+    for (int tab = 2; tab <= f().window->tabCount(); ++tab) {
+        f().window->selectTab(tab);
+        after.drain();
+        QCOMPARE(after.layoutRequests, 0);
+        QVERIFY(!after.paints.empty());
+        QVERIFY2(after.paintedTwice().isEmpty(), qPrintable(after.paintedTwice()));
     }
 }
 

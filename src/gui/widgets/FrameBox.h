@@ -1,0 +1,50 @@
+// The program's group box: a QGroupBox that keeps the picture of its frame and title. A group box
+// paints them whole whenever a control inside it is repainted (a result label with a new value,
+// a tab switch giving the frames another core's results), and measuring and drawing the title
+// was the dearest part of such a repaint. The picture is drawn again when anything it shows
+// changes: size, title, font, palette, style, state (enabled, hovered, checked) or pixel ratio.
+// Painted on anything but the screen's raster (a PDF, a printer, an SVG) the box draws itself as
+// any group box does, so that exports keep their frames and titles as vectors and text.
+#pragma once
+
+#include <QGroupBox>
+#include <QPixmap>
+
+namespace torvik {
+
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit FrameBox(QWidget* parent = nullptr);
+    explicit FrameBox(const QString& title, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the picture was drawn from.
+    struct Look {
+        QSize size;
+        qreal pixelRatio = 0.0;
+        QString title;
+        qint64 palette = 0;
+        QString font;
+        const QStyle* style = nullptr;
+        int state = 0;
+        int subControls = 0;
+        int activeSubControls = 0;
+        int features = 0;
+        int textAlignment = 0;
+        QRgb textColor = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const Look&) const = default;
+    };
+
+    QPixmap picture_;
+    Look look_;
+};
+
+} // namespace torvik
