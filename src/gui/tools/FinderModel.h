@@ -32,6 +32,7 @@ public:
                  Language language, const std::string& decimalSeparator);
     const FinderRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
     const std::vector<FinderRow>& rows() const { return rows_; }
+    FinderKind kind() const { return setting_.kind; }
     // The shown texts of a row, column by column.
     QStringList rowTexts(int index) const;
 

@@ -15,6 +15,7 @@
 #include "text/MessageStyle.h"
 #include "text/StringTable.h"
 #include "tools/FinderModel.h"
+#include "widgets/FrameBox.h"
 #include "widgets/ListKeyFilter.h"
 #include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
@@ -112,10 +113,10 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The widths follow the rows in view and a hundred more, not all of a long list with the
-    // rejected cores shown: measuring thousands of rows made every change of the search slow.
-    table_->horizontalHeader()->setResizeContentsPrecision(100);
+    // The widths are measured when what the columns show changes (fitColumns), from the headings
+    // and the rows in view; the user may change them.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
     table_->horizontalHeader()->setStretchLastSection(false);
     table_->setMinimumSize(640, 320);
     // Rows as high as their text needs: more cores in view.
@@ -165,7 +166,7 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
 FinderWindow::~FinderWindow() = default;
 
 QGroupBox* FinderWindow::buildRequirement() {
-    auto* box = new QGroupBox(this);
+    auto* box = new FrameBox(this);
     box->setObjectName(QStringLiteral("fraFRequirement"));
     SetTag(box, Text::FinderRequirement);
     inductor_ = new QRadioButton(box);
@@ -283,7 +284,7 @@ QGroupBox* FinderWindow::buildRequirement() {
 }
 
 QGroupBox* FinderWindow::buildSearch() {
-    auto* box = new QGroupBox(this);
+    auto* box = new FrameBox(this);
     box->setObjectName(QStringLiteral("fraFSearch"));
     SetTag(box, Text::FinderSearch);
     auto* layout = new QGridLayout(box);
@@ -386,6 +387,36 @@ void FinderWindow::refreshTexts() {
     }
     model_->setLanguage(language);
     ranking_->setText(text(Text::FinderRanking));
+    fitColumns();
+}
+
+void FinderWindow::fitColumns() {
+    // Measured when what the columns show changes (another kind of search, language or unit
+    // system, the rejected cores or stacks shown or not), not at every search: measuring the
+    // headings and the rows in view at every keystroke was most of a search's time with a large
+    // catalog, and the widths did not change. A later search keeps them, and the user's own.
+    const std::string_view language = LanguageKey(session_.state().language());
+    QString shows =
+        QStringLiteral("%1 %2 %3 ")
+            .arg(static_cast<int>(model_->kind()))
+            .arg(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())))
+            .arg(session_.state().imperialUnits ? 1 : 0);
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        shows += table_->isColumnHidden(column) ? QLatin1Char('-') : QLatin1Char('+');
+    }
+    if (model_->rowCount() == 0 || shows == columnsFittedFor_) {
+        return;
+    }
+    columnsFittedFor_ = shows;
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+        if (!table_->isColumnHidden(column)) {
+            table_->setColumnWidth(
+                column,
+                std::max(header->sectionSizeHint(column),
+                         static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(column)));
+        }
+    }
 }
 
 void FinderWindow::focusFirstInput() {
@@ -501,6 +532,7 @@ void FinderWindow::search() {
     table_->setColumnHidden(FinderModel::Reason, !r.showRejected);
     // Every row a single core when none may be stacked: no column of ones.
     table_->setColumnHidden(FinderModel::Stack, r.maxStack <= 1);
+    fitColumns();
 
     if (result_.problem != FinderProblem::None) {
         // A field not yet filled in is a prompt, not a mistake.

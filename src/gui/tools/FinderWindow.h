@@ -80,12 +80,16 @@ private:
     QGroupBox* buildSearch();
     void connectSignals();
     void refreshTexts();
+    // The columns' widths fitted to their headings and the rows in view, when what they show
+    // has changed since they were last fitted.
+    void fitColumns();
     QString text(Text key) const;
     void kindChosen();
     FinderRequirement requirement() const;
     std::vector<CalibratedCore> calibratedCores();
 
     FinderResult result_;
+    QString columnsFittedFor_;
     FinderModel* model_;
     QSortFilterProxyModel* sorted_;
     QTimer* pause_;
