@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace torvik {
@@ -83,6 +84,44 @@ CoreAsCalculated ThroughUnknownCorePage(const CoreFamily& family, const FinderRo
             ParseInput(texts.innerDiameter).valueOr(0.0), ParseInput(texts.height).valueOr(0.0)};
 }
 
+// What an inductor's checks take from its pair of size and material alone, the same for every
+// stack and calibration of it: worked out once a pair instead of once a row (the flux limit's
+// derating and the table's interpolation cost more than the rest of a row).
+struct PairFacts {
+    FrequencyVerdict frequency = FrequencyVerdict::NoData;
+    std::optional<double> fluxLimitGauss;       // where the requirement gives a voltage
+    std::optional<ComplexPermeability> tableMu; // the table's at the frequency
+    double tableLowMu = 0.0;
+    double tolerance = 0.0; // the AL tolerance as a fraction
+};
+
+PairFacts FactsOf(const CoreFamily& family, const CoreMaterial* material,
+                  const CoreFinderIndex::Pair& pair, const MaterialModel* table,
+                  const FinderRequirement& r) {
+    PairFacts facts;
+    // A user's material has no catalog range: its table alone says.
+    static const CoreMaterial kNoCatalogMaterial{};
+    facts.frequency = InductorFrequencyVerdict(material != nullptr ? *material : kNoCatalogMaterial,
+                                               table, r.frequencyMHz);
+    if (r.voltage.value_or(0.0) > 0.0) {
+        // The family's rule is for its own materials; a user's material has only its saturation.
+        facts.fluxLimitGauss =
+            material != nullptr ? LargestRecommendedFluxGauss(family, pair.material,
+                                                              pair.saturationGauss, r.frequencyMHz)
+                                : SaturationFluxLimitGauss(pair.saturationGauss, r.frequencyMHz);
+    }
+    if (table != nullptr) {
+        facts.tableMu = table->at(r.frequencyMHz * 1e6);
+        facts.tableLowMu = table->lowFrequencyPermeability();
+    }
+    // A user's material has the maker's tolerance of the core it sits on.
+    facts.tolerance = (material != nullptr ? MaterialAlTolerance(family, pair.material)
+                                           : family.traits().alTolerance)
+                          .percent /
+                      100.0;
+    return facts;
+}
+
 // What one inductor row needs besides the row itself.
 struct InductorCase {
     const CoreFamily& family;
@@ -92,6 +131,7 @@ struct InductorCase {
     const CoreFinderIndex::Pair& pair;
     const MaterialModel* table; // the material's permeability table, null for none
     const CoreAsCalculated& core;
+    const PairFacts& facts;
 };
 
 // The loss of the core at a voltage from the application check's loss model, in W; nothing for a
@@ -113,8 +153,8 @@ std::optional<Impedance> TableImpedance(const InductorCase& c, const FinderRow& 
         return std::nullopt;
     }
     const double frequencyHz = c.r.frequencyMHz * 1e6;
-    const auto mu = c.table->at(frequencyHz);
-    const auto factor = CoreFactorFromAl(c.core.alNanohenries, c.table->lowFrequencyPermeability());
+    const auto& mu = c.facts.tableMu;
+    const auto factor = CoreFactorFromAl(c.core.alNanohenries, c.facts.tableLowMu);
     if (!mu || !factor) {
         return std::nullopt;
     }
@@ -157,12 +197,7 @@ void FluxAndHeat(const InductorCase& c, const Drive& d, FinderRow& row) {
     if (!d.voltageGiven || !d.fluxGauss) {
         return;
     }
-    // The family's rule is for its own materials; a user's material has only its saturation.
-    if (const auto limit =
-            c.material != nullptr
-                ? LargestRecommendedFluxGauss(c.family, row.material, c.pair.saturationGauss,
-                                              c.r.frequencyMHz)
-                : SaturationFluxLimitGauss(c.pair.saturationGauss, c.r.frequencyMHz)) {
+    if (const auto& limit = c.facts.fluxLimitGauss) {
         row.fluxRatio = *d.fluxGauss / *limit;
     }
     std::optional<double> loss = d.modelLossW;
@@ -262,11 +297,7 @@ bool WireFits(const FinderRequirement& r, const FinderRow& row, double innerMm) 
 FinderRejection InductorRejection(const InductorCase& c, const FinderRow& row,
                                   FrequencyVerdict frequency, bool dcModelled) {
     const FinderRequirement& r = c.r;
-    // A user's material has the maker's tolerance of the core it sits on.
-    const double tolerance = (c.material != nullptr ? MaterialAlTolerance(c.family, row.material)
-                                                    : c.family.traits().alTolerance)
-                                 .percent /
-                             100.0;
+    const double tolerance = c.facts.tolerance;
     if (frequency == FrequencyVerdict::NoData) {
         return FinderRejection::NoFrequencyData;
     }
@@ -340,11 +371,7 @@ void EvaluateInductor(const InductorCase& c, FinderRow& row) {
             row.dcMarginRatio = *row.inductanceAtDcUh / row.woundInductanceUh;
         }
     }
-    // A user's material has no catalog range: its table alone says.
-    static const CoreMaterial kNoCatalogMaterial{};
-    const FrequencyVerdict frequency = InductorFrequencyVerdict(
-        c.material != nullptr ? *c.material : kNoCatalogMaterial, c.table, c.r.frequencyMHz);
-    row.rejection = InductorRejection(c, row, frequency, dcModelled);
+    row.rejection = InductorRejection(c, row, c.facts.frequency, dcModelled);
 }
 
 } // namespace
@@ -433,8 +460,8 @@ CoreFinderIndex::CoreFinderIndex(const CoreCatalog& catalog, const MaterialLibra
 }
 
 bool CoreFinderIndex::hasUserMaterials() const {
-    return std::any_of(pairs_.begin(), pairs_.end(),
-                       [](const Pair& pair) { return pair.userMaterial.has_value(); });
+    // The user's materials come after the catalog's.
+    return !pairs_.empty() && pairs_.back().userMaterial.has_value();
 }
 
 FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
@@ -455,9 +482,15 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         models.push_back(choice.model(index.materials()));
     }
     const ChokeBand band = choke ? ChokeBand(requirement, models) : ChokeBand();
+    ChokeWindows windows;
 
     std::vector<FinderRow> passing;
     std::vector<FinderRow> rejected;
+    if (requirement.showRejected) {
+        // Nearly every candidate comes back: room for them at once, not grown and copied a dozen
+        // times over with a large catalog.
+        rejected.reserve(index.pairs().size() * static_cast<std::size_t>(maxStack));
+    }
     for (const CoreFinderIndex::Pair& pair : index.pairs()) {
         const auto f = static_cast<std::size_t>(pair.family);
         const bool searched = pair.userMaterial
@@ -482,23 +515,30 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
             }
             continue;
         }
-        std::vector<FinderRow> variants{base};
-        for (const CalibratedCore& own : calibrated) {
-            if (own.family == pair.family && own.size == pair.size &&
-                own.material == pair.material && FinitePositive(own.alNanohenries)) {
-                FinderRow variant = base;
-                variant.calibrated = true;
-                variant.alNanohenries = own.alNanohenries;
-                variants.push_back(variant);
-            }
-        }
         const auto choice = static_cast<std::size_t>(pair.choice);
         const MaterialModel* model = pair.choice >= 0 ? &models[choice] : nullptr;
         const MaterialModel* table =
             model != nullptr && !index.choices()[choice].ironPowder() ? model : nullptr;
+        const CoreMaterial* material =
+            pair.userMaterial ? nullptr : &family.material(pair.material);
+        const PairFacts facts =
+            choke ? PairFacts() : FactsOf(family, material, pair, table, requirement);
         // Without data for the material no stack can do better: one row says so.
         const int stacks = choke && !band.covers(pair.choice) ? 1 : maxStack;
-        for (const FinderRow& variant : variants) {
+        // The user's calibrations of this core.
+        const auto ownCalibration = [&pair](const CalibratedCore& own) {
+            return own.family == pair.family && own.size == pair.size &&
+                   own.material == pair.material && FinitePositive(own.alNanohenries);
+        };
+        // A material the frequency rules out rules out every stack and calibration of it: where
+        // the rejected cores are not shown, they are counted and not worked out.
+        if (!choke && !requirement.showRejected && facts.frequency != FrequencyVerdict::Usable) {
+            const auto own = std::count_if(calibrated.begin(), calibrated.end(), ownCalibration);
+            result.candidates += stacks * static_cast<int>(1 + own);
+            continue;
+        }
+        // The catalog's core, then each calibration of it, each in every stack.
+        const auto evaluate = [&](const FinderRow& variant) {
             for (int n = 1; n <= stacks; ++n) {
                 FinderRow row = variant;
                 row.stack = n;
@@ -507,24 +547,39 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
                                                   ? ThroughUnknownCorePage(family, row)
                                                   : pair.stacks[static_cast<std::size_t>(n - 1)];
                 if (choke) {
-                    EvaluateChoke({family, requirement, model, band, pair.choice, core}, row);
+                    EvaluateChoke({family, requirement, model, band, pair.choice, core, windows},
+                                  row);
                 } else {
-                    const CoreMaterial* material =
-                        pair.userMaterial ? nullptr : &family.material(pair.material);
-                    EvaluateInductor(
-                        {family, material, index.materials(), requirement, pair, table, core}, row);
+                    EvaluateInductor({family, material, index.materials(), requirement, pair, table,
+                                      core, facts},
+                                     row);
                 }
                 if (row.rejection == FinderRejection::None) {
-                    passing.push_back(row);
+                    passing.push_back(std::move(row));
                 } else if (requirement.showRejected) {
-                    rejected.push_back(row);
+                    rejected.push_back(std::move(row));
                 }
+            }
+        };
+        evaluate(base);
+        for (const CalibratedCore& own : calibrated) {
+            if (ownCalibration(own)) {
+                FinderRow variant = base;
+                variant.calibrated = true;
+                variant.alNanohenries = own.alNanohenries;
+                evaluate(variant);
             }
         }
     }
     RankFinderRows(passing, requirement);
-    result.rows = std::move(passing);
-    result.rows.insert(result.rows.end(), rejected.begin(), rejected.end());
+    if (rejected.empty()) {
+        result.rows = std::move(passing);
+    } else {
+        // The passing rows before the rejected, in the room reserved for every candidate.
+        rejected.insert(rejected.begin(), std::make_move_iterator(passing.begin()),
+                        std::make_move_iterator(passing.end()));
+        result.rows = std::move(rejected);
+    }
     return result;
 }
 

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <limits>
 #include <numbers>
 
 namespace torvik {
@@ -26,94 +24,131 @@ BandPoint At(const ChokeCase& c, double factor, int turns, std::size_t i) {
     return z ? BandPoint{z.value().magnitudeOhm(), z.value().resistanceOhm} : BandPoint{};
 }
 
-// The lowest |Z| over the band, each point worked out with the full model.
-double WorstOhm(const ChokeCase& c, double factor, int turns) {
-    double worst = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < kBandSamples; ++i) {
-        worst = std::min(worst, At(c, factor, turns, i).magnitudeOhm);
-    }
-    return worst;
-}
-
-// The winding's admittance over the band as Y = b/N² + jωC, b = 1/(jω·factor·µ) the admittance
-// of one turn: worked out once a core, so that trying a number of turns costs a few
-// multiplications a frequency instead of a complex division each.
+// The winding's admittance over the band, |Y|² = S·q² + L·q + K with q = 1/(N²·factor) (see
+// ChokeBand): trying a number of turns costs two multiply-adds a frequency.
 struct BandAdmittance {
-    std::array<std::complex<double>, kBandSamples> oneTurn{};
-    std::array<double, kBandSamples> capacitive{};
+    const std::array<double, kBandSamples>& square;
+    const std::array<double, kBandSamples>& linear;
+    const std::array<double, kBandSamples>& constant;
+    double inverseFactor;
 
-    BandAdmittance(const ChokeCase& c, double factor) {
-        const double capacitance = c.r.chokeCapacitancePf * 1e-12;
+    BandAdmittance(const ChokeCase& c, double factor)
+        : square(c.band.admittanceSquare(c.choice))
+        , linear(c.band.admittanceLinear(c.choice))
+        , constant(c.band.admittanceConstant())
+        , inverseFactor(1.0 / factor) {}
+
+    // |Y|² at every frequency of the band with `turns`; NaN where Y is not a number.
+    std::array<double, kBandSamples> squares(int turns) const {
+        const double perTurn = inverseFactor / (static_cast<double>(turns) * turns);
+        std::array<double, kBandSamples> result{};
         for (std::size_t i = 0; i < kBandSamples; ++i) {
-            const double omega = 2.0 * std::numbers::pi * c.band.frequenciesHz()[i];
-            const ComplexPermeability mu = c.band.permeability(c.choice)[i];
-            // jω·factor·(µ′ − jµ″) = ω·factor·(µ″ + jµ′)
-            oneTurn[i] =
-                1.0 / std::complex<double>(omega * factor * mu.imaginary, omega * factor * mu.real);
-            capacitive[i] = omega * capacitance;
+            result[i] = (square[i] * perTurn + linear[i]) * perTurn + constant[i];
         }
+        return result;
     }
 
-    // |Z| at the band's worst frequency: 1 / the largest |Y|. A point whose Y is not a number
-    // (a permeability of 0 there) counts as no impedance.
-    double worstOhm(int turns) const {
-        const double perTurn = 1.0 / (static_cast<double>(turns) * turns);
-        double largest = 0.0;
+    // The frequency of the band where |Z| is lowest with `turns` (the largest |Y|, or the first
+    // where Y is not a number).
+    std::size_t worstPoint(int turns) const {
+        const auto all = squares(turns);
+        std::size_t worst = 0;
         for (std::size_t i = 0; i < kBandSamples; ++i) {
-            const double real = oneTurn[i].real() * perTurn;
-            const double imaginary = oneTurn[i].imag() * perTurn + capacitive[i];
-            const double squared = real * real + imaginary * imaginary;
-            largest = std::isnan(squared) ? std::numeric_limits<double>::infinity()
-                                          : std::max(largest, squared);
+            if (std::isnan(all[i])) {
+                return i;
+            }
+            if (all[i] > all[worst]) {
+                worst = i;
+            }
         }
-        return 1.0 / std::sqrt(largest);
+        return worst;
+    }
+
+    // Whether `turns` give at least the |Z| of one turn more at the band's worst frequency (1 /
+    // the largest |Y|; a point whose Y is not a number, a permeability of 0 there, counts as no
+    // impedance): both worked out in one pass over the band.
+    bool noWorseThanOneMore(int turns) const {
+        const double fewer = inverseFactor / (static_cast<double>(turns) * turns);
+        const double more = inverseFactor / (static_cast<double>(turns + 1) * (turns + 1));
+        double largestFewer = 0.0;
+        double largestMore = 0.0;
+        bool numberFewer = true;
+        bool numberMore = true;
+        for (std::size_t i = 0; i < kBandSamples; ++i) {
+            const double squaredFewer = (square[i] * fewer + linear[i]) * fewer + constant[i];
+            const double squaredMore = (square[i] * more + linear[i]) * more + constant[i];
+            numberFewer = numberFewer && !std::isnan(squaredFewer);
+            numberMore = numberMore && !std::isnan(squaredMore);
+            largestFewer = std::max(largestFewer, squaredFewer);
+            largestMore = std::max(largestMore, squaredMore);
+        }
+        const double ohmFewer = numberFewer ? 1.0 / std::sqrt(largestFewer) : 0.0;
+        const double ohmMore = numberMore ? 1.0 / std::sqrt(largestMore) : 0.0;
+        return ohmFewer >= ohmMore;
     }
 };
 
 // Whether `turns` can be wound with the wire typed, or, with none typed, with a wire of at least
 // kThinnestWireMm.
-bool Fits(const ChokeCase& c, int turns) {
+bool Fits(const FinderRequirement& r, const CoreFinderIndex::CoreAsCalculated& core, int turns) {
     const auto winding =
-        WindingForTurns(turns, static_cast<float>(c.core.outerMm),
-                        static_cast<float>(c.core.innerMm), static_cast<float>(c.core.heightMm));
+        WindingForTurns(turns, static_cast<float>(core.outerMm), static_cast<float>(core.innerMm),
+                        static_cast<float>(core.heightMm));
     if (!winding) {
         return false;
     }
     const double largest = static_cast<double>(winding.value().maxWireDiameterMm);
-    if (c.r.wireMm) {
-        return c.r.singleLayer ? *c.r.wireMm <= largest
-                               : WindingFitsWindow(turns, *c.r.wireMm, c.core.innerMm);
+    if (r.wireMm) {
+        return r.singleLayer ? *r.wireMm <= largest
+                             : WindingFitsWindow(turns, *r.wireMm, core.innerMm);
     }
-    return ThickestWireMm(turns, largest, c.core.innerMm, c.r.singleLayer) >= kThinnestWireMm;
+    return ThickestWireMm(turns, largest, core.innerMm, r.singleLayer) >= kThinnestWireMm;
 }
 
 // The turns in [1, most] with the highest |Z| at the band's worst frequency, the fewer on a tie.
 // That |Z| rises with the turns up to where the winding's resonance reaches the band and falls
-// beyond (1/|Z| is the largest of convex functions of 1/N²), so a ternary search finds it.
+// beyond (1/|Z| is the largest of convex functions of 1/N²): the best is the first number of
+// turns that gives no more than one turn more, found by halving.
 int BestTurns(const BandAdmittance& band, int most) {
     int low = 1;
     int high = most;
-    while (high - low > 2) {
-        const int first = low + (high - low) / 3;
-        const int second = high - (high - low) / 3;
-        if (band.worstOhm(first) < band.worstOhm(second)) {
-            low = first + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (band.noWorseThanOneMore(middle)) {
+            high = middle;
         } else {
-            high = second;
+            low = middle + 1;
         }
     }
-    int best = low;
-    double bestOhm = band.worstOhm(low);
-    for (int turns = low + 1; turns <= high; ++turns) {
-        if (const double ohm = band.worstOhm(turns); ohm > bestOhm) {
-            best = turns;
-            bestOhm = ohm;
-        }
-    }
-    return best;
+    return low;
 }
 
 } // namespace
+
+int ChokeWindows::mostTurns(const FinderRequirement& r,
+                            const CoreFinderIndex::CoreAsCalculated& core) {
+    const std::array<double, 3> window{core.outerMm, core.innerMm, core.heightMm};
+    if (const auto known = most_.find(window); known != most_.end()) {
+        return known->second;
+    }
+    int most = 0;
+    if (Fits(r, core, 1)) {
+        // The most turns the wire allows, up to the user's limit: fewer turns always fit better.
+        int low = 1;
+        int high = std::max(1, r.maxTurns);
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (Fits(r, core, middle)) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        most = low;
+    }
+    most_.emplace(window, most);
+    return most;
+}
 
 ChokeBand::ChokeBand(const FinderRequirement& requirement,
                      const std::vector<MaterialModel>& models) {
@@ -132,6 +167,22 @@ ChokeBand::ChokeBand(const FinderRequirement& requirement,
                 break;
             }
             permeability_[m][i] = *mu;
+        }
+    }
+    // The winding's admittance Y = 1/(jω·factor·N²·µ) + jωC, µ = µ′ − jµ″: with
+    // q = 1/(N²·factor), |Y|² = q²/(ω²|µ|²) − 2µ′C·q/|µ|² + (ωC)². A permeability of 0 makes
+    // it not a number, which counts as no impedance.
+    const double capacitance = requirement.chokeCapacitancePf * 1e-12;
+    square_.resize(models.size());
+    linear_.resize(models.size());
+    for (std::size_t i = 0; i < kBandSamples; ++i) {
+        const double omega = 2.0 * std::numbers::pi * frequenciesHz_[i];
+        constant_[i] = omega * capacitance * omega * capacitance;
+        for (std::size_t m = 0; m < models.size(); ++m) {
+            const ComplexPermeability mu = permeability_[m][i];
+            const double magnitude = mu.real * mu.real + mu.imaginary * mu.imaginary;
+            square_[m][i] = 1.0 / (omega * omega * magnitude);
+            linear_[m][i] = -2.0 * mu.real * capacitance / magnitude;
         }
     }
 }
@@ -157,23 +208,13 @@ void EvaluateChoke(const ChokeCase& c, FinderRow& row) {
         row.rejection = FinderRejection::NotComputable;
         return;
     }
-    if (!Fits(c, 1)) {
+    const int most = c.windows.mostTurns(c.r, c.core);
+    if (most == 0) {
         row.rejection = c.r.wireMm ? FinderRejection::WireDoesNotFit : FinderRejection::WireTooThin;
         return;
     }
-    // The most turns the wire allows, up to the user's limit: fewer turns always fit better.
-    int low = 1;
-    int high = std::max(1, c.r.maxTurns);
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (Fits(c, middle)) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
     const BandAdmittance admittance(c, factor.value());
-    row.turns = BestTurns(admittance, low);
+    row.turns = BestTurns(admittance, most);
     const auto winding =
         WindingForTurns(row.turns, static_cast<float>(c.core.outerMm),
                         static_cast<float>(c.core.innerMm), static_cast<float>(c.core.heightMm));
@@ -188,7 +229,14 @@ void EvaluateChoke(const ChokeCase& c, FinderRow& row) {
 
     const BandPoint lowEdge = At(c, factor.value(), row.turns, 0);
     const BandPoint highEdge = At(c, factor.value(), row.turns, kBandSamples - 1);
-    const double worst = WorstOhm(c, factor.value(), row.turns);
+    // The lowest |Z| over the band, worked out with the full model at the frequency where the
+    // admittance puts it (the two agree to the last digits; the full model at every frequency
+    // cost most of a choke search), most often one of the edges.
+    const std::size_t worstPoint = admittance.worstPoint(row.turns);
+    const double worst = worstPoint == 0 ? lowEdge.magnitudeOhm
+                         : worstPoint == kBandSamples - 1
+                             ? highEdge.magnitudeOhm
+                             : At(c, factor.value(), row.turns, worstPoint).magnitudeOhm;
     row.impedanceLowOhm = lowEdge.magnitudeOhm;
     row.impedanceHighOhm = highEdge.magnitudeOhm;
     row.worstImpedanceOhm = worst;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <vector>
 
 namespace torvik {
 
@@ -73,6 +75,7 @@ void RankFinderRows(std::vector<FinderRow>& rows, const FinderRequirement& requi
     for (FinderRow& row : rows) {
         row.score = 0.0;
         row.scoreParts.clear();
+        row.scoreParts.reserve(criteria.size());
     }
     for (const Criterion& criterion : criteria) {
         // The scale of a figure: its logarithm for sizes and ratios, so that a T184 and a T50
@@ -111,9 +114,19 @@ void RankFinderRows(std::vector<FinderRow>& rows, const FinderRequirement& requi
                                       criterion.weight, points});
         }
     }
-    // Rows arrive in catalog order, so a stable sort leaves ties in that order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const FinderRow& a, const FinderRow& b) { return a.score > b.score; });
+    // Rows arrive in catalog order, so a stable sort leaves ties in that order. The positions are
+    // sorted and each row moved once: sorting the rows themselves moved each many times.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+        return rows[a].score > rows[b].score;
+    });
+    std::vector<FinderRow> ranked;
+    ranked.reserve(rows.size());
+    for (const std::size_t i : order) {
+        ranked.push_back(std::move(rows[i]));
+    }
+    rows = std::move(ranked);
 }
 
 } // namespace torvik

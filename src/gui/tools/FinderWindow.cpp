@@ -112,6 +112,8 @@ FinderWindow::FinderWindow(Session& session, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
+    // Each row is one line high: a cell laid out for wrapping cost several times one that is not.
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     // The widths are measured when what the columns show changes (fitColumns), from the headings
     // and the rows in view; the user may change them.
@@ -514,7 +516,8 @@ void FinderWindow::search() {
     pause_->stop();
     const FinderRequirement r = requirement();
     result_ = FindCores(session_.finderIndex(), r, calibratedCores());
-    model_->setRows(result_.rows, r.kind, session_.state().imperialUnits,
+    // The rows move to the table's model, which keeps them.
+    model_->setRows(std::move(result_.rows), r.kind, session_.state().imperialUnits,
                     session_.state().language(), session_.decimalSeparator());
     wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")
                                                       : QStringLiteral("mm"));
@@ -548,7 +551,7 @@ void FinderWindow::search() {
     }
     message_->clear();
     const auto passing =
-        std::count_if(result_.rows.begin(), result_.rows.end(),
+        std::count_if(model_->rows().begin(), model_->rows().end(),
                       [](const FinderRow& row) { return row.rejection == FinderRejection::None; });
     count_->setText(text(Text::FinderCount).arg(passing).arg(result_.candidates));
 }

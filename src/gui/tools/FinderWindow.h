@@ -49,6 +49,7 @@ public:
     // The first field of the requirement shown (the inductance, or a choke's |Z|), its text
     // selected for typing over.
     void focusFirstInput() override;
+    // The last search's problem and count of candidates; its rows are the model's.
     const FinderResult& result() const { return result_; }
     FinderModel* model() const { return model_; }
     QTableView* table() const { return table_; }
