@@ -1,6 +1,7 @@
 // What the core's calculations cost: number text, every calculation a frame or tool window runs,
 // a walk over every catalog entry as the pages show it, the impedance sweep and the core
 // finder's search. Each benchmark runs one user-visible step with the inputs of a typical case.
+#include "ScaledCatalog.h"
 #include "catalog/CoreCatalog.h"
 #include "catalog/MaterialData.h"
 #include "display/AirCoil.h"
@@ -26,6 +27,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace torvik {
@@ -190,15 +194,20 @@ void ImpedanceStudy(benchmark::State& state) {
 }
 BENCHMARK(ImpedanceStudy)->Unit(benchmark::kMicrosecond);
 
-const CoreFinderIndex& FinderIndex() {
-    static const CoreFinderIndex index(CoreCatalog::Get(), BuiltInMaterials());
-    return index;
+// The finder's index over the program's catalog (1) or one grown to ten times its size (10).
+const CoreFinderIndex& FinderIndex(int copies) {
+    static std::map<int, std::unique_ptr<CoreFinderIndex>> built;
+    std::unique_ptr<CoreFinderIndex>& index = built[copies];
+    if (!index) {
+        index = std::make_unique<CoreFinderIndex>(ScaledCatalog(copies), BuiltInMaterials());
+    }
+    return *index;
 }
 
-FinderRequirement EveryFamily(FinderKind kind) {
+FinderRequirement EveryFamily(FinderKind kind, int copies) {
     FinderRequirement requirement;
     requirement.kind = kind;
-    requirement.families = std::vector<bool>(CoreCatalog::Get().families().size(), true);
+    requirement.families = std::vector<bool>(ScaledCatalog(copies).families().size(), true);
     requirement.maxStack = kMaxFinderStack;
     return requirement;
 }
@@ -213,8 +222,8 @@ void FinderIndexBuild(benchmark::State& state) {
 BENCHMARK(FinderIndexBuild)->Unit(benchmark::kMicrosecond);
 
 // One search of the prepared index per iteration; the candidates it weighed are reported.
-void SearchRepeatedly(benchmark::State& state, const FinderRequirement& requirement) {
-    const CoreFinderIndex& index = FinderIndex();
+void SearchRepeatedly(benchmark::State& state, const FinderRequirement& requirement, int copies) {
+    const CoreFinderIndex& index = FinderIndex(copies);
     int candidates = 0;
     for (auto _ : state) {
         const FinderResult result = FindCores(index, requirement);
@@ -222,30 +231,34 @@ void SearchRepeatedly(benchmark::State& state, const FinderRequirement& requirem
         benchmark::DoNotOptimize(result.rows.data());
     }
     state.counters["candidates"] = candidates;
+    state.SetLabel(copies == 1 ? "catalog" : std::to_string(copies) + " x catalog");
 }
 
-// 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer, every family, up to four stacked.
+// 22 µH at 7 MHz with 30 V across, 0.8 mm wire in one layer, every family, up to four stacked;
+// over the program's catalog and over one ten times its size (goal: 5 ms).
 void FinderInductor(benchmark::State& state) {
-    FinderRequirement requirement = EveryFamily(FinderKind::Inductor);
+    const auto copies = static_cast<int>(state.range(0));
+    FinderRequirement requirement = EveryFamily(FinderKind::Inductor, copies);
     requirement.inductanceH = 22e-6;
     requirement.frequencyMHz = 7.0;
     requirement.voltage = 30.0;
     requirement.wireMm = 0.8;
     requirement.singleLayer = true;
-    SearchRepeatedly(state, requirement);
+    SearchRepeatedly(state, requirement, copies);
 }
-BENCHMARK(FinderInductor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FinderInductor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// At least 1 kΩ from 3.5 to 30 MHz within 20 turns, every family, up to four stacked.
+// At least 1 kΩ from 3.5 to 30 MHz within 20 turns, every family, up to four stacked; as above.
 void FinderChoke(benchmark::State& state) {
-    FinderRequirement requirement = EveryFamily(FinderKind::Choke);
+    const auto copies = static_cast<int>(state.range(0));
+    FinderRequirement requirement = EveryFamily(FinderKind::Choke, copies);
     requirement.minImpedanceOhm = 1000.0;
     requirement.bandLowMHz = 3.5;
     requirement.bandHighMHz = 30.0;
     requirement.maxTurns = 20;
-    SearchRepeatedly(state, requirement);
+    SearchRepeatedly(state, requirement, copies);
 }
-BENCHMARK(FinderChoke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FinderChoke)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace torvik

@@ -2,7 +2,8 @@
 // its first picture, a language switch with every window open, a material change with the
 // calculations it runs again, a tab switch, opening each window of the Tools and ? menus, and
 // printing a window to a PDF file. Every step that changes what is shown includes the repaint
-// it causes (the events are processed before the clock stops).
+// it causes: the events it leaves are processed to the last before the clock stops.
+#include "ScaledCatalog.h"
 #include "app/MainWindow.h"
 #include "app/ToolWindows.h"
 #include "dialogs/MessageBox.h"
@@ -26,17 +27,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace torvik {
@@ -65,6 +71,41 @@ void SettleEvents() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Counts the events the application delivers, to tell when a round of the event loop found
+// nothing left to do.
+class EventCounter : public QObject {
+public:
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        Q_UNUSED(watched);
+        Q_UNUSED(event);
+        ++delivered;
+        return false;
+    }
+};
+
+// What a step leaves for the event loop, done to the end before the clock stops: the layout
+// requests a change of text posts and the repaints they lead to. One round of processEvents()
+// is not enough, since what a round posts waits for the next one (a language switch used to
+// repaint a second time after the clock had stopped).
+void Drain() {
+    static auto* const counter = [] {
+        auto* created = new EventCounter;
+        QApplication::instance()->installEventFilter(created);
+        return created;
+    }();
+    // A bound, in case something posts an event every round.
+    for (int round = 0; round < 32; ++round) {
+        counter->delivered = 0;
+        QApplication::processEvents();
+        if (counter->delivered == 0) {
+            return;
+        }
+    }
+}
+
 QAction* Action(const MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -78,7 +119,11 @@ struct Shown {
     Session session;
     std::unique_ptr<MainWindow> window;
 
-    explicit Shown(Language language = LanguageFromKey(DefaultLanguageKey())) {
+    explicit Shown(Language language = LanguageFromKey(DefaultLanguageKey()))
+        : Shown(CoreCatalog::Get(), language) {}
+    explicit Shown(const CoreCatalog& catalog,
+                   Language language = LanguageFromKey(DefaultLanguageKey()))
+        : session(catalog) {
         session.state().languageKey = std::string(LanguageKey(language));
         window = std::make_unique<MainWindow>(session);
         if (!IsBuildLanguage(language)) {
@@ -133,26 +178,30 @@ void MainWindowConstruction(benchmark::State& state) {
 }
 BENCHMARK(MainWindowConstruction)->Unit(benchmark::kMillisecond);
 
-// Construction, show and the first paint: the start-up without the splash and language pass.
+// Construction, show and the first paint: the start-up without the splash and language pass,
+// with the program's five families and with catalogs of 10, 20 and 40 (copies of them): the cost
+// of a family should stay the same however many there are.
 void MainWindowFirstPaint(benchmark::State& state) {
+    const CoreCatalog& catalog = CatalogOfFamilies(static_cast<int>(state.range(0)));
+    state.SetLabel(std::to_string(catalog.familyCount()) + " families");
     for (auto _ : state) {
-        Session session;
+        Session session(catalog);
         auto window = std::make_unique<MainWindow>(session);
         window->show();
-        QApplication::processEvents();
+        Drain();
         state.PauseTiming();
         window.reset();
         SettleEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainWindowFirstPaint)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // One switch and the repaint it causes; a function of its own so that a profiler can collect
 // inside it alone (valgrind --tool=callgrind --toggle-collect='*SwitchAndRepaint*').
 [[gnu::noinline]] void SwitchAndRepaint(MainWindow& window, Language language) {
     window.chooseLanguage(language);
-    QApplication::processEvents();
+    Drain();
 }
 
 // The four languages in turn, with the main window alone (0); with the five tool windows of the
@@ -185,7 +234,7 @@ BENCHMARK(LanguageSwitch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
     for (QWidget* control : controls) {
         control->update();
     }
-    QApplication::processEvents();
+    Drain();
 }
 
 // What a language switch cannot go below: painting every control of every open window once, as
@@ -268,7 +317,7 @@ void LanguagePassOnly(benchmark::State& state) {
     for (auto _ : state) {
         shown.window->chooseLanguage(Language(static_cast<int>(next)));
         state.PauseTiming();
-        QApplication::processEvents();
+        Drain();
         next = (next + 1) % Languages().size();
         state.ResumeTiming();
     }
@@ -285,7 +334,7 @@ void MaterialChange(benchmark::State& state) {
     bool toSecond = true;
     for (auto _ : state) {
         materials->setCurrentIndex(toSecond ? second : first);
-        QApplication::processEvents();
+        Drain();
         toSecond = !toSecond;
     }
 }
@@ -294,7 +343,7 @@ BENCHMARK(MaterialChange)->Unit(benchmark::kMillisecond);
 // A tab chosen and painted (a profiler's handle, as SwitchAndRepaint).
 [[gnu::noinline]] void SelectTabAndRepaint(MainWindow& window, int tab) {
     window.selectTab(tab);
-    QApplication::processEvents();
+    Drain();
 }
 
 // Every tab in turn, as a click on it.
@@ -310,17 +359,46 @@ void TabSwitch(benchmark::State& state) {
 }
 BENCHMARK(TabSwitch)->Unit(benchmark::kMillisecond);
 
+// The yardstick of a tab switch: the same pages swapped in the same window by the tab strip and
+// the page stack alone, with no program logic (no frames enabled or hidden, no calculation run
+// again). Goal: a tab switch within 1.5 times this.
+[[gnu::noinline]] void SwapPageAndRepaint(QTabBar& tabs, QStackedWidget& pages, int index) {
+    {
+        const QSignalBlocker quiet(tabs);
+        tabs.setCurrentIndex(index);
+    }
+    pages.setCurrentIndex(index);
+    Drain();
+}
+
+void PlainPageSwap(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    auto* tabs = shown.window->findChild<QTabBar*>(QStringLiteral("tbsOptions"));
+    auto* pages = shown.window->findChild<QStackedWidget*>(QStringLiteral("picOptionsStack"));
+    const int count = pages->count();
+    int index = 0;
+    for (auto _ : state) {
+        index = (index + 1) % count;
+        SwapPageAndRepaint(*tabs, *pages, index);
+    }
+}
+BENCHMARK(PlainPageSwap)->Unit(benchmark::kMillisecond);
+
 // A search of every catalog, stacks of one to four, with the table filled and painted: what the
 // user waits for after a keystroke in the finder (a profiler's handle, as SwitchAndRepaint).
 [[gnu::noinline]] void SearchAndPaint(FinderWindow& finder) {
     finder.search();
-    QApplication::processEvents();
+    Drain();
 }
 
-// 22 µH at 7 MHz, 30 V, 0.8 mm wire in one layer, and (range 1) a choke of 1 kΩ over 3.5 to
-// 30 MHz in 20 turns; the rejected cores shown as well, the longest table.
+// 22 µH at 7 MHz, 30 V, 0.8 mm wire in one layer, and (first range 1) a choke of 1 kΩ over 3.5
+// to 30 MHz in 20 turns; over the program's catalog (second range 1) and over one ten times its
+// size (10); the cores that pass, as the window opens (third range 0), or the rejected cores
+// shown as well (1), the longest table. Goal: one frame, 16 ms.
 void FinderSearch(benchmark::State& state) {
-    const Shown shown;
+    const auto copies = static_cast<int>(state.range(1));
+    const Shown shown(ScaledCatalog(copies));
     Action(*shown.window, "mnuToolsFinder")->trigger();
     auto* finder = static_cast<FinderWindow*>(Window(*shown.window, "frmFinder"));
     const auto type = [finder](const char* name, const char* text) {
@@ -339,19 +417,57 @@ void FinderSearch(benchmark::State& state) {
     }
     type("txtFWire", "0.8");
     finder->findChild<QSpinBox*>(QStringLiteral("spnFStack"))->setValue(kMaxFinderStack);
-    finder->findChild<QAbstractButton*>(QStringLiteral("chkFShowRejected"))->setChecked(true);
+    const bool rejected = state.range(2) != 0;
+    finder->findChild<QAbstractButton*>(QStringLiteral("chkFShowRejected"))->setChecked(rejected);
     SearchAndPaint(*finder);
-    state.SetLabel(state.range(0) == 0 ? "inductor" : "choke");
+    state.SetLabel(std::string(state.range(0) == 0 ? "inductor" : "choke") +
+                   (copies == 1 ? "" : ", " + std::to_string(copies) + " x catalog") +
+                   (rejected ? ", rejected shown" : ""));
     for (auto _ : state) {
         SearchAndPaint(*finder);
     }
 }
-BENCHMARK(FinderSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderSearch)->ArgsProduct({{0, 1}, {1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The mouse moved over the impedance plot with the button held, as the user drags the marker,
+// and what that shows painted: the marker line, its readout and the fields. Goal: 4 ms.
+[[gnu::noinline]] void DragTo(QWidget& plot, const QPoint& place) {
+    QMouseEvent move(QEvent::MouseMove, place, plot.mapToGlobal(place), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&plot, &move);
+    Drain();
+}
+
+void MarkerDrag(benchmark::State& state) {
+    const Shown shown;
+    shown.fillFrames();
+    Action(*shown.window, "mnuToolsImpedance")->trigger();
+    Drain();
+    QWidget* plot =
+        Window(*shown.window, "frmImpedance")->findChild<QWidget*>(QStringLiteral("plotZ"));
+    const QPoint middle = plot->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, middle, plot->mapToGlobal(middle), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    Drain();
+    int step = 0;
+    for (auto _ : state) {
+        // To and fro over a fifth of the plot, a few pixels a step, as a hand drags.
+        step = (step + 1) % 40;
+        const int offset = (step < 20 ? step : 40 - step) * 4;
+        DragTo(*plot, middle + QPoint(offset - 40, 0));
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, plot->mapToGlobal(middle),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &release);
+    Drain();
+}
+BENCHMARK(MarkerDrag)->Unit(benchmark::kMillisecond);
 
 // A menu entry triggered and what it opens painted (a profiler's handle, as SwitchAndRepaint).
 [[gnu::noinline]] void OpenAndPaint(QAction& action) {
     action.trigger();
-    QApplication::processEvents();
+    Drain();
 }
 
 // A window from its menu entry, built, translated and painted; it is closed again off the clock.
@@ -428,7 +544,7 @@ BENCHMARK(PrintMainWindow)->Unit(benchmark::kMillisecond);
 // among it (a profiler's handle, as SwitchAndRepaint).
 [[gnu::noinline]] void Press(QPushButton& button) {
     button.click();
-    QApplication::processEvents();
+    Drain();
 }
 
 // The impedance window's print button, with its plot.
