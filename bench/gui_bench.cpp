@@ -20,6 +20,8 @@
 #include "tools/FinderWindow.h"
 #include "tools/WindingDrawing.h"
 
+#include "support/QuietOffscreen.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -576,18 +578,6 @@ void ExportMainWindowPdf(benchmark::State& state) {
 }
 BENCHMARK(ExportMainWindowPdf)->Unit(benchmark::kMillisecond);
 
-// The offscreen platform's notes on window-manager features it lacks say nothing here.
-void QuietOffscreenPlatform() {
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support")) &&
-                previous != nullptr) {
-                previous(type, context, message);
-            }
-        });
-}
-
 } // namespace
 } // namespace torvik
 
@@ -598,7 +588,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Torvik"));
     QApplication::setApplicationName(QStringLiteral("Torvik"));
-    torvik::QuietOffscreenPlatform();
+    torvik::test::QuietOffscreenPlatform();
     // Window places and the language go to a folder of their own, never the user's settings;
     // the results log of the calculations run here goes there too, not into the user's data.
     const QTemporaryDir settings;

@@ -21,6 +21,8 @@
 #include "app/StartUp.h"
 #include "session/Session.h"
 
+#include "support/QuietOffscreen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -149,6 +151,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    torvik::test::QuietOffscreenPlatform();
     if (argc != 2) {
         std::fprintf(stderr, "usage: torvik_widget_census CENSUS.tsv\n");
         return 2;

@@ -25,16 +25,21 @@ rm -f build/release/torvik_*.deb
 scripts/check-package.sh build/release/torvik_*.deb
 
 # The benchmarks, built in the same release tree and each run for a moment, so that they keep
-# building and running; scripts/bench.sh is what measures.
+# building and running; scripts/bench.sh is what measures. The start-up's yardstick is counted
+# as well: the census fails when the plain window it describes would not open at the main
+# window's size.
 echo "== benchmarks =="
 cmake --preset release -DTORVIK_BUILD_BENCHMARKS=ON
-cmake --build --preset release -j "$jobs" --target torvik_core_bench torvik_gui_bench
+cmake --build --preset release -j "$jobs" --target torvik_core_bench torvik_gui_bench \
+    torvik_widget_census
 bench_runtime="$(mktemp -d)"
 for suite in core gui; do
     QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/desktop-screen.json" \
         XDG_RUNTIME_DIR="$bench_runtime" XDG_CONFIG_HOME="$bench_runtime/config" \
         "build/release/bench/torvik_${suite}_bench" --benchmark_min_time=0.001 >/dev/null
 done
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$bench_runtime" XDG_CONFIG_HOME="$bench_runtime/config" \
+    build/release/bench/torvik_widget_census "$bench_runtime/census.tsv" >/dev/null
 rm -rf "$bench_runtime"
 
 # The fuzz targets of the core, ten seconds each on their corpora: a crash, a sanitizer report
