@@ -69,8 +69,8 @@ private:
 };
 
 // The logo at a size drawn at build time, or a null picture where none was: its bare pixels,
-// uncompressed in the program's resources, need no decoding (a PNG's cost a start more than
-// building the splash's controls).
+// uncompressed in the program's resources, need no decoding (decoding the splash's PNG cost a
+// start more than building the splash's controls).
 QPixmap DrawnLogo(int pixels) {
     const QResource drawn(QStringLiteral(":/icons/torvik-%1.argb32").arg(pixels));
     const qint64 bytes = static_cast<qint64>(pixels) * pixels * 4;

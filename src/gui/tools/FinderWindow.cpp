@@ -396,7 +396,9 @@ void FinderWindow::fitColumns() {
     // Measured when what the columns show changes (another kind of search, language or unit
     // system, the rejected cores or stacks shown or not), not at every search: measuring the
     // headings and the rows in view at every keystroke was most of a search's time with a large
-    // catalog, and the widths did not change. A later search keeps them, and the user's own.
+    // catalog, and the widths did not change. A later search keeps them, and the user's own,
+    // unless its rows in view have a longer text in a column than any measured for it: then
+    // that column is measured again and widened, so that no figure is ever cut short.
     const std::string_view language = LanguageKey(session_.state().language());
     QString shows =
         QStringLiteral("%1 %2 %3 ")
@@ -406,18 +408,34 @@ void FinderWindow::fitColumns() {
     for (int column = 0; column < FinderModel::ColumnCount; ++column) {
         shows += table_->isColumnHidden(column) ? QLatin1Char('-') : QLatin1Char('+');
     }
-    if (model_->rowCount() == 0 || shows == columnsFittedFor_) {
+    if (model_->rowCount() == 0) {
         return;
     }
+    const bool fresh = shows != columnsFittedFor_;
     columnsFittedFor_ = shows;
+    // The rows in view (all of them before the table has its size).
+    const int first = std::max(0, table_->rowAt(0));
+    const int below = table_->rowAt(table_->viewport()->height() - 1);
+    const int last = below < 0 ? sorted_->rowCount() - 1 : below;
     QHeaderView* header = table_->horizontalHeader();
     for (int column = 0; column < FinderModel::ColumnCount; ++column) {
-        if (!table_->isColumnHidden(column)) {
-            table_->setColumnWidth(
-                column,
-                std::max(header->sectionSizeHint(column),
-                         static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(column)));
+        if (table_->isColumnHidden(column)) {
+            continue;
         }
+        qsizetype longest = 0;
+        for (int row = first; row <= last; ++row) {
+            longest = std::max(longest, sorted_->index(row, column).data().toString().size());
+        }
+        auto& measured = fittedLength_[static_cast<std::size_t>(column)];
+        if (!fresh && longest <= measured) {
+            continue;
+        }
+        const int needed =
+            std::max(header->sectionSizeHint(column),
+                     static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(column));
+        table_->setColumnWidth(column,
+                               fresh ? needed : std::max(needed, table_->columnWidth(column)));
+        measured = fresh ? longest : std::max(measured, longest);
     }
 }
 

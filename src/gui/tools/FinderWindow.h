@@ -3,11 +3,13 @@
 // search runs shortly after each change; a row opens its core in the main window.
 #pragma once
 
+#include "display/FinderTexts.h"
 #include "formulas/CoreFinder.h"
 #include "tools/ToolWindow.h"
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,7 +92,10 @@ private:
     std::vector<CalibratedCore> calibratedCores();
 
     FinderResult result_;
+    // What the columns were fitted for, and the longest text of each column they were measured
+    // with.
     QString columnsFittedFor_;
+    std::array<qsizetype, finder::ColumnCount> fittedLength_{};
     FinderModel* model_;
     QSortFilterProxyModel* sorted_;
     QTimer* pause_;

@@ -76,6 +76,7 @@ private slots:
     void csvExportSaysWhatWasAskedInPlainNumbers();
     void aColumnOfSingleCoresIsLeftOut();
     void columnsFitWithoutScrollingInEveryLanguage();
+    void columnsAreKeptAndWidenedForLongerFigures();
 
 private:
     using Finder = test::WindowControls<FinderWindow>;
@@ -603,6 +604,50 @@ void TestFinderWindow::aColumnOfSingleCoresIsLeftOut() {
     window.find<QSpinBox>("spnFStack")->setValue(3);
     window->search();
     QVERIFY(!window->table()->isColumnHidden(FinderModel::Stack));
+}
+
+void TestFinderWindow::columnsAreKeptAndWidenedForLongerFigures() {
+    // The columns are measured once for what they show, not at every search; a later search
+    // whose rows in view bring a longer figure widens that column, so that none is cut short,
+    // and a search with shorter figures leaves the widths as they are.
+    const Finder window = openInductorSearch();
+    QTableView* table = window->table();
+    QCoreApplication::processEvents();
+    const auto widths = [table] {
+        std::vector<int> all;
+        for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+            all.push_back(table->isColumnHidden(column) ? -1 : table->columnWidth(column));
+        }
+        return all;
+    };
+    const auto nothingCut = [table] {
+        QStringList cut;
+        for (int column = 0; column < FinderModel::ColumnCount; ++column) {
+            const int needed =
+                static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column);
+            if (!table->isColumnHidden(column) && table->columnWidth(column) < needed) {
+                cut << QStringLiteral("column %1: %2 px for %3")
+                           .arg(column)
+                           .arg(table->columnWidth(column))
+                           .arg(needed);
+            }
+        }
+        return cut.join(QStringLiteral(", "));
+    };
+    QVERIFY2(nothingCut().isEmpty(), qPrintable(nothingCut()));
+
+    // 2.2 mH: hundreds of turns and metres of wire, longer figures than for 22 µH.
+    window.set("txtFL", QStringLiteral("2200"));
+    window->search();
+    QCoreApplication::processEvents();
+    QVERIFY(window->model()->rowCount() > 0);
+    QVERIFY2(nothingCut().isEmpty(), qPrintable(nothingCut()));
+    const std::vector<int> wide = widths();
+
+    window.set("txtFL", QStringLiteral("22"));
+    window->search();
+    QCoreApplication::processEvents();
+    QCOMPARE(widths(), wide);
 }
 
 void TestFinderWindow::columnsFitWithoutScrollingInEveryLanguage() {
