@@ -3,10 +3,10 @@
 // writes OUTPUT_FOLDER/torvik-SIZE.png for each size, with Qt's SVG renderer. With --pixels it
 // writes OUTPUT_FOLDER/torvik-SIZE.argb32 instead: the picture's bare pixels, premultiplied
 // ARGB32 in this machine's byte order, row after row, which the program shows without decoding.
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -42,11 +42,11 @@ int main(int argc, char* argv[]) {
         painter.end();
         if (pixels) {
             const QString path = QStringLiteral("%1/torvik-%2.argb32").arg(folder).arg(size);
-            QFile file(path);
+            QSaveFile file(path);
             const auto bytes = static_cast<qint64>(icon.sizeInBytes());
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            if (!file.open(QIODevice::WriteOnly) ||
                 file.write(reinterpret_cast<const char*>(icon.constBits()), bytes) != bytes ||
-                !file.flush()) {
+                !file.commit()) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }
