@@ -4,6 +4,7 @@
 #include "i18n/LanguagePass.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
+#include "widgets/RememberingGrid.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     SetToolTipTag(materialList_, names.materialToolTipTag);
     sizeList_->setMaxVisibleItems(20);
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new RememberingGrid(this);
     layout->setColumnStretch(4, 1);
     int row = 0;
     layout->addWidget(Caption(this, names, "Manufacturer",

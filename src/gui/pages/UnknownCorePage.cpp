@@ -2,6 +2,7 @@
 
 #include "i18n/LanguagePass.h"
 #include "tools/AlToolWindow.h"
+#include "widgets/RememberingGrid.h"
 #include "widgets/Widgets.h"
 
 #include <QGridLayout>
@@ -32,7 +33,7 @@ UnknownCorePage::UnknownCorePage(QWidget* parent)
     SetToolTipTag(alFromTool_, Text::UnknownAlTip);
     SetToolTipTag(dimensionsFromTool_, Text::UnknownDimensionsTip);
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new RememberingGrid(this);
     int row = 0;
     const struct {
         std::optional<Text> caption; // none: the same in every language

@@ -5,6 +5,7 @@
 #include "widgets/Widgets.h"
 
 #include "widgets/CaptionLabel.h"
+#include "widgets/RememberingGrid.h"
 
 #include "support/QuietOffscreen.h"
 
@@ -47,6 +48,7 @@ private slots:
     void resultLabelTurnsSelectableWhenTheMouseArrives_data();
     void resultLabelTurnsSelectableWhenTheMouseArrives();
     void captionLabelMeasuresAsQLabelDoes();
+    void rememberingGridAnswersAsQGridLayoutDoes();
 };
 
 void TestWidgets::listIsAsWideAsItsLongestEntry() {
@@ -205,6 +207,53 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
         }
     }
     check("more texts than remembered", remembered + more + remembered);
+}
+
+void TestWidgets::rememberingGridAnswersAsQGridLayoutDoes() {
+    // The same wrapped caption and field in a remembering grid and a plain one: asked in turn at
+    // more widths than it remembers, and after every change that can move a height (a longer
+    // text, a hidden control, other margins), both give the same height.
+    struct Page {
+        QWidget widget;
+        QLabel* caption;
+        QLineEdit* field;
+        explicit Page(QGridLayout* grid)
+            : caption(new QLabel(&widget))
+            , field(new QLineEdit(&widget)) {
+            widget.setLayout(grid);
+            caption->setWordWrap(true);
+            caption->setText(QStringLiteral("Ein Hinweis, der auf schmalen Seiten umbricht"));
+            grid->addWidget(caption, 0, 0);
+            grid->addWidget(field, 1, 0);
+        }
+    };
+    Page remembering(new RememberingGrid);
+    Page plain(new QGridLayout);
+    QVERIFY(remembering.widget.layout()->hasHeightForWidth());
+    const std::vector<std::pair<const char*, std::function<void(Page&)>>> changes = {
+        {"nothing", [](Page&) {}},
+        {"a longer text",
+         [](Page& page) {
+             page.caption->setText(page.caption->text() +
+                                   QStringLiteral(" und nach einem Sprachwechsel noch länger ist"));
+         }},
+        {"a hidden field", [](Page& page) { page.field->hide(); }},
+        {"other margins",
+         [](Page& page) { page.widget.layout()->setContentsMargins(30, 20, 30, 20); }},
+        {"a shorter text", [](Page& page) { page.caption->setText(QStringLiteral("Kurz")); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change(remembering);
+        change(plain);
+        for (int round = 0; round < 2; ++round) {
+            for (const int width : {120, 200, 90, 400, 160, 120, 200}) {
+                QVERIFY2(
+                    remembering.widget.heightForWidth(width) == plain.widget.heightForWidth(width),
+                    qPrintable(
+                        QStringLiteral("%1, width %2").arg(QString::fromUtf8(name)).arg(width)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestWidgets)
