@@ -71,19 +71,10 @@ const DataSection* DataFile::section(std::string_view sectionName) const {
 DataResult<DataFile> ParseDataFile(std::string_view text) {
     DataFile file;
     bool headerPending = false;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1); // a file saved with CR LF line ends
-        }
+    TextLines lines(text);
+    while (lines.next()) {
+        const std::string_view line = lines.line();
+        const int lineNumber = lines.number();
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -112,7 +103,7 @@ DataResult<DataFile> ParseDataFile(std::string_view text) {
         }
     }
     if (headerPending) {
-        return DataError{lineNumber, "the last section has no header"};
+        return DataError{lines.number(), "the last section has no header"};
     }
     return file;
 }

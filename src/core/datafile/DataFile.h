@@ -77,4 +77,40 @@ std::string EscapeDataCell(std::string_view text);
 // The 1-based line of the first byte that is no part of UTF-8 text (a NUL included), or 0.
 int FirstNonTextLine(std::string_view text);
 
+// The lines of a text one after another, without their ends (LF, or CR LF from a file saved on
+// Windows), numbered from 1; after the last, number() stays the last line's. A line end at the
+// very end of the text starts no further line.
+//   TextLines lines(text);
+//   while (lines.next()) { ... lines.line() ... lines.number() ... }
+class TextLines {
+public:
+    explicit TextLines(std::string_view text)
+        : text_(text) {}
+
+    bool next() {
+        if (start_ >= text_.size()) {
+            return false;
+        }
+        std::size_t end = text_.find('\n', start_);
+        if (end == std::string_view::npos) {
+            end = text_.size();
+        }
+        line_ = text_.substr(start_, end - start_);
+        start_ = end + 1;
+        ++number_;
+        if (!line_.empty() && line_.back() == '\r') {
+            line_.remove_suffix(1);
+        }
+        return true;
+    }
+    std::string_view line() const { return line_; }
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::string_view line_;
+    std::size_t start_ = 0;
+    int number_ = 0;
+};
+
 } // namespace torvik

@@ -208,7 +208,7 @@ bool IsLogTime(std::string_view time) {
         time[13] != ':' || time[16] != ':') {
         return false;
     }
-    for (const auto [at, length] :
+    for (const auto& [at, length] :
          {std::pair<std::size_t, std::size_t>{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}}) {
         if (!Digits(time.substr(at, length))) {
             return false;
@@ -291,7 +291,6 @@ LogReadResult ReadLogText(std::string_view text) {
         return *refused;
     }
     LogReadResult result;
-    int lineNumber = 0;
     int entryLine = 0;
     bool titleSeen = false;
     std::optional<LogEntry> open;
@@ -306,18 +305,10 @@ LogReadResult ReadLogText(std::string_view text) {
         open.reset();
         return problem;
     };
-    std::size_t start = 0;
-    while (start < text.size()) {
-        ++lineNumber;
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    TextLines lines(text);
+    while (lines.next()) {
+        const int lineNumber = lines.number();
+        const std::string_view line = lines.line();
         if (line.empty()) {
             continue;
         }

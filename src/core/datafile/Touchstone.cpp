@@ -134,21 +134,12 @@ TouchstoneRead ReadTouchstone(std::string_view text, int ports) {
     std::vector<double> pending; // the numbers of the point being read
     int pendingLine = 0;
 
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        ++lineNumber;
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    TextLines lines(text);
+    while (lines.next()) {
+        const int lineNumber = lines.number();
+        std::string_view line = lines.line();
         if (const auto bang = line.find('!'); bang != std::string_view::npos) {
             line = line.substr(0, bang);
-        }
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
         }
         const std::vector<std::string_view> words = Words(line);
         if (words.empty()) {

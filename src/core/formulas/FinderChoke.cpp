@@ -38,26 +38,26 @@ struct BandAdmittance {
         , constant(c.band.admittanceConstant())
         , inverseFactor(1.0 / factor) {}
 
-    // |Y|² at every frequency of the band with `turns`; NaN where Y is not a number.
-    std::array<double, kBandSamples> squares(int turns) const {
-        const double perTurn = inverseFactor / (static_cast<double>(turns) * turns);
-        std::array<double, kBandSamples> result{};
-        for (std::size_t i = 0; i < kBandSamples; ++i) {
-            result[i] = (square[i] * perTurn + linear[i]) * perTurn + constant[i];
-        }
-        return result;
+    // q for `turns`.
+    double perTurn(int turns) const { return inverseFactor / (static_cast<double>(turns) * turns); }
+    // |Y|² at frequency i of the band; NaN where Y is not a number.
+    double squared(std::size_t i, double q) const {
+        return (square[i] * q + linear[i]) * q + constant[i];
     }
 
     // The frequency of the band where |Z| is lowest with `turns` (the largest |Y|, or the first
     // where Y is not a number).
     std::size_t worstPoint(int turns) const {
-        const auto all = squares(turns);
+        const double q = perTurn(turns);
         std::size_t worst = 0;
+        double largest = -1.0;
         for (std::size_t i = 0; i < kBandSamples; ++i) {
-            if (std::isnan(all[i])) {
+            const double value = squared(i, q);
+            if (std::isnan(value)) {
                 return i;
             }
-            if (all[i] > all[worst]) {
+            if (value > largest) {
+                largest = value;
                 worst = i;
             }
         }
@@ -68,23 +68,24 @@ struct BandAdmittance {
     // the largest |Y|; a point whose Y is not a number, a permeability of 0 there, counts as no
     // impedance): both worked out in one pass over the band.
     bool noWorseThanOneMore(int turns) const {
-        const double fewer = inverseFactor / (static_cast<double>(turns) * turns);
-        const double more = inverseFactor / (static_cast<double>(turns + 1) * (turns + 1));
+        const double fewer = perTurn(turns);
+        const double more = perTurn(turns + 1);
         double largestFewer = 0.0;
         double largestMore = 0.0;
         bool numberFewer = true;
         bool numberMore = true;
         for (std::size_t i = 0; i < kBandSamples; ++i) {
-            const double squaredFewer = (square[i] * fewer + linear[i]) * fewer + constant[i];
-            const double squaredMore = (square[i] * more + linear[i]) * more + constant[i];
+            const double squaredFewer = squared(i, fewer);
+            const double squaredMore = squared(i, more);
             numberFewer = numberFewer && !std::isnan(squaredFewer);
             numberMore = numberMore && !std::isnan(squaredMore);
             largestFewer = std::max(largestFewer, squaredFewer);
             largestMore = std::max(largestMore, squaredMore);
         }
-        const double ohmFewer = numberFewer ? 1.0 / std::sqrt(largestFewer) : 0.0;
-        const double ohmMore = numberMore ? 1.0 / std::sqrt(largestMore) : 0.0;
-        return ohmFewer >= ohmMore;
+        const auto ohm = [](bool number, double largest) {
+            return number ? 1.0 / std::sqrt(largest) : 0.0;
+        };
+        return ohm(numberFewer, largestFewer) >= ohm(numberMore, largestMore);
     }
 };
 
