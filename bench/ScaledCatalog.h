@@ -27,7 +27,7 @@ inline const CoreCatalog& ScaledCatalog(int copies) {
             for (int copy = 1; copy < copies; ++copy) {
                 for (std::size_t i = 0; i < sizes.size(); ++i) {
                     CoreSize size = sizes[i];
-                    size.name += " #" + std::to_string(copy + 1);
+                    size.name.append(" #").append(std::to_string(copy + 1));
                     data.sizes.push_back(std::move(size));
                     data.alTable.push_back(al[i]);
                 }
@@ -50,7 +50,7 @@ inline const CoreCatalog& CatalogOfFamilies(int count) {
         for (int i = 0; i < count; ++i) {
             FamilyData data = own.family(i % own.familyCount()).data();
             if (i >= own.familyCount()) {
-                data.traits.key += "-" + std::to_string(i / own.familyCount() + 1);
+                data.traits.key.append("-").append(std::to_string(i / own.familyCount() + 1));
             }
             families.push_back(std::move(data));
         }

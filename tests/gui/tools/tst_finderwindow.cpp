@@ -585,7 +585,7 @@ void TestFinderWindow::csvExportSaysWhatWasAskedInPlainNumbers() {
     // As the table shows them, with the comma of the desktop.
     QVERIFY2(shown.at(FinderModel::WireLength).contains(QLatin1Char(',')),
              qPrintable(shown.at(FinderModel::WireLength)));
-    for (int row = said.size() + 1; row < lines.size(); ++row) {
+    for (qsizetype row = said.size() + 1; row < lines.size(); ++row) {
         const QStringList all = lines.at(row).split(QLatin1Char(','));
         QCOMPARE(all.size(), headings.size());
         for (int i = 3; i < all.size(); ++i) {

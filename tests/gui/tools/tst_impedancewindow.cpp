@@ -566,8 +566,8 @@ void TestImpedanceWindow::exportsWriteTheSweepOrSaySo() {
     if (!text.isNull()) {
         // Wrapped to the plot's width, a line may break, and "ff" may come back as its
         // ligature: compare the words.
-        const auto words = [](const QString& lines) {
-            return lines.normalized(QString::NormalizationForm_KC).simplified();
+        const auto words = [](const QString& some) {
+            return some.normalized(QString::NormalizationForm_KC).simplified();
         };
         for (const QString& line : pdfLines) {
             QVERIFY2(words(text).contains(words(line)),
