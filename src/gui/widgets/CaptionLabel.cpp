@@ -1,6 +1,9 @@
 #include "widgets/CaptionLabel.h"
 
+#include <QTextDocument>
+
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace torvik {
@@ -44,7 +47,7 @@ CaptionLabel::Shape CaptionLabel::shape() const {
             sizePolicy()};
 }
 
-const CaptionLabel::Hints* CaptionLabel::measured() const {
+CaptionLabel::Hints* CaptionLabel::measured() const {
     // A picture instead of a text is measured by QLabel every time.
     if (!remembering_ || !pixmap().isNull()) {
         return nullptr;
@@ -64,10 +67,9 @@ const CaptionLabel::Hints* CaptionLabel::measured() const {
             return &memory.hints[i];
         }
     }
-    // QLabel's own hints for this text, the oldest remembered text making room for them.
+    // The oldest remembered text makes room.
     Hints& slot = memory.hints[memory.next];
-    slot.minimum = QLabel::minimumSizeHint();
-    slot.hint = QLabel::sizeHint();
+    slot = Hints{};
     slot.text = current;
     memory.next = (memory.next + 1) % kRemembered;
     memory.filled = std::min(memory.filled + 1, kRemembered);
@@ -75,13 +77,68 @@ const CaptionLabel::Hints* CaptionLabel::measured() const {
 }
 
 QSize CaptionLabel::sizeHint() const {
-    const Hints* hints = measured();
-    return hints != nullptr ? hints->hint : QLabel::sizeHint();
+    Hints* hints = measured();
+    if (hints == nullptr) {
+        return QLabel::sizeHint();
+    }
+    if (!hints->hint) {
+        hints->hint = QLabel::sizeHint();
+    }
+    return *hints->hint;
 }
 
 QSize CaptionLabel::minimumSizeHint() const {
-    const Hints* hints = measured();
-    return hints != nullptr ? hints->minimum : QLabel::minimumSizeHint();
+    Hints* hints = measured();
+    if (hints == nullptr) {
+        return QLabel::minimumSizeHint();
+    }
+    if (!hints->minimum) {
+        hints->minimum = QLabel::minimumSizeHint();
+    }
+    return *hints->minimum;
+}
+
+bool CaptionLabel::showsPlainText() const {
+    switch (textFormat()) {
+    case Qt::PlainText:
+        return true;
+    case Qt::AutoText:
+        return !Qt::mightBeRichText(text());
+    default:
+        return false;
+    }
+}
+
+int CaptionLabel::heightForWidth(int width) const {
+    Hints* hints = measured();
+    // A negative width asks QLabel to choose one.
+    if (hints == nullptr || width < 0) {
+        return QLabel::heightForWidth(width);
+    }
+    if (width >= hints->fitsFrom) {
+        return *hints->unlimitedHeight;
+    }
+    const auto known = hints->heights.begin();
+    const auto end = known + static_cast<std::ptrdiff_t>(hints->heightsFilled);
+    const auto found =
+        std::find_if(known, end, [width](const Height& entry) { return entry.width == width; });
+    if (found != end) {
+        return found->height;
+    }
+    const int height = QLabel::heightForWidth(width);
+    if (showsPlainText()) {
+        if (!hints->unlimitedHeight) {
+            hints->unlimitedHeight = QLabel::heightForWidth(QWIDGETSIZE_MAX);
+        }
+        if (height == *hints->unlimitedHeight) {
+            hints->fitsFrom = width;
+            return height;
+        }
+    }
+    hints->heights[hints->nextHeight] = {width, height};
+    hints->nextHeight = (hints->nextHeight + 1) % kWidths;
+    hints->heightsFilled = std::min(hints->heightsFilled + 1, kWidths);
+    return height;
 }
 
 } // namespace torvik

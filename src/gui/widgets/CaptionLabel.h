@@ -2,8 +2,13 @@
 // a new text, and a tab switch gives the shared frames' results the values of another core;
 // QLabel lays out each new text three times to work out its size hints (for no width, no room
 // and unlimited room), so switching back and forth measures the same few texts over and over.
-// This label keeps the hints of its last texts for as long as nothing else that shapes them
-// (font, style, screen density, alignment, margins, limits, …) changes.
+// A word-wrapped label is also asked for its height at each width its window tries, and a page
+// stack asks every page, shown or not: after a language switch the five catalog pages' selectable
+// notes laid out their texts through a text document some thirty times (each at five or six
+// widths), a sixth of the switch. A plain text is never taller at a greater width, so once a
+// width gives the text's height at unlimited room, every greater width gives it too.
+// This label keeps the hints and heights of its last texts for as long as nothing else that
+// shapes them (font, style, screen density, alignment, margins, limits, …) changes.
 #pragma once
 
 #include <QFont>
@@ -15,7 +20,9 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
 
 class QStyle;
 
@@ -29,10 +36,14 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
     // How many texts a label keeps the hints of: the four languages twice over, or a result's
     // values on the seven tabs (with four, the tabs' results pushed each other out).
     static constexpr std::size_t kRemembered = 8;
+    // How many widths a text keeps its height for when it is narrower there than at unlimited
+    // room (or is rich text, whose height may not fall with the width).
+    static constexpr std::size_t kWidths = 4;
 
     // Until the main window is shown, labels are built and measured once each, QLabel's own
     // hints serve, and a start pays nothing for remembering. From this call on, which the main
@@ -61,10 +72,21 @@ private:
         QSizePolicy policy;
         bool operator==(const Shape& other) const;
     };
+    struct Height {
+        int width = 0;
+        int height = 0;
+    };
+    // Each hint and height is worked out when first asked for.
     struct Hints {
         QString text;
-        QSize hint;
-        QSize minimum;
+        std::optional<QSize> hint;
+        std::optional<QSize> minimum;
+        // A plain text's height at unlimited room, and the least width known to give it.
+        std::optional<int> unlimitedHeight;
+        int fitsFrom = std::numeric_limits<int>::max();
+        std::array<Height, kWidths> heights{};
+        std::size_t heightsFilled = 0;
+        std::size_t nextHeight = 0;
     };
 
     // What a label remembers, made when it first measures a text after remembering began.
@@ -76,7 +98,9 @@ private:
     };
 
     Shape shape() const;
-    const Hints* measured() const;
+    Hints* measured() const;
+    // Whether the label shows its text as plain text (not rich text or Markdown).
+    bool showsPlainText() const;
 
     static bool remembering_;
 

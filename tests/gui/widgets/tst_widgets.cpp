@@ -137,9 +137,9 @@ void TestWidgets::resultLabelTurnsSelectableWhenTheMouseArrives() {
 
 void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
     // The same steps on a caption label and on a plain QLabel: after each, both give the same
-    // hints. Texts come back (as in a round of language switches) after the font, the alignment,
-    // the word wrap, the margins, the limits or the style have changed, and after more texts than
-    // the label remembers.
+    // hints and heights. Texts come back (as in a round of language switches) after the font,
+    // the alignment, the word wrap, the margins, the limits or the style have changed, and after
+    // more texts than the label remembers.
     CaptionLabel::RememberFromNowOn();
     QWidget window;
     auto* layout = new QGridLayout(&window);
@@ -162,7 +162,8 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
                                     QStringLiteral("XXX"),
                                     QStringLiteral("1234567.89")};
     QCOMPARE(static_cast<std::size_t>(remembered.size()), CaptionLabel::kRemembered);
-    const QStringList more = {QStringLiteral("Kupfer && Eisen"), QStringLiteral("Zwei\nZeilen")};
+    const QStringList more = {QStringLiteral("Kupfer && Eisen"), QStringLiteral("Zwei\nZeilen"),
+                              QStringLiteral("<b>Ferrit</b> oder Eisenpulver")};
     QLineEdit buddy(&window);
     QFont bold = window.font();
     bold.setBold(true);
@@ -176,6 +177,7 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
         {"right aligned", [](QLabel* label) { label->setAlignment(Qt::AlignRight); }},
         {"word wrap", [](QLabel* label) { label->setWordWrap(true); }},
         {"no word wrap", [](QLabel* label) { label->setWordWrap(false); }},
+        {"word wrap again", [](QLabel* label) { label->setWordWrap(true); }},
         {"indent", [](QLabel* label) { label->setIndent(12); }},
         {"margin", [](QLabel* label) { label->setMargin(5); }},
         {"contents margins", [](QLabel* label) { label->setContentsMargins(3, 1, 7, 2); }},
@@ -195,6 +197,12 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
             const QString where = QStringLiteral("%1, \"%2\"").arg(QLatin1String(name), text);
             QVERIFY2(caption->sizeHint() == plain->sizeHint(), qPrintable(where));
             QVERIFY2(caption->minimumSizeHint() == plain->minimumSizeHint(), qPrintable(where));
+            // Widths at which a text wraps and at which it fits, narrower and wider ones in
+            // turn, more than a text keeps, and the first again.
+            for (const int width : {300, 40, 90, 600, 160, 25, 60, 40, 120}) {
+                QVERIFY2(caption->heightForWidth(width) == plain->heightForWidth(width),
+                         qPrintable(QStringLiteral("%1, %2 px").arg(where).arg(width)));
+            }
         }
     };
     for (const auto& [name, step] : steps) {
@@ -207,6 +215,10 @@ void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
         }
     }
     check("more texts than remembered", remembered + more + remembered);
+    // Rich text, whose height is not taken to fall with the width.
+    caption->setTextFormat(Qt::AutoText);
+    plain->setTextFormat(Qt::AutoText);
+    check("rich text", more + more);
 }
 
 void TestWidgets::rememberingGridAnswersAsQGridLayoutDoes() {
