@@ -51,7 +51,9 @@ void CoalescedPlot::requestReplot() {
         [this] {
             if (replotPending_) {
                 replotPending_ = false; // also if QCustomPlot refuses a replot inside a replot
-                replot();
+                // Shown with the window's next paint: a repaint now would paint the whole window
+                // at once, and a second plot of it would then be painted twice.
+                replot(QCustomPlot::rpQueuedRefresh);
             }
         },
         Qt::QueuedConnection);

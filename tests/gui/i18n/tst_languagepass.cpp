@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
+#include <qcustomplot.h>
 
 #include <map>
 
@@ -40,6 +41,7 @@ private slots:
     void smallAlWithADecimalCommaCountsAsAvailable();
     void aSwitchRebuildsEachWindowOnce();
     void aSwitchOrATabPaintsTheWindowOnce();
+    void aSwitchPaintsAWindowWithPlotsOnce();
 
 private:
     test::MainWindowFixture& f() { return *fixture_; }
@@ -227,7 +229,7 @@ void TestLanguagePass::aSwitchRebuildsEachWindowOnce() {
 namespace {
 
 // What the event loop does after a change, counted until a round finds nothing left to do: how
-// often each frame and the tab strip of a window were painted, and the layout requests the
+// often each frame, tab strip and plot of a window were painted, and the layout requests the
 // event loop still had to handle.
 class AfterChange : public QObject {
 public:
@@ -271,7 +273,8 @@ protected:
             ++layoutRequests;
         } else if (event->type() == QEvent::Paint &&
                    (qobject_cast<QGroupBox*>(watched) != nullptr ||
-                    qobject_cast<QTabBar*>(watched) != nullptr) &&
+                    qobject_cast<QTabBar*>(watched) != nullptr ||
+                    qobject_cast<QCustomPlot*>(watched) != nullptr) &&
                    static_cast<QWidget*>(watched)->window() == window_) {
             ++paints[watched->objectName()];
         }
@@ -306,6 +309,24 @@ void TestLanguagePass::aSwitchOrATabPaintsTheWindowOnce() {
         after.drain();
         QCOMPARE(after.layoutRequests, 0);
         QVERIFY(!after.paints.empty());
+        QVERIFY2(after.paintedTwice().isEmpty(), qPrintable(after.paintedTwice()));
+    }
+}
+
+void TestLanguagePass::aSwitchPaintsAWindowWithPlotsOnce() {
+    // A switch gives the plots new axis captions. Each draws them once the layouts have settled
+    // and is shown with its window's paint: a plot that painted its window there and then, while
+    // the window's other plot had yet to draw its own, got that one painted twice.
+    f().action("mnuToolsImpedance")->trigger();
+    QCoreApplication::processEvents();
+    auto* impedance = f().find<QWidget>("frmImpedance");
+    QVERIFY(QTest::qWaitForWindowExposed(impedance));
+    AfterChange after(impedance);
+    for (const Language language :
+         {test::English(), test::French(), test::Italian(), test::German()}) {
+        f().window->chooseLanguage(language);
+        after.drain();
+        QCOMPARE(after.paints[QStringLiteral("plotZ")], 1);
         QVERIFY2(after.paintedTwice().isEmpty(), qPrintable(after.paintedTwice()));
     }
 }
