@@ -147,11 +147,15 @@ const CoreCatalog& CoreCatalog::Get() {
 const CoreFamily& CoreCatalog::family(int index) const {
     if (index < 0 || index >= familyCount()) {
         ReportCallerError("family index " + std::to_string(index) + " outside the catalog");
-        static const CoreFamily none{FamilyData{.traits = {},
-                                                .view = {},
-                                                .sizes = {CoreSize{}},
-                                                .materials = {CoreMaterial{}},
-                                                .alTable = {{0.0}}}};
+        // Filled member by member: GCC's optimiser took the designated initialiser's empty
+        // traits for an uninitialised string.
+        static const CoreFamily none{[] {
+            FamilyData data;
+            data.sizes = {CoreSize{}};
+            data.materials = {CoreMaterial{}};
+            data.alTable = {{0.0}};
+            return data;
+        }()};
         return none;
     }
     return families_[static_cast<std::size_t>(index)];

@@ -13,6 +13,7 @@
 #include "frames/WindingCalculations.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/UnitLists.h"
+#include "ondemand/OnDemand.h"
 #include "pages/AirCoilPage.h"
 #include "pages/CatalogPage.h"
 #include "pages/UnknownCorePage.h"
@@ -26,7 +27,6 @@
 #include "text/VersionInfo.h"
 #include "tools/AlToolWindow.h"
 #include "tools/FinderWindow.h"
-#include "tools/ImpedanceWindow.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/SettleLayouts.h"
 #include "widgets/Widgets.h"
@@ -510,6 +510,9 @@ QWidget* MainWindow::toolWindow(std::string_view windowName, bool create) {
 
 QWidget* MainWindow::openToolWindow(const ToolWindowEntry& entry) {
     QWidget* window = toolWindow(entry.windowName);
+    if (window == nullptr) {
+        return nullptr; // its part could not be loaded, which the user was told
+    }
     BringForward(window);
     if (auto* tool = qobject_cast<ToolWindow*>(window)) {
         tool->focusFirstInput();
@@ -526,15 +529,14 @@ AlToolWindow* MainWindow::alzTool() {
 }
 
 void MainWindow::handOverToImpedance() {
-    auto* open = static_cast<ImpedanceWindow*>(toolWindow("frmImpedance", false));
+    QWidget* open = toolWindow("frmImpedance", false);
     if (open == nullptr) {
         // A new window takes the current core as it opens.
         openToolWindow(*FindToolWindow("frmImpedance"));
         return;
     }
-    if (const auto core = ImpedanceHandOver(session_.currentWinding().state())) {
-        open->takeOver(*core);
-    }
+    // The window is open, so its part is loaded.
+    OnDemand()->handOverToImpedance(*this, open);
     BringForward(open);
 }
 

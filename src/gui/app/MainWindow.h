@@ -28,7 +28,6 @@ class AlToolWindow;
 class AirCoilPage;
 class ApplicationFrame;
 class FinderWindow;
-class ImpedanceWindow;
 struct ToolWindowEntry;
 struct FinderRow;
 struct FinderOpening;

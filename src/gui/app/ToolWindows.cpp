@@ -1,14 +1,14 @@
 #include "app/ToolWindows.h"
 
 #include "app/MainWindow.h"
+#include "dialogs/MessageBox.h"
+#include "ondemand/OnDemand.h"
 #include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "tools/AlToolWindow.h"
 #include "tools/CopperResistanceWindow.h"
 #include "tools/FinderWindow.h"
-#include "tools/ImpedanceWindow.h"
 #include "tools/LogWindow.h"
-#include "tools/MeasureWindow.h"
 #include "tools/ResonantCircuitWindow.h"
 #include "tools/UnitConversionWindow.h"
 #include "tools/WindingWindow.h"
@@ -27,21 +27,19 @@ QWidget* CreateAlFromPermeability(MainWindow& main) {
     return new AlToolWindow(AlToolWindow::Kind::FromPermeability, main.session(), &main);
 }
 
-QWidget* CreateImpedance(MainWindow& main) {
-    auto* window = new ImpedanceWindow(main.session(), &main);
-    // Opened from the menu as from a page's button: on the core and material the main window
-    // shows, with its turns.
-    if (const auto core = ImpedanceHandOver(main.session().currentWinding().state())) {
-        window->takeOver(*core);
+// A window of the on-demand parts (ondemand/OnDemand.h); none where they cannot be loaded, which
+// the user is told.
+QWidget* CreateOnDemand(MainWindow& main, QWidget* (*OnDemandParts::*create)(MainWindow&)) {
+    const OnDemandParts* parts = OnDemand();
+    if (parts == nullptr) {
+        ReportOnDemandMissing(main.session(), &main);
+        return nullptr;
     }
-    QObject::connect(window, &ImpedanceWindow::handToUnknownCore, &main,
-                     &MainWindow::showOnUnknownCorePage);
-    QObject::connect(window, &ImpedanceWindow::importRequested, &main, [&main, window] {
-        auto* measure =
-            static_cast<MeasureWindow*>(main.openToolWindow(*FindToolWindow("frmMeasure")));
-        measure->takeOver(window->currentCore(), window->stackCount());
-    });
-    return window;
+    return (parts->*create)(main);
+}
+
+QWidget* CreateImpedance(MainWindow& main) {
+    return CreateOnDemand(main, &OnDemandParts::createImpedanceWindow);
 }
 
 QWidget* CreateFinder(MainWindow& main) {
@@ -55,7 +53,7 @@ QWidget* CreateLog(MainWindow& main) {
 }
 
 QWidget* CreateMeasure(MainWindow& main) {
-    return new MeasureWindow(main.session(), &main);
+    return CreateOnDemand(main, &OnDemandParts::createMeasureWindow);
 }
 
 QWidget* CreateWinding(MainWindow& main) {

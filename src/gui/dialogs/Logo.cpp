@@ -1,5 +1,7 @@
 #include "dialogs/Logo.h"
 
+#include "ondemand/OnDemand.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -7,7 +9,6 @@
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -103,11 +104,13 @@ QPixmap TorvikLogo(int size, qreal devicePixelRatio) {
             return drawn;
         }
     }
+    // Any other size is drawn from the SVG, with the on-demand parts (an empty picture where
+    // they cannot be loaded).
     QPixmap pixmap = TransparentCanvas(size, devicePixelRatio);
-    QSvgRenderer logo(QStringLiteral(":/icons/torvik.svg"));
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    logo.render(&painter, QRectF(0.0, 0.0, size, size));
+    if (const OnDemandParts* parts = OnDemand()) {
+        QPainter painter(&pixmap);
+        parts->drawLogo(painter, QRectF(0.0, 0.0, size, size));
+    }
     return pixmap;
 }
 

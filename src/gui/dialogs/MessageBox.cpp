@@ -2,6 +2,7 @@
 
 #include "dialogs/Logo.h"
 #include "i18n/LanguagePass.h"
+#include "ondemand/OnDemand.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
 
@@ -139,6 +140,12 @@ std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle 
     }
     box.exec();
     return box.result16();
+}
+
+void ReportOnDemandMissing(Session& session, const QWidget* window) {
+    ShowMessage(session,
+                CaptionText(Text::PartNotLoaded, session.state().language()).arg(OnDemandError()),
+                MessageStyle::Stop, window != nullptr ? window->windowTitle() : QString());
 }
 
 QString ErrorTitle(Language language) {

@@ -47,6 +47,10 @@ private:
 std::int16_t ShowMessage(Session& session, const QString& message, MessageStyle style,
                          const QString& title);
 
+// Tells the user, in a message box titled like `window`, that a part of the program loaded on
+// demand (ondemand/OnDemand.h) could not be loaded, and why.
+void ReportOnDemandMissing(Session& session, const QWidget* window);
+
 // The title of the common error message of the calculation buttons ("Fehler ", "Error ", …).
 QString ErrorTitle(Language language);
 

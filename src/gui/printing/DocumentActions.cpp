@@ -4,6 +4,7 @@
 #include "dialogs/FileSaving.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
+#include "ondemand/OnDemand.h"
 #include "printing/PrinterQueue.h"
 #include "printing/WindowDocument.h"
 #include "session/Session.h"
@@ -15,8 +16,6 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace torvik {
 
@@ -33,45 +32,10 @@ void PrintWithDialog(Session& session, QWidget* window, QWidget* area) {
 
 void PrintThroughDialog(Session& session, QWidget* window, QPageLayout::Orientation orientation,
                         const PaintDocument& paint) {
-    const CloseDeferral deferral(window);
-    const QPointer<QWidget> guardedWindow(window);
-    // The screen's resolution, as for the PDF export: the text keeps the widths it has on screen.
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(QStringLiteral("Torvik – ") + window->windowTitle().simplified());
-    printer.setPageOrientation(orientation);
-    // On the heap and watched: the window may be deleted while the dialog is open.
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
-    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const int answer = dialog->exec();
-    if (dialog.isNull() || !guardedWindow) {
-        return;
-    }
-    delete dialog.data();
-    if (answer != QDialog::Accepted) {
-        return;
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // "Print to file": the printer writes the file itself, so it writes a temporary one that
-        // replaces the chosen file only when whole.
-        const QString path = printer.outputFileName();
-        const WriteOutcome written = PrintToFile(printer, path, paint);
-        if (!written.ok) {
-            ReportNotWritten(session, window, path, written.reason);
-        }
-        return;
-    }
-    QPainter painter;
-    PrintOutcome outcome = PrintOutcome::Failed(
-        DisplayText(ComposedText(Text::PrinterRefuses, session.state().language())));
-    if (painter.begin(&printer)) {
-        paint(painter, printer);
-        outcome = FinishPrintJob(painter, printer, session);
-    }
-    if (outcome.kind == PrintOutcome::Kind::Failed) {
-        ShowMessage(session, outcome.error, MessageStyle::Exclamation, window->windowTitle());
-    } else if (outcome.kind == PrintOutcome::Kind::Held) {
-        ShowMessage(session, outcome.notice, MessageStyle::Information, window->windowTitle());
+    if (const OnDemandParts* parts = OnDemand()) {
+        parts->printThroughDialog(session, window, orientation, paint);
+    } else {
+        ReportOnDemandMissing(session, window);
     }
 }
 

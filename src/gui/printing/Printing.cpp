@@ -3,7 +3,7 @@
 #include "dialogs/CloseDeferral.h"
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
-#include "printing/PrinterQueue.h"
+#include "ondemand/OnDemand.h"
 #include "printing/WindowDocument.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
@@ -14,12 +14,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace torvik {
 
@@ -28,83 +26,6 @@ namespace {
 QString Composed(const Session& session, Text phrase) {
     return DisplayText(ComposedText(phrase, session.state().language()));
 }
-
-// The printer the user picked when there was no default, for the rest of the session.
-QString& ChosenPrinter() {
-    static QString name;
-    return name;
-}
-
-// Turns the page on its side when the picture is shrunk less that way: the main window is wider
-// than the paper is when upright, and keeps its size across it. Upright when it fits either way.
-void TurnForPicture(QPrinter& printer, const QSizeF& sizeInches) {
-    if (sizeInches.isEmpty()) {
-        return;
-    }
-    const auto shrink = [&sizeInches](QPageLayout layout, QPageLayout::Orientation orientation) {
-        layout.setOrientation(orientation);
-        const QSizeF area = layout.paintRect(QPageLayout::Inch).size();
-        return std::min(
-            {1.0, area.width() / sizeInches.width(), area.height() / sizeInches.height()});
-    };
-    const QPageLayout layout = printer.pageLayout();
-    printer.setPageOrientation(shrink(layout, QPageLayout::Landscape) >
-                                       shrink(layout, QPageLayout::Portrait)
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
-}
-
-// The system's default printer; where there is none but there are printers, the one the user
-// picks in the print dialog.
-class SystemPrinter : public PrintTarget {
-public:
-    explicit SystemPrinter(const Session& session)
-        : session_(session) {}
-
-    PrintOutcome printPage(const PrintPage& page) override {
-        QPrinter printer(QPrinter::HighResolution);
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) {
-            printer.setPrinterName(info.printerName());
-            TurnForPicture(printer, page.sizeInches);
-        } else if (!ChosenPrinter().isEmpty() &&
-                   QPrinterInfo::availablePrinterNames().contains(ChosenPrinter())) {
-            printer.setPrinterName(ChosenPrinter());
-            TurnForPicture(printer, page.sizeInches);
-        } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            return PrintOutcome::Failed(Composed(session_, Text::NoPrinter));
-        } else {
-            TurnForPicture(printer, page.sizeInches); // a suggestion the user may change
-            QPrintDialog dialog(&printer);
-            if (dialog.exec() != QDialog::Accepted) {
-                return PrintOutcome::Cancelled();
-            }
-            ChosenPrinter() = printer.printerName();
-        }
-        printer.setDocName(page.jobName);
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            return PrintOutcome::Failed(Composed(session_, Text::PrinterRefuses));
-        }
-        DrawPage(painter, printer.resolution(), page);
-        // A queue that refuses the job shows only here, when the job is handed over.
-        PrintOutcome outcome = FinishPrintJob(painter, printer, session_);
-        name_ = printer.printerName();
-        return outcome;
-    }
-
-    QString deviceName() const override {
-        if (!name_.isEmpty()) {
-            return name_;
-        }
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        return info.isNull() ? ChosenPrinter() : info.printerName();
-    }
-
-private:
-    const Session& session_;
-    QString name_;
-};
 
 PrintTarget*& OverriddenTarget() {
     static PrintTarget* target = nullptr;
@@ -207,8 +128,17 @@ void DrawPage(QPainter& painter, double dpi, const PrintPage& page) {
 // queue of a paused printer, which the user is told).
 static bool PrintWithRetries(Session& session, QWidget* area, const QString& errorTitle,
                              const QString& errorSuffix) {
-    SystemPrinter system(session);
-    PrintTarget& target = OverriddenTarget() != nullptr ? *OverriddenTarget() : system;
+    std::unique_ptr<PrintTarget> system;
+    if (OverriddenTarget() == nullptr) {
+        const OnDemandParts* parts = OnDemand();
+        if (parts == nullptr) {
+            QApplication::restoreOverrideCursor();
+            ReportOnDemandMissing(session, area->window());
+            return false;
+        }
+        system = parts->systemPrinter(session);
+    }
+    PrintTarget& target = OverriddenTarget() != nullptr ? *OverriddenTarget() : *system;
     for (;;) {
         const PrintOutcome outcome = target.printPage(PageOf(area));
         if (outcome.kind == PrintOutcome::Kind::Held) {

@@ -17,8 +17,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -144,27 +142,6 @@ QString ResultsDocument(const QWidget* area, const QString& header) {
     QStringList lines{header};
     lines += ResultsLines(area);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-WriteOutcome PrintToFile(QPrinter& printer, const QString& path, const PaintDocument& paint) {
-    // The printer writes beside the file and the document takes its place only once it is whole.
-    return WritePdfThroughTemporary(path, [&](const QString& temporary) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(temporary);
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            return false;
-        }
-        paint(painter, printer);
-        return painter.end();
-    });
-}
-
-WriteOutcome PrintToFile(QPrinter& printer, QWidget* area, const QString& header,
-                         const QString& path) {
-    return PrintToFile(printer, path, [area, &header](QPainter& painter, QPagedPaintDevice&) {
-        RenderDocument(painter, area, header);
-    });
 }
 
 void PaintTextPages(QPainter& painter, QPagedPaintDevice& device, const QString& text) {

@@ -6,6 +6,7 @@
 #include "formulas/WindingGeometry.h"
 #include "i18n/LanguagePass.h"
 #include "numbers/WireGauge.h"
+#include "ondemand/OnDemand.h"
 #include "session/CurrentWinding.h"
 #include "session/Session.h"
 #include "text/MessageStyle.h"
@@ -14,7 +15,6 @@
 #include "widgets/Warnings.h"
 #include "widgets/Widgets.h"
 
-#include <QBuffer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -227,22 +226,18 @@ bool WindingWindow::exportSvg(const QString& path) {
     if (sheet.isEmpty()) {
         return false;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
+    const OnDemandParts* parts = OnDemand();
+    if (parts == nullptr) {
+        ReportOnDemandMissing(session_, this);
+        return false;
+    }
     // The file's width and height in millimetres, its units a tenth of one.
-    svg.setResolution(qRound(kSvgUnitsPerMm * 25.4));
     const QSize units(qCeil(sheet.width() * kSvgUnitsPerMm),
                       qCeil(sheet.height() * kSvgUnitsPerMm));
-    svg.setSize(units);
-    svg.setViewBox(QRect(QPoint(0, 0), units));
-    svg.setTitle(windowTitle().trimmed());
-    {
-        QPainter painter(&svg);
-        drawing_->paintSheet(painter, kSvgUnitsPerMm, true);
-    }
-    const WriteOutcome written = WriteFile(path, buffer.data());
+    const QByteArray document = parts->svgDocument(
+        units, qRound(kSvgUnitsPerMm * 25.4), windowTitle().trimmed(),
+        [this](QPainter& painter) { drawing_->paintSheet(painter, kSvgUnitsPerMm, true); });
+    const WriteOutcome written = WriteFile(path, document);
     if (!written.ok) {
         ReportNotWritten(session_, this, path, written.reason);
     }
