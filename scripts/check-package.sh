@@ -2,7 +2,7 @@
 # Checks a built Debian package as a user's system would see it: lintian (no errors), the desktop
 # entry and the AppStream data through their validators, the licence where the About box says it
 # is, and the program unpacked into a scratch root, where it must answer --version and find its
-# manuals in ../share/doc/torvik.
+# manuals in ../share/doc/torvik and its on-demand parts in its private library folder.
 #   scripts/check-package.sh build/release/torvik_<version>_<arch>.deb
 set -euo pipefail
 
@@ -54,4 +54,16 @@ for letter in d e f; do
     test -s "$root/usr/share/doc/torvik/torvik13_${letter}.pdf"
 done
 man -l "$root/usr/share/man/man1/torvik.1.gz" > /dev/null
+
+echo "-- the parts loaded on demand"
+# The module with the plots, the system printer and SVG lies where the program looks for it,
+# relative to its own folder, and the program offers every symbol of its own that the module uses.
+module="$(find "$root/usr/lib" -name libtorvik_ondemand.so)"
+[ -n "$module" ] || { echo "libtorvik_ondemand.so is not installed"; exit 1; }
+relative="$(realpath --relative-to="$root/usr/bin" "$module")"
+grep -qF "$relative" "$program" || { echo "the program does not look for $relative"; exit 1; }
+missing="$(comm -23 <(nm -D --undefined-only "$module" | awk '$2 ~ /6torvik/ {print $2}' | sort) \
+                    <(nm -D --defined-only "$program" | awk '{print $3}' | sort))"
+[ -z "$missing" ] || { echo "the program does not offer:"; echo "$missing" | c++filt; exit 1; }
+echo "$relative"
 echo "package checked: $(basename "$package")"
