@@ -491,7 +491,8 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         // times over with a large catalog.
         rejected.reserve(index.pairs().size() * static_cast<std::size_t>(maxStack));
     }
-    for (const CoreFinderIndex::Pair& pair : index.pairs()) {
+    for (std::size_t p = 0; p < index.pairs().size(); ++p) {
+        const CoreFinderIndex::Pair& pair = index.pairs()[p];
         const auto f = static_cast<std::size_t>(pair.family);
         const bool searched = pair.userMaterial
                                   ? requirement.userMaterials
@@ -506,6 +507,7 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         base.material = pair.material;
         base.userMaterial = pair.userMaterial;
         base.alNanohenries = pair.shownAl;
+        base.pair = static_cast<int>(p);
         if (pair.shownAl <= 0.0) {
             ++result.candidates;
             if (requirement.showRejected) {
@@ -535,6 +537,32 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         if (!choke && !requirement.showRejected && facts.frequency != FrequencyVerdict::Usable) {
             const auto own = std::count_if(calibrated.begin(), calibrated.end(), ownCalibration);
             result.candidates += stacks * static_cast<int>(1 + own);
+            continue;
+        }
+        // Where they are shown, they are listed with the frequency's reason and worked out when
+        // asked for (CompleteFinderRow).
+        if (!choke && requirement.rejectedFiguresOnDemand &&
+            facts.frequency != FrequencyVerdict::Usable) {
+            const auto list = [&](FinderRow variant) {
+                variant.figuresPending = true;
+                variant.rejection = facts.frequency == FrequencyVerdict::NoData
+                                        ? FinderRejection::NoFrequencyData
+                                        : FinderRejection::FrequencyOutside;
+                for (int n = 1; n <= stacks; ++n) {
+                    ++result.candidates;
+                    variant.stack = n;
+                    rejected.push_back(variant);
+                }
+            };
+            list(base);
+            for (const CalibratedCore& own : calibrated) {
+                if (ownCalibration(own)) {
+                    FinderRow variant = base;
+                    variant.calibrated = true;
+                    variant.alNanohenries = own.alNanohenries;
+                    list(variant);
+                }
+            }
             continue;
         }
         // The catalog's core, then each calibration of it, each in every stack.
@@ -581,6 +609,32 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         result.rows = std::move(rejected);
     }
     return result;
+}
+
+void CompleteFinderRow(const CoreFinderIndex& index, const FinderRequirement& requirement,
+                       FinderRow& row) {
+    if (!row.figuresPending || row.pair < 0 ||
+        static_cast<std::size_t>(row.pair) >= index.pairs().size()) {
+        return;
+    }
+    row.figuresPending = false;
+    // What FindCores works out for the row's pair, for this row alone.
+    const CoreFinderIndex::Pair& pair = index.pairs()[static_cast<std::size_t>(row.pair)];
+    const CoreFamily& family = index.catalog().families()[static_cast<std::size_t>(pair.family)];
+    std::optional<MaterialModel> model;
+    const MaterialModel* table = nullptr;
+    if (pair.choice >= 0) {
+        const MaterialChoice& choice = index.choices()[static_cast<std::size_t>(pair.choice)];
+        model = choice.model(index.materials());
+        table = choice.ironPowder() ? nullptr : &*model;
+    }
+    const CoreMaterial* material = pair.userMaterial ? nullptr : &family.material(pair.material);
+    const PairFacts facts = FactsOf(family, material, pair, table, requirement);
+    const CoreAsCalculated core = row.calibrated
+                                      ? ThroughUnknownCorePage(family, row)
+                                      : pair.stacks[static_cast<std::size_t>(row.stack - 1)];
+    EvaluateInductor({family, material, index.materials(), requirement, pair, table, core, facts},
+                     row);
 }
 
 } // namespace torvik

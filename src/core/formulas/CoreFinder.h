@@ -69,6 +69,10 @@ struct FinderRequirement {
     bool userMaterials = false;
     int maxStack = 1;
     bool showRejected = false;
+    // With the rejected cores shown: the figures of those whose material the frequency rules
+    // out are left for CompleteFinderRow to work out when they are asked for. Over a large
+    // catalog they are most of the list, and a table shows a few dozen rows of it at a time.
+    bool rejectedFiguresOnDemand = false;
 };
 
 // What is wrong with a requirement as a whole; the search then lists nothing.
@@ -163,6 +167,11 @@ struct FinderRow {
     FinderRejection rejection = FinderRejection::None;
     double score = 0.0;
     std::vector<ScorePart> scoreParts;
+    // The row's pair of size and material in the search's index, and whether its figures (and
+    // with them its reason, which may turn out to be an earlier check's) are still to be worked
+    // out (FinderRequirement::rejectedFiguresOnDemand).
+    int pair = -1;
+    bool figuresPending = false;
 };
 
 struct FinderResult {
@@ -232,6 +241,12 @@ private:
 
 FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
                        const std::vector<CalibratedCore>& calibrated = {});
+
+// Works out the figures of a row that FindCores left pending, with the index and requirement of
+// that search: the row is then as a search without rejectedFiguresOnDemand lists it. A row that
+// is not pending is left as it is.
+void CompleteFinderRow(const CoreFinderIndex& index, const FinderRequirement& requirement,
+                       FinderRow& row);
 
 // Scores the passing rows for the requirement's kind and purpose and sorts them by falling score.
 void RankFinderRows(std::vector<FinderRow>& rows, const FinderRequirement& requirement);

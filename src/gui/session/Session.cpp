@@ -125,11 +125,22 @@ CalibrationStore& Session::calibrations() {
 }
 
 const CoreFinderIndex& Session::finderIndex() {
+    return *sharedFinderIndex();
+}
+
+std::shared_ptr<const CoreFinderIndex> Session::sharedFinderIndex() {
     if (!finderIndex_) {
         finderLibrary_ = materials().snapshot();
-        finderIndex_ = std::make_unique<CoreFinderIndex>(catalog_, *finderLibrary_);
+        // The index refers to the library: its owner keeps the library too.
+        struct Indexed {
+            std::shared_ptr<const MaterialLibrary> library;
+            CoreFinderIndex index;
+        };
+        const auto indexed = std::make_shared<Indexed>(
+            Indexed{finderLibrary_, CoreFinderIndex(catalog_, *finderLibrary_)});
+        finderIndex_ = std::shared_ptr<const CoreFinderIndex>(indexed, &indexed->index);
     }
-    return *finderIndex_;
+    return finderIndex_;
 }
 
 std::string Session::decimalSeparator() const {

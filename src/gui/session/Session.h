@@ -78,6 +78,9 @@ public:
     // it is first asked for and kept until the materials change, so that opening the finder
     // again does not work it out again. Asked for anew by each search: a change replaces it.
     const CoreFinderIndex& finderIndex();
+    // The same, kept alive (with the library it indexes) for as long as a holder needs it,
+    // also after the library changed and the session built a new one.
+    std::shared_ptr<const CoreFinderIndex> sharedFinderIndex();
 
     // The decimal separator of the user's locale, for FormatNumber.
     std::string decimalSeparator() const;
@@ -103,7 +106,7 @@ private:
     std::unique_ptr<ResultsLog> log_;
     // The index keeps the library it was built from.
     std::shared_ptr<const MaterialLibrary> finderLibrary_;
-    std::unique_ptr<CoreFinderIndex> finderIndex_;
+    std::shared_ptr<const CoreFinderIndex> finderIndex_;
 };
 
 } // namespace torvik

@@ -22,11 +22,21 @@ void FinderModel::setLanguage(Language language) {
 }
 
 void FinderModel::setRows(std::vector<FinderRow> rows, FinderKind kind, bool imperialUnits,
-                          Language language, const std::string& decimalSeparator) {
+                          Language language, const std::string& decimalSeparator,
+                          Completion complete) {
     beginResetModel();
     rows_ = std::move(rows);
+    complete_ = std::move(complete);
     setting_ = {kind, imperialUnits, language, decimalSeparator};
     endResetModel();
+}
+
+const FinderRow& FinderModel::row(int index) const {
+    FinderRow& row = rows_[static_cast<std::size_t>(index)];
+    if (row.figuresPending && complete_) {
+        complete_(row);
+    }
+    return row;
 }
 
 int FinderModel::rowCount(const QModelIndex& parent) const {
@@ -106,7 +116,7 @@ QVariant FinderModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const FinderRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const FinderRow& row = this->row(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return text(row, index.column());
@@ -137,7 +147,7 @@ QVariant FinderModel::data(const QModelIndex& index, int role) const {
 
 QStringList FinderModel::rowTexts(int index) const {
     QStringList texts;
-    const FinderRow& row = rows_[static_cast<std::size_t>(index)];
+    const FinderRow& row = this->row(index);
     for (int column = 0; column < ColumnCount; ++column) {
         texts << text(row, column);
     }

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,15 @@ public:
 
     // The headings and every cell follow the language.
     void setLanguage(Language language);
+    // Works out a row the search left pending (CompleteFinderRow with that search's index and
+    // requirement): the model does so for each row when it is first shown or asked for.
+    using Completion = std::function<void(FinderRow&)>;
+
     void setRows(std::vector<FinderRow> rows, FinderKind kind, bool imperialUnits,
-                 Language language, const std::string& decimalSeparator);
-    const FinderRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+                 Language language, const std::string& decimalSeparator, Completion complete = {});
+    // A row, worked out.
+    const FinderRow& row(int index) const;
+    // The rows as they stand: some may still be pending (rejected ones, by the frequency).
     const std::vector<FinderRow>& rows() const { return rows_; }
     FinderKind kind() const { return setting_.kind; }
     // The shown texts of a row, column by column.
@@ -46,7 +53,9 @@ private:
     QVariant sortKey(const FinderRow& row, int column) const;
 
     const CoreCatalog& catalog_;
-    std::vector<FinderRow> rows_;
+    // Worked out as they are asked for (row()), also by the const accessors.
+    mutable std::vector<FinderRow> rows_;
+    Completion complete_;
     finder::CellSetting setting_;
 };
 

@@ -532,11 +532,17 @@ std::vector<CalibratedCore> FinderWindow::calibratedCores() {
 
 void FinderWindow::search() {
     pause_->stop();
-    const FinderRequirement r = requirement();
-    result_ = FindCores(session_.finderIndex(), r, calibratedCores());
+    FinderRequirement r = requirement();
+    // The rejected cores' figures as the table shows them (at ten times today's catalog, tens
+    // of thousands of rows): the model works each out when it is first shown or asked for,
+    // with the index and requirement of this search.
+    r.rejectedFiguresOnDemand = true;
+    const std::shared_ptr<const CoreFinderIndex> index = session_.sharedFinderIndex();
+    result_ = FindCores(*index, r, calibratedCores());
     // The rows move to the table's model, which keeps them.
     model_->setRows(std::move(result_.rows), r.kind, session_.state().imperialUnits,
-                    session_.state().language(), session_.decimalSeparator());
+                    session_.state().language(), session_.decimalSeparator(),
+                    [index, r](FinderRow& row) { CompleteFinderRow(*index, r, row); });
     wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")
                                                       : QStringLiteral("mm"));
 

@@ -51,6 +51,8 @@ public:
     // The first field of the requirement shown (the inductance, or a choke's |Z|), its text
     // selected for typing over.
     void focusFirstInput() override;
+    // The requirement the fields describe, as the next search takes it.
+    FinderRequirement requirement() const;
     // The last search's problem and count of candidates; its rows are the model's.
     const FinderResult& result() const { return result_; }
     FinderModel* model() const { return model_; }
@@ -88,7 +90,6 @@ private:
     void fitColumns();
     QString text(Text key) const;
     void kindChosen();
-    FinderRequirement requirement() const;
     std::vector<CalibratedCore> calibratedCores();
 
     FinderResult result_;

@@ -215,6 +215,8 @@ private slots:
     void userMaterialLacksWhatItsFileDoesNotGive_data();
     void userMaterialLacksWhatItsFileDoesNotGive();
     void windowFill();
+    void rejectedFiguresOnDemand_data();
+    void rejectedFiguresOnDemand();
     void searchSpeed();
 };
 
@@ -757,6 +759,88 @@ void TestCoreFinder::windowFill() {
     QVERIFY(WindingFitsWindow(31, 1.0, 10.0));
     QVERIFY(!WindingFitsWindow(32, 1.0, 10.0));
     QVERIFY(!WindingFitsWindow(0, 1.0, 10.0));
+}
+
+void TestCoreFinder::rejectedFiguresOnDemand_data() {
+    QTest::addColumn<double>("microhenries");
+    QTest::addColumn<double>("megahertz");
+    QTest::addColumn<RequirementChange>("change");
+    const RequirementChange none = [](FinderRequirement&) {};
+    // Iron powder's mixes and the low-frequency ferrites are ruled out at these frequencies, the
+    // HF ferrites at 0.1 MHz; with a voltage, a DC current, several stacks, and a wire that fits
+    // almost nowhere (an earlier check's reason).
+    QTest::newRow("10 uH at 30 MHz") << 10.0 << 30.0 << none;
+    QTest::newRow("100 uH at 0.1 MHz, 20 V, 3 stacks")
+        << 100.0 << 0.1 << RequirementChange([](FinderRequirement& r) {
+               r.voltage = 20.0;
+               r.maxStack = 3;
+           });
+    QTest::newRow("47 uH at 1.8 MHz, 2 A DC")
+        << 47.0 << 1.8 << RequirementChange([](FinderRequirement& r) {
+               r.dcCurrentA = 2.0;
+               r.maxStack = 2;
+           });
+    QTest::newRow("2 uH at 14 MHz, 3 mm wire")
+        << 2.0 << 14.0 << RequirementChange([](FinderRequirement& r) {
+               r.wireMm = 3.0;
+               r.singleLayer = true;
+           });
+}
+
+void TestCoreFinder::rejectedFiguresOnDemand() {
+    // The rows a search leaves pending, once worked out, are those a search that works out every
+    // row lists, figure for figure, with calibrated cores among them; and the counts are the same.
+    QFETCH(double, microhenries);
+    QFETCH(double, megahertz);
+    QFETCH(RequirementChange, change);
+    FinderRequirement r = Inductor(microhenries, megahertz);
+    change(r);
+    const std::vector<CalibratedCore> calibrated{{0, 3, 0, 60.0}, {2, 5, 1, 10.0}};
+    const FinderResult full = FindCores(CatalogIndex(), r, calibrated);
+    r.rejectedFiguresOnDemand = true;
+    FinderResult lazy = FindCores(CatalogIndex(), r, calibrated);
+    QCOMPARE(lazy.candidates, full.candidates);
+    QCOMPARE(lazy.rows.size(), full.rows.size());
+    const auto pending = std::count_if(lazy.rows.begin(), lazy.rows.end(),
+                                       [](const FinderRow& row) { return row.figuresPending; });
+    QVERIFY(pending > 0);
+    for (std::size_t i = 0; i < lazy.rows.size(); ++i) {
+        FinderRow& row = lazy.rows[i];
+        const bool wasPending = row.figuresPending;
+        if (wasPending) {
+            // Listed for the frequency until worked out.
+            QVERIFY(row.rejection == FinderRejection::FrequencyOutside ||
+                    row.rejection == FinderRejection::NoFrequencyData);
+        }
+        CompleteFinderRow(CatalogIndex(), r, row);
+        const FinderRow& expected = full.rows[i];
+        const QString where =
+            QStringLiteral("row %1 (%2)").arg(i).arg(Name(CoreCatalog::Get(), expected));
+        QVERIFY2(!row.figuresPending, qPrintable(where));
+        QVERIFY2(row.family == expected.family && row.size == expected.size &&
+                     row.material == expected.material && row.stack == expected.stack &&
+                     row.calibrated == expected.calibrated &&
+                     row.alNanohenries == expected.alNanohenries,
+                 qPrintable(where));
+        QVERIFY2(row.rejection == expected.rejection, qPrintable(where));
+        QVERIFY2(row.turns == expected.turns && row.wireLengthCm == expected.wireLengthCm &&
+                     row.maxWireDiameterMm == expected.maxWireDiameterMm &&
+                     row.volumeCm3 == expected.volumeCm3 &&
+                     row.woundInductanceUh == expected.woundInductanceUh &&
+                     row.woundDeviation == expected.woundDeviation,
+                 qPrintable(where));
+        QVERIFY2(row.fluxRatio == expected.fluxRatio && row.totalLossW == expected.totalLossW &&
+                     row.temperatureRiseC == expected.temperatureRiseC &&
+                     row.lossFromTable == expected.lossFromTable &&
+                     row.quality == expected.quality &&
+                     row.inductanceAtDcUh == expected.inductanceAtDcUh &&
+                     row.dcMarginRatio == expected.dcMarginRatio,
+                 qPrintable(where));
+        // A row worked out again stays as it is.
+        const FinderRow before = row;
+        CompleteFinderRow(CatalogIndex(), r, row);
+        QVERIFY(row.turns == before.turns && row.rejection == before.rejection);
+    }
 }
 
 void TestCoreFinder::searchSpeed() {

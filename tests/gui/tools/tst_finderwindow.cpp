@@ -66,6 +66,7 @@ private slots:
     void badInputGivesAMessageAndNoRows_data();
     void badInputGivesAMessageAndNoRows();
     void rejectedRowsAreGreyedWithTheirReason();
+    void rejectedRowsAreWorkedOutAsTheyAreShown();
     void sortingCopyAndExport();
     void languagesAndImperialUnits();
     void calibratedCoresAndTheEnterKey();
@@ -298,6 +299,46 @@ void TestFinderWindow::rejectedRowsAreGreyedWithTheirReason() {
         }
     }
     QCOMPARE(f().window->activeTab(), tabBefore);
+}
+
+void TestFinderWindow::rejectedRowsAreWorkedOutAsTheyAreShown() {
+    // Most rejected cores are ruled out by the frequency, and the table works their figures out
+    // as it shows them: those in view are worked out, those below are not yet, and every row,
+    // once asked for, reads as a search that works out every row lists it.
+    const Finder window = openInductorSearch();
+    window.check("chkFShowRejected");
+    window->search();
+    QApplication::processEvents();
+    FinderModel* model = window->model();
+    const auto pending = [model](int row) {
+        return model->rows()[static_cast<std::size_t>(row)].figuresPending;
+    };
+    const int lastInView = window->table()->rowAt(window->table()->viewport()->height() - 1);
+    QVERIFY(lastInView > 0);
+    for (int row = 0; row <= lastInView; ++row) {
+        QVERIFY(!pending(window->table()->model()->index(row, 0).row()));
+    }
+    int waiting = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        waiting += pending(row) ? 1 : 0;
+    }
+    QVERIFY(waiting > 0);
+
+    // Sorting by a figure works every row out.
+    window->table()->sortByColumn(FinderModel::Turns, Qt::AscendingOrder);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVERIFY(!pending(row));
+    }
+
+    FinderRequirement r = window->requirement();
+    QVERIFY(r.showRejected);
+    FinderModel everyRow(f().session.catalog());
+    everyRow.setRows(FindCores(f().session.finderIndex(), r).rows, r.kind, false,
+                     f().session.state().language(), f().session.decimalSeparator());
+    QCOMPARE(model->rowCount(), everyRow.rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->rowTexts(row), everyRow.rowTexts(row));
+    }
 }
 
 void TestFinderWindow::sortingCopyAndExport() {
