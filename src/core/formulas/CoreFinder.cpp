@@ -95,14 +95,19 @@ struct PairFacts {
     double tolerance = 0.0; // the AL tolerance as a fraction
 };
 
+FrequencyVerdict FrequencyOf(const CoreMaterial* material, const MaterialModel* table,
+                             const FinderRequirement& r) {
+    // A user's material has no catalog range: its table alone says.
+    static const CoreMaterial kNoCatalogMaterial{};
+    return InductorFrequencyVerdict(material != nullptr ? *material : kNoCatalogMaterial, table,
+                                    r.frequencyMHz);
+}
+
 PairFacts FactsOf(const CoreFamily& family, const CoreMaterial* material,
                   const CoreFinderIndex::Pair& pair, const MaterialModel* table,
                   const FinderRequirement& r) {
     PairFacts facts;
-    // A user's material has no catalog range: its table alone says.
-    static const CoreMaterial kNoCatalogMaterial{};
-    facts.frequency = InductorFrequencyVerdict(material != nullptr ? *material : kNoCatalogMaterial,
-                                               table, r.frequencyMHz);
+    facts.frequency = FrequencyOf(material, table, r);
     if (r.voltage.value_or(0.0) > 0.0) {
         // The family's rule is for its own materials; a user's material has only its saturation.
         facts.fluxLimitGauss =
@@ -523,8 +528,16 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
             model != nullptr && !index.choices()[choice].ironPowder() ? model : nullptr;
         const CoreMaterial* material =
             pair.userMaterial ? nullptr : &family.material(pair.material);
-        const PairFacts facts =
-            choke ? PairFacts() : FactsOf(family, material, pair, table, requirement);
+        // A pair the frequency rules out is not worked out here (counted, or listed to be
+        // worked out later): its verdict is all it needs.
+        PairFacts facts;
+        if (!choke) {
+            facts.frequency = FrequencyOf(material, table, requirement);
+            const bool later = !requirement.showRejected || requirement.rejectedFiguresOnDemand;
+            if (facts.frequency == FrequencyVerdict::Usable || !later) {
+                facts = FactsOf(family, material, pair, table, requirement);
+            }
+        }
         // Without data for the material no stack can do better: one row says so.
         const int stacks = choke && !band.covers(pair.choice) ? 1 : maxStack;
         // The user's calibrations of this core.
