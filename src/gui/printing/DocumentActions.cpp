@@ -5,7 +5,6 @@
 #include "dialogs/MessageBox.h"
 #include "i18n/LanguagePass.h"
 #include "ondemand/OnDemand.h"
-#include "printing/PrinterQueue.h"
 #include "printing/WindowDocument.h"
 #include "session/Session.h"
 #include "text/StringTable.h"
