@@ -43,8 +43,10 @@ add_custom_target(torvik_desktop_files ALL
     DEPENDS ${icon_pngs} ${desktop_build}/torvik.1.gz ${desktop_build}/changelog.gz)
 
 install(TARGETS torvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The parts the program loads on demand, in a folder of the program's own (private to it).
-install(TARGETS torvik_ondemand LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/torvik)
+# The parts the program loads on demand, in a folder of the program's own (private to it, and
+# one level below lib/torvik, where the package tools do not take it for a shared library of the
+# system's that the dynamic linker's cache should know).
+install(TARGETS torvik_ondemand LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/torvik/modules)
 # The manuals where the program looks for them: ../share/doc/torvik beside bin/.
 foreach(manual IN LISTS TORVIK_MANUALS)
     string(REGEX REPLACE ":.*" "" name ${manual})
