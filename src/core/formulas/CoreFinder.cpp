@@ -470,7 +470,7 @@ bool CoreFinderIndex::hasUserMaterials() const {
 }
 
 FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
-                       const std::vector<CalibratedCore>& calibrated) {
+                       const std::vector<CalibratedCore>& calibrated, std::vector<FinderRow> room) {
     FinderResult result;
     result.problem = Check(requirement, index.hasUserMaterials());
     if (result.problem != FinderProblem::None) {
@@ -490,7 +490,8 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
     ChokeWindows windows;
 
     std::vector<FinderRow> passing;
-    std::vector<FinderRow> rejected;
+    std::vector<FinderRow> rejected = std::move(room);
+    rejected.clear();
     if (requirement.showRejected) {
         // Nearly every candidate comes back: room for them at once, not grown and copied a dozen
         // times over with a large catalog.

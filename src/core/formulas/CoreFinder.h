@@ -239,8 +239,12 @@ private:
     std::vector<MaterialChoice> choices_;
 };
 
+// `room`: a list whose memory the result's rows may take (its rows are dropped). A caller that
+// searches again and again hands back the rows of the search before, so that a long list of
+// rejected cores is not allocated, touched page by page and given back to the system each time.
 FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& requirement,
-                       const std::vector<CalibratedCore>& calibrated = {});
+                       const std::vector<CalibratedCore>& calibrated = {},
+                       std::vector<FinderRow> room = {});
 
 // Works out the figures of a row that FindCores left pending, with the index and requirement of
 // that search: the row is then as a search without rejectedFiguresOnDemand lists it. A row that

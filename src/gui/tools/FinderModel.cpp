@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <limits>
+#include <utility>
 
 namespace torvik {
 
@@ -21,14 +22,16 @@ void FinderModel::setLanguage(Language language) {
     }
 }
 
-void FinderModel::setRows(std::vector<FinderRow> rows, FinderKind kind, bool imperialUnits,
-                          Language language, const std::string& decimalSeparator,
-                          Completion complete) {
+std::vector<FinderRow> FinderModel::setRows(std::vector<FinderRow> rows, FinderKind kind,
+                                            bool imperialUnits, Language language,
+                                            const std::string& decimalSeparator,
+                                            Completion complete) {
     beginResetModel();
-    rows_ = std::move(rows);
+    std::vector<FinderRow> before = std::exchange(rows_, std::move(rows));
     complete_ = std::move(complete);
     setting_ = {kind, imperialUnits, language, decimalSeparator};
     endResetModel();
+    return before;
 }
 
 const FinderRow& FinderModel::row(int index) const {

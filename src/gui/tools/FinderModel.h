@@ -33,8 +33,10 @@ public:
     // requirement): the model does so for each row when it is first shown or asked for.
     using Completion = std::function<void(FinderRow&)>;
 
-    void setRows(std::vector<FinderRow> rows, FinderKind kind, bool imperialUnits,
-                 Language language, const std::string& decimalSeparator, Completion complete = {});
+    // Returns the rows it held before, for their memory.
+    std::vector<FinderRow> setRows(std::vector<FinderRow> rows, FinderKind kind, bool imperialUnits,
+                                   Language language, const std::string& decimalSeparator,
+                                   Completion complete = {});
     // A row, worked out.
     const FinderRow& row(int index) const;
     // The rows as they stand: some may still be pending (rejected ones, by the frequency).

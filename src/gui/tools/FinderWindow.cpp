@@ -538,11 +538,13 @@ void FinderWindow::search() {
     // with the index and requirement of this search.
     r.rejectedFiguresOnDemand = true;
     const std::shared_ptr<const CoreFinderIndex> index = session_.sharedFinderIndex();
-    result_ = FindCores(*index, r, calibratedCores());
-    // The rows move to the table's model, which keeps them.
-    model_->setRows(std::move(result_.rows), r.kind, session_.state().imperialUnits,
-                    session_.state().language(), session_.decimalSeparator(),
-                    [index, r](FinderRow& row) { CompleteFinderRow(*index, r, row); });
+    result_ = FindCores(*index, r, calibratedCores(), std::move(spareRows_));
+    // The rows move to the table's model, which keeps them; the rows it held before are dropped
+    // and their memory kept for the next search.
+    spareRows_ = model_->setRows(std::move(result_.rows), r.kind, session_.state().imperialUnits,
+                                 session_.state().language(), session_.decimalSeparator(),
+                                 [index, r](FinderRow& row) { CompleteFinderRow(*index, r, row); });
+    spareRows_.clear();
     wireUnit_->setText(session_.state().imperialUnits ? QStringLiteral("AWG")
                                                       : QStringLiteral("mm"));
 

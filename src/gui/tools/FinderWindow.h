@@ -93,6 +93,10 @@ private:
     std::vector<CalibratedCore> calibratedCores();
 
     FinderResult result_;
+    // The memory of the rows before the last search's, which the next search fills: with the
+    // rejected cores shown a search lists every candidate, 18 MB at ten times today's catalog,
+    // and allocating them anew each time cost a fifth of the search in page faults.
+    std::vector<FinderRow> spareRows_;
     // What the columns were fitted for, and the longest text of each column they were measured
     // with.
     QString columnsFittedFor_;

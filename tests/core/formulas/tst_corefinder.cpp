@@ -798,7 +798,9 @@ void TestCoreFinder::rejectedFiguresOnDemand() {
     const std::vector<CalibratedCore> calibrated{{0, 3, 0, 60.0}, {2, 5, 1, 10.0}};
     const FinderResult full = FindCores(CatalogIndex(), r, calibrated);
     r.rejectedFiguresOnDemand = true;
-    FinderResult lazy = FindCores(CatalogIndex(), r, calibrated);
+    // Handed the rows of a search before for their memory, as the window does.
+    FinderResult lazy = FindCores(CatalogIndex(), r, calibrated,
+                                  FindCores(CatalogIndex(), Inductor(1.0, 1.0)).rows);
     QCOMPARE(lazy.candidates, full.candidates);
     QCOMPARE(lazy.rows.size(), full.rows.size());
     const auto pending = std::count_if(lazy.rows.begin(), lazy.rows.end(),
