@@ -103,11 +103,12 @@ FrequencyVerdict FrequencyOf(const CoreMaterial* material, const MaterialModel* 
                                     r.frequencyMHz);
 }
 
+// `frequency`: the pair's FrequencyOf, which a search works out first.
 PairFacts FactsOf(const CoreFamily& family, const CoreMaterial* material,
                   const CoreFinderIndex::Pair& pair, const MaterialModel* table,
-                  const FinderRequirement& r) {
+                  const FinderRequirement& r, FrequencyVerdict frequency) {
     PairFacts facts;
-    facts.frequency = FrequencyOf(material, table, r);
+    facts.frequency = frequency;
     if (r.voltage.value_or(0.0) > 0.0) {
         // The family's rule is for its own materials; a user's material has only its saturation.
         facts.fluxLimitGauss =
@@ -536,7 +537,7 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
             facts.frequency = FrequencyOf(material, table, requirement);
             const bool later = !requirement.showRejected || requirement.rejectedFiguresOnDemand;
             if (facts.frequency == FrequencyVerdict::Usable || !later) {
-                facts = FactsOf(family, material, pair, table, requirement);
+                facts = FactsOf(family, material, pair, table, requirement, facts.frequency);
             }
         }
         // Without data for the material no stack can do better: one row says so.
@@ -545,6 +546,18 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
         const auto ownCalibration = [&pair](const CalibratedCore& own) {
             return own.family == pair.family && own.size == pair.size &&
                    own.material == pair.material && FinitePositive(own.alNanohenries);
+        };
+        // The catalog's core, then each calibration of it.
+        const auto eachVariant = [&](const auto& use) {
+            use(base);
+            for (const CalibratedCore& own : calibrated) {
+                if (ownCalibration(own)) {
+                    FinderRow variant = base;
+                    variant.calibrated = true;
+                    variant.alNanohenries = own.alNanohenries;
+                    use(variant);
+                }
+            }
         };
         // A material the frequency rules out rules out every stack and calibration of it: where
         // the rejected cores are not shown, they are counted and not worked out.
@@ -568,18 +581,10 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
                     rejected.push_back(variant);
                 }
             };
-            list(base);
-            for (const CalibratedCore& own : calibrated) {
-                if (ownCalibration(own)) {
-                    FinderRow variant = base;
-                    variant.calibrated = true;
-                    variant.alNanohenries = own.alNanohenries;
-                    list(variant);
-                }
-            }
+            eachVariant(list);
             continue;
         }
-        // The catalog's core, then each calibration of it, each in every stack.
+        // Each variant in every stack.
         const auto evaluate = [&](const FinderRow& variant) {
             for (int n = 1; n <= stacks; ++n) {
                 FinderRow row = variant;
@@ -603,15 +608,7 @@ FinderResult FindCores(const CoreFinderIndex& index, const FinderRequirement& re
                 }
             }
         };
-        evaluate(base);
-        for (const CalibratedCore& own : calibrated) {
-            if (ownCalibration(own)) {
-                FinderRow variant = base;
-                variant.calibrated = true;
-                variant.alNanohenries = own.alNanohenries;
-                evaluate(variant);
-            }
-        }
+        eachVariant(evaluate);
     }
     RankFinderRows(passing, requirement);
     if (rejected.empty()) {
@@ -643,7 +640,8 @@ void CompleteFinderRow(const CoreFinderIndex& index, const FinderRequirement& re
         table = choice.ironPowder() ? nullptr : &*model;
     }
     const CoreMaterial* material = pair.userMaterial ? nullptr : &family.material(pair.material);
-    const PairFacts facts = FactsOf(family, material, pair, table, requirement);
+    const PairFacts facts = FactsOf(family, material, pair, table, requirement,
+                                    FrequencyOf(material, table, requirement));
     const CoreAsCalculated core = row.calibrated
                                       ? ThroughUnknownCorePage(family, row)
                                       : pair.stacks[static_cast<std::size_t>(row.stack - 1)];
