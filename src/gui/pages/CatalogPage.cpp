@@ -115,7 +115,7 @@ CatalogPage::CatalogPage(const CoreFamily& family, Session& session, QWidget* pa
     // corrects for its note kind.
     note_ = Named(this, names.note, QString(), RowNumber(Text::NotAvailable));
     note_->setWordWrap(true);
-    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SelectableByMouse(note_);
     layout->addWidget(note_, row++, 0, 1, 5);
     layout->setRowStretch(row++, 1);
     const CorePageButtons buttons = AddCorePageButtons(this);

@@ -76,26 +76,71 @@ CaptionLabel::Hints* CaptionLabel::measured() const {
     return &slot;
 }
 
+QLabel& CaptionLabel::measuredAs() const {
+    const Qt::TextInteractionFlags selection =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    const Qt::TextInteractionFlags interaction = textInteractionFlags();
+    // A style sheet may pick this label by its name or its parents, which a twin has not.
+    const bool documentForSelectionOnly = wordWrap() && (interaction & selection) &&
+                                          !(interaction & ~selection) && showsPlainText() &&
+                                          buddy() == nullptr &&
+                                          !testAttribute(Qt::WA_StyleSheet);
+    auto& self = const_cast<CaptionLabel&>(*this);
+    if (!documentForSelectionOnly) {
+        return self;
+    }
+    if (!unselectable_) {
+        unselectable_ = std::make_unique<QLabel>();
+        unselectable_->setWordWrap(true);
+    }
+    QLabel& twin = *unselectable_;
+    // Everything that shapes the hints; each setter returns at once when nothing changes.
+    if (twin.screen() != screen()) {
+        twin.setScreen(screen());
+    }
+    if (twin.style() != style()) {
+        twin.setStyle(style());
+    }
+    twin.setFont(font());
+    twin.setAlignment(alignment());
+    twin.setIndent(indent());
+    twin.setMargin(margin());
+    twin.setContentsMargins(contentsMargins());
+    twin.setFrameStyle(frameStyle());
+    twin.setLineWidth(lineWidth());
+    twin.setMidLineWidth(midLineWidth());
+    twin.setTextFormat(textFormat());
+    twin.setMinimumSize(minimumSize());
+    twin.setMaximumSize(maximumSize());
+    twin.setSizePolicy(sizePolicy());
+    twin.setText(text());
+    return twin;
+}
+
 QSize CaptionLabel::sizeHint() const {
     Hints* hints = measured();
-    if (hints == nullptr) {
-        return QLabel::sizeHint();
+    if (hints != nullptr && hints->hint) {
+        return *hints->hint;
     }
-    if (!hints->hint) {
-        hints->hint = QLabel::sizeHint();
+    const QLabel& label = measuredAs();
+    const QSize hint = &label == this ? QLabel::sizeHint() : label.sizeHint();
+    if (hints != nullptr) {
+        hints->hint = hint;
     }
-    return *hints->hint;
+    return hint;
 }
 
 QSize CaptionLabel::minimumSizeHint() const {
     Hints* hints = measured();
-    if (hints == nullptr) {
-        return QLabel::minimumSizeHint();
+    if (hints != nullptr && hints->minimum) {
+        return *hints->minimum;
     }
-    if (!hints->minimum) {
-        hints->minimum = QLabel::minimumSizeHint();
+    const QLabel& label = measuredAs();
+    const QSize minimum = &label == this ? QLabel::minimumSizeHint() : label.minimumSizeHint();
+    if (hints != nullptr) {
+        hints->minimum = minimum;
     }
-    return *hints->minimum;
+    return minimum;
 }
 
 bool CaptionLabel::showsPlainText() const {
@@ -109,11 +154,16 @@ bool CaptionLabel::showsPlainText() const {
     }
 }
 
+int CaptionLabel::measuredHeight(int width) const {
+    const QLabel& label = measuredAs();
+    return &label == this ? QLabel::heightForWidth(width) : label.heightForWidth(width);
+}
+
 int CaptionLabel::heightForWidth(int width) const {
     Hints* hints = measured();
     // A negative width asks QLabel to choose one.
     if (hints == nullptr || width < 0) {
-        return QLabel::heightForWidth(width);
+        return measuredHeight(width);
     }
     if (width >= hints->fitsFrom) {
         return *hints->unlimitedHeight;
@@ -125,10 +175,10 @@ int CaptionLabel::heightForWidth(int width) const {
     if (found != end) {
         return found->height;
     }
-    const int height = QLabel::heightForWidth(width);
+    const int height = measuredHeight(width);
     if (showsPlainText()) {
         if (!hints->unlimitedHeight) {
-            hints->unlimitedHeight = QLabel::heightForWidth(QWIDGETSIZE_MAX);
+            hints->unlimitedHeight = measuredHeight(QWIDGETSIZE_MAX);
         }
         if (height == *hints->unlimitedHeight) {
             hints->fitsFrom = width;

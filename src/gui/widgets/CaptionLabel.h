@@ -9,6 +9,12 @@
 // width gives the text's height at unlimited room, every greater width gives it too.
 // This label keeps the hints and heights of its last texts for as long as nothing else that
 // shapes them (font, style, screen density, alignment, margins, limits, …) changes.
+//
+// A word-wrapped plain text that is selectable measures as it would if it were not: QLabel lays
+// out a selectable text through a text document, whose size hint for a long text is a narrower,
+// taller box than the label's own, while its heights and its picture are the same. So a label
+// can turn selectable when the mouse first reaches it (SelectableByMouse) without moving anything
+// in its window, and the window pays for no text document while it is built.
 #pragma once
 
 #include <QFont>
@@ -101,10 +107,16 @@ private:
     Hints* measured() const;
     // Whether the label shows its text as plain text (not rich text or Markdown).
     bool showsPlainText() const;
+    // QLabel's hints and heights for the label, or for the same label without its selection
+    // where that is all that gives it a text document (see above).
+    QLabel& measuredAs() const;
+    int measuredHeight(int width) const;
 
     static bool remembering_;
 
     mutable std::unique_ptr<Memory> memory_;
+    // The label as it would be without its selection: never shown, made when first needed.
+    mutable std::unique_ptr<QLabel> unselectable_;
 };
 
 } // namespace torvik

@@ -32,7 +32,8 @@ QLabel* ResultLabel(QWidget* parent, const char* name);
 // Lets the user select a label's text with the mouse (Qt::TextSelectableByMouse). The label turns
 // selectable when the mouse first reaches it: a selectable label lays out its text through a text
 // document, which makes it many times dearer to build, size and paint, and most labels are never
-// selected. Only for labels without word wrap, which look and measure the same either way.
+// selected. Only for labels that look and measure the same either way: those without word wrap,
+// and caption labels (CaptionLabel measures a selectable word-wrapped text as an unselectable one).
 void SelectableByMouse(QLabel* label);
 
 // Empties a label that shows text. QLabel::clear() measures the label again and lays out its

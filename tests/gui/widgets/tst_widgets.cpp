@@ -1,7 +1,8 @@
 // The shared control builders where they save time: a drop-down list follows the width of its
 // entries without building its popup in advance, a result label turns selectable when the mouse
-// reaches it, looking and measuring the same before and after, and a caption label that remembers
-// what its texts measure gives the hints QLabel gives, whatever changed in between.
+// reaches it, looking and measuring the same before and after (a word-wrapped caption label too),
+// and a caption label that remembers what its texts measure gives the hints QLabel gives, whatever
+// changed in between.
 #include "widgets/Widgets.h"
 
 #include "widgets/CaptionLabel.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,8 @@ private slots:
     void listFollowsEntriesThatChange();
     void resultLabelTurnsSelectableWhenTheMouseArrives_data();
     void resultLabelTurnsSelectableWhenTheMouseArrives();
+    void wrappedCaptionTurnsSelectableUnseen_data();
+    void wrappedCaptionTurnsSelectableUnseen();
     void captionLabelMeasuresAsQLabelDoes();
     void rememberingGridAnswersAsQGridLayoutDoes();
 };
@@ -133,6 +137,66 @@ void TestWidgets::resultLabelTurnsSelectableWhenTheMouseArrives() {
     // The user sees no change: the same size and the same pixels.
     QCOMPARE(label->sizeHint(), size);
     QCOMPARE(label->grab().toImage(), before);
+}
+
+void TestWidgets::wrappedCaptionTurnsSelectableUnseen_data() {
+    // A catalog page's note: long enough that a text document would measure it as a narrower,
+    // taller box than the label does.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << QStringLiteral(
+        "Dieser Kern ist in diesem Material nicht lieferbar. Die Werte sind die des Herstellers, "
+        "mit einer Toleranz von ±25 %.");
+    QTest::newRow("English") << QStringLiteral(
+        "Ferrite cores are listed with their AL value; the permeability is the maker's nominal "
+        "figure at 10 kHz and 25 °C.");
+    QTest::newRow("French") << QStringLiteral(
+        "Le noyau n'est pas disponible dans cette matière. Les valeurs sont celles du fabricant, "
+        "à ±25 %.");
+    QTest::newRow("Italian, two lines") << QStringLiteral(
+        "Nucleo non disponibile\nseconda riga, più lunga di quanto ci si aspetti davvero");
+    QTest::newRow("short") << QStringLiteral("Nicht verfügbar");
+}
+
+void TestWidgets::wrappedCaptionTurnsSelectableUnseen() {
+    QFETCH(QString, text);
+    CaptionLabel::RememberFromNowOn();
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    QLabel* note = NamedLabel(&window, "lblNote", text);
+    note->setWordWrap(true);
+    SelectableByMouse(note);
+    layout->addWidget(new QLineEdit(&window), 0, 0);
+    layout->addWidget(new QLineEdit(&window), 0, 1);
+    layout->addWidget(note, 1, 0, 1, 2);
+    // What the same text measures in a label that is never selectable.
+    QLabel reference(text);
+    reference.setWordWrap(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(note->textInteractionFlags() & Qt::TextSelectableByMouse, Qt::TextInteractionFlags());
+    const auto measures = [](const QLabel& label) {
+        return std::make_tuple(label.sizeHint(), label.minimumSizeHint(), label.heightForWidth(60),
+                               label.heightForWidth(200), label.heightForWidth(700));
+    };
+    const auto before = measures(*note);
+    QCOMPARE(before, measures(reference));
+    const QRect place = note->geometry();
+    const QImage picture = note->grab().toImage();
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), note->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(note, &enter);
+    QVERIFY(note->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QApplication::processEvents();
+    QCOMPARE(measures(*note), before);
+    QCOMPARE(note->geometry(), place);
+    QCOMPARE(note->grab().toImage(), picture);
+
+    // A text given after it turned selectable (the next core, another language) measures as in
+    // the label that never is.
+    const QString longer = text + QLatin1Char(' ') + text;
+    note->setText(longer);
+    reference.setText(longer);
+    QCOMPARE(measures(*note), measures(reference));
 }
 
 void TestWidgets::captionLabelMeasuresAsQLabelDoes() {
