@@ -83,8 +83,7 @@ QLabel& CaptionLabel::measuredAs() const {
     // A style sheet may pick this label by its name or its parents, which a twin has not.
     const bool documentForSelectionOnly = wordWrap() && (interaction & selection) &&
                                           !(interaction & ~selection) && showsPlainText() &&
-                                          buddy() == nullptr &&
-                                          !testAttribute(Qt::WA_StyleSheet);
+                                          buddy() == nullptr && !testAttribute(Qt::WA_StyleSheet);
     auto& self = const_cast<CaptionLabel&>(*this);
     if (!documentForSelectionOnly) {
         return self;
