@@ -9,7 +9,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace torvik {
 
@@ -20,6 +24,40 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
+
+// A one-line label drawn larger than its font: the window's face scaled by the painter. A font of
+// the larger size would be a face loaded and matched anew for this one line, while the splash is
+// shown as the program starts; scaled, the glyphs come from the face every other text uses.
+class ScaledLabel : public QLabel {
+public:
+    ScaledLabel(const QString& text, qreal scale, QWidget* parent)
+        : QLabel(text, parent)
+        , scale_(scale) {}
+
+    QSize sizeHint() const override { return scaled(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return scaled(QLabel::minimumSizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        Q_UNUSED(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale_, scale_);
+        const QRect area = contentsRect();
+        const QRectF unscaled(area.x() / scale_, area.y() / scale_, area.width() / scale_,
+                              area.height() / scale_);
+        style()->drawItemText(&painter, unscaled.toAlignedRect(), static_cast<int>(alignment()),
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    QSize scaled(const QSize& size) const {
+        return {static_cast<int>(std::ceil(size.width() * scale_)),
+                static_cast<int>(std::ceil(size.height() * scale_))};
+    }
+
+    qreal scale_;
+};
 
 } // namespace
 
@@ -36,13 +74,10 @@ SplashWindow::SplashWindow(QWidget* parent)
     logo->setObjectName(QStringLiteral("picLogo"));
     logo->setPixmap(TorvikLogo(128, devicePixelRatioF()));
 
-    auto* product = AddLabel(frame, "lblProductName", DisplayText(kProductName));
+    // Large, in the weight of every other text: a bold face would be loaded for this one line.
+    auto* product = new ScaledLabel(DisplayText(kProductName), 2.6, frame);
+    product->setObjectName(QStringLiteral("lblProductName"));
     SetTag(product, Text::SplashProduct);
-    // Large, in the weight of every other text: a bold face would be loaded for this one line,
-    // and the splash is shown while the program starts.
-    QFont productFont = product->font();
-    productFont.setPointSizeF(productFont.pointSizeF() * 2.6);
-    product->setFont(productFont);
 
     auto* licence = AddLabel(frame, "lblLicenseTo", QString());
     SetTag(licence, Text::SplashLicence);

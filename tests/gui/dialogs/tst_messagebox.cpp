@@ -1,7 +1,8 @@
 // ZtMsgBox through ShowMessage: icons and buttons by style, results, the translated Cancel
-// button; and the About box.
+// button; the About box; the splash's product name.
 #include "dialogs/AboutBox.h"
 #include "dialogs/MessageBox.h"
+#include "dialogs/SplashWindow.h"
 #include "session/Session.h"
 
 #include "support/GuiFixture.h"
@@ -9,8 +10,10 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/QuietOffscreen.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 
 using namespace torvik;
@@ -18,6 +21,22 @@ using namespace torvik;
 Q_DECLARE_METATYPE(torvik::MessageStyle)
 
 namespace {
+
+// How many rows of a label's picture hold text: pixels much darker than the background.
+int InkedRows(QLabel* label) {
+    const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int background = qGray(picture.pixel(0, 0));
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < background - 96) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
 
 const char* IconName(MessageIcon icon) {
     switch (icon) {
@@ -94,6 +113,7 @@ private slots:
     void aboutBox();
     void aboutBoxNamesTheLicenceAndWhereToFindIt_data();
     void aboutBoxNamesTheLicenceAndWhereToFindIt();
+    void splashShowsTheProductNameLarge();
 };
 
 void TestMessageBox::styles_data() {
@@ -277,6 +297,22 @@ void TestMessageBox::aboutBoxNamesTheLicenceAndWhereToFindIt() {
     QVERIFY(description->text().contains(
         QStringLiteral("<a href=\"https://github.com/torvik/torvik\">")));
     QVERIFY(description->openExternalLinks());
+}
+
+void TestMessageBox::splashShowsTheProductNameLarge() {
+    // The product name is drawn from the face every other text uses, scaled: it must come out
+    // large in its box, not at the size of the version line.
+    SplashWindow splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    auto* product = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
+    auto* version = splash.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    QCOMPARE(product->text(), QStringLiteral("Torvik"));
+    QVERIFY(product->sizeHint().height() >= 2 * version->sizeHint().height());
+    QVERIFY2(
+        InkedRows(product) >= 2 * InkedRows(version),
+        qPrintable(
+            QStringLiteral("%1 against %2 rows").arg(InkedRows(product)).arg(InkedRows(version))));
 }
 
 QTEST_MAIN(TestMessageBox)
