@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -122,12 +123,29 @@ void TestStartUp::splashStaysStrictlyLongerThanTheMinimum() {
 void TestStartUp::splashShowsWhileTheMainWindowLoads() {
     test::TemporarySettings settings;
     bool splashWhileLoaded = false;
+    // The busy pointer for the whole program and over the splash's frame while the main window
+    // loads.
+    bool busyWhileLoaded = false;
     StartUpOptions options = Quick();
-    options.loaded = [&] { splashWhileLoaded = SplashShowing(); };
+    options.loaded = [&] {
+        splashWhileLoaded = SplashShowing();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("VorBild")) {
+                const auto* frame = window->findChild<QWidget*>(QStringLiteral("fraMainFrame"));
+                busyWhileLoaded = QApplication::overrideCursor() != nullptr &&
+                                  QApplication::overrideCursor()->shape() == Qt::WaitCursor &&
+                                  frame->cursor().shape() == Qt::WaitCursor;
+            }
+        }
+    };
     Session session;
     const auto window = RunStartUp(session, options);
     QVERIFY(splashWhileLoaded);
+    QVERIFY(busyWhileLoaded);
     QVERIFY(!SplashShowing());
+    // Then the normal pointer, with no busy pointer left behind for the whole program.
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestStartUp::splashSpeaksTheStoredLanguage_data() {
