@@ -19,7 +19,9 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     QStylePainter painter(this);
     const QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster) {
+    // Right to left the picture's title came out a fraction of a pixel off where the style draws
+    // it (none of the program's languages is written so): such a box draws itself as it is.
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || isRightToLeft()) {
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
         return;
     }
@@ -48,7 +50,13 @@ void FrameBox::paintEvent(QPaintEvent* event) {
         }
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
+        // As a painter on the box itself starts: its font, text colour and direction (a picture's
+        // painter starts with the application's).
         QStylePainter onPicture(&picture_, this);
+        onPicture.setFont(font());
+        onPicture.setPen(palette().color(foregroundRole()));
+        onPicture.setBackground(palette().brush(backgroundRole()));
+        onPicture.setLayoutDirection(layoutDirection());
         onPicture.drawComplexControl(QStyle::CC_GroupBox, option);
         onPicture.end();
         look_ = look;

@@ -4,7 +4,8 @@
 // was the dearest part of such a repaint. The picture is drawn again when anything it shows
 // changes: size, title, font, palette, style, state (enabled, hovered, checked) or pixel ratio.
 // Painted on anything but the screen's raster (a PDF, a printer, an SVG) the box draws itself as
-// any group box does, so that exports keep their frames and titles as vectors and text.
+// any group box does, so that exports keep their frames and titles as vectors and text; so it
+// does right to left.
 #pragma once
 
 #include <QGroupBox>

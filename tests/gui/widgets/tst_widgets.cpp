@@ -1,11 +1,12 @@
 // The shared control builders where they save time: a drop-down list follows the width of its
 // entries without building its popup in advance, a result label turns selectable when the mouse
 // reaches it, looking and measuring the same before and after (a word-wrapped caption label too),
-// and a caption label that remembers what its texts measure gives the hints QLabel gives, whatever
-// changed in between.
+// a caption label that remembers what its texts measure gives the hints QLabel gives, whatever
+// changed in between, and a group box that keeps its title's picture looks as QGroupBox does.
 #include "widgets/Widgets.h"
 
 #include "widgets/CaptionLabel.h"
+#include "widgets/FrameBox.h"
 #include "widgets/RememberingGrid.h"
 
 #include "support/QuietOffscreen.h"
@@ -14,11 +15,14 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,6 +57,7 @@ private slots:
     void wrappedCaptionTurnsSelectableUnseen();
     void captionLabelMeasuresAsQLabelDoes();
     void rememberingGridAnswersAsQGridLayoutDoes();
+    void frameBoxLooksAsQGroupBoxDoes();
 };
 
 void TestWidgets::listIsAsWideAsItsLongestEntry() {
@@ -329,6 +334,53 @@ void TestWidgets::rememberingGridAnswersAsQGridLayoutDoes() {
                         QStringLiteral("%1, width %2").arg(QString::fromUtf8(name)).arg(width)));
             }
         }
+    }
+}
+
+void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
+    // The same steps on the program's group box and on a plain one, side by side: after each
+    // (the title's picture stale or cut short would show), both look the same to the pixel.
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    FrameBox* kept = new FrameBox(QStringLiteral("Wicklung"), &window);
+    auto* plain = new QGroupBox(QStringLiteral("Wicklung"), &window);
+    for (QGroupBox* box : {static_cast<QGroupBox*>(kept), plain}) {
+        box->setFixedSize(260, 110);
+        auto* inside = new QVBoxLayout(box);
+        inside->addWidget(new QLabel(QStringLiteral("12.5 µH"), box));
+        layout->addWidget(box);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFont bold = window.font();
+    bold.setBold(true);
+    QPalette red = window.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    const std::vector<std::pair<const char*, std::function<void(QGroupBox*)>>> steps = {
+        {"as built", [](QGroupBox*) {}},
+        {"another title", [](QGroupBox* box) { box->setTitle(QStringLiteral("Winding")); }},
+        {"a longer title",
+         [](QGroupBox* box) { box->setTitle(QStringLiteral("Enroulement et fil de cuivre")); }},
+        {"disabled", [](QGroupBox* box) { box->setEnabled(false); }},
+        {"enabled", [](QGroupBox* box) { box->setEnabled(true); }},
+        {"checkable", [](QGroupBox* box) { box->setCheckable(true); }},
+        {"unchecked", [](QGroupBox* box) { box->setChecked(false); }},
+        {"checked", [](QGroupBox* box) { box->setChecked(true); }},
+        {"not checkable", [](QGroupBox* box) { box->setCheckable(false); }},
+        {"bold", [&bold](QGroupBox* box) { box->setFont(bold); }},
+        {"red", [&red](QGroupBox* box) { box->setPalette(red); }},
+        {"centred", [](QGroupBox* box) { box->setAlignment(Qt::AlignHCenter); }},
+        {"wider", [](QGroupBox* box) { box->setFixedSize(330, 130); }},
+        {"flat", [](QGroupBox* box) { box->setFlat(true); }},
+        {"no title", [](QGroupBox* box) { box->setTitle(QString()); }},
+        {"a title again", [](QGroupBox* box) { box->setTitle(QStringLiteral("Wicklung")); }},
+        {"right to left", [](QGroupBox* box) { box->setLayoutDirection(Qt::RightToLeft); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step(kept);
+        step(plain);
+        QApplication::processEvents();
+        QVERIFY2(kept->grab().toImage() == plain->grab().toImage(), name);
     }
 }
 
