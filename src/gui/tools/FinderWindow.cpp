@@ -80,6 +80,17 @@ protected:
     }
 };
 
+// The table's sorting: every row is shown, so none is put to the filter (QSortFilterProxyModel
+// asks its filter about each of the tens of thousands of rows a search with the rejected cores
+// shown lists, each time the rows change).
+class SortedRows : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
+};
+
 // A CSV cell: quoted when it holds a separator, a quote or a line break.
 QString CsvCell(QString text) {
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
@@ -95,7 +106,7 @@ QString CsvCell(QString text) {
 FinderWindow::FinderWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmFinder", Text::FinderTitle, parent)
     , model_(new FinderModel(session.catalog(), this))
-    , sorted_(new QSortFilterProxyModel(this))
+    , sorted_(new SortedRows(this))
     , pause_(new QTimer(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMs);
