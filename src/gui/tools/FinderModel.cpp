@@ -5,7 +5,10 @@
 #include <QBrush>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace torvik {
@@ -30,8 +33,60 @@ std::vector<FinderRow> FinderModel::setRows(std::vector<FinderRow> rows, FinderK
     std::vector<FinderRow> before = std::exchange(rows_, std::move(rows));
     complete_ = std::move(complete);
     setting_ = {kind, imperialUnits, language, decimalSeparator};
+    arrange();
     endResetModel();
     return before;
+}
+
+int FinderModel::sourceRow(int shownRow) const {
+    return order_[static_cast<std::size_t>(shownRow)];
+}
+
+void FinderModel::sort(int column, Qt::SortOrder order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The selection and any other kept place follow their rows.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> sources;
+    sources.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& place : before) {
+        sources.push_back(sourceRow(place.row()));
+    }
+    sortColumn_ = column >= 0 && column < ColumnCount ? column : -1;
+    sortOrder_ = order;
+    arrange();
+    std::vector<int> shownAt(order_.size());
+    for (std::size_t place = 0; place < order_.size(); ++place) {
+        shownAt[static_cast<std::size_t>(order_[place])] = static_cast<int>(place);
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        after << index(shownAt[static_cast<std::size_t>(sources[static_cast<std::size_t>(i)])],
+                       before[i].column());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FinderModel::arrange() {
+    order_.resize(rows_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    if (sortColumn_ < 0) {
+        return;
+    }
+    std::vector<double> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const double key = sortKey(row(static_cast<int>(i)), sortColumn_).toDouble();
+        keys[i] = std::isnan(key) ? std::numeric_limits<double>::max() : key;
+    }
+    const auto key = [&keys](int i) { return keys[static_cast<std::size_t>(i)]; };
+    if (sortOrder_ == Qt::AscendingOrder) {
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&key](int a, int b) { return key(a) < key(b); });
+    } else {
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&key](int a, int b) { return key(a) > key(b); });
+    }
 }
 
 const FinderRow& FinderModel::row(int index) const {
@@ -119,7 +174,7 @@ QVariant FinderModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const FinderRow& row = this->row(index.row());
+    const FinderRow& row = this->row(sourceRow(index.row()));
     switch (role) {
     case Qt::DisplayRole:
         return text(row, index.column());

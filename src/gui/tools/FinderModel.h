@@ -1,5 +1,9 @@
 // The rows of tblFinder: one per core the finder looked at and listed, with the display layer's
-// texts of each cell, numbers to sort by, and rejected rows greyed with their reason.
+// texts of each cell, numbers to sort by, and rejected rows greyed with their reason. The model
+// sorts itself (the header's clicks): a sorting proxy in front of it asked about each of the tens
+// of thousands of rows a search with the rejected cores shown lists, and built its own map of
+// them, every time the rows changed. Cells (data, index) are in the shown order; row(), rows()
+// and rowTexts() in the search's.
 #pragma once
 
 #include "display/FinderTexts.h"
@@ -39,6 +43,8 @@ public:
                                    Completion complete = {});
     // A row, worked out.
     const FinderRow& row(int index) const;
+    // Which of the search's rows the table shows at a place.
+    int sourceRow(int shownRow) const;
     // The rows as they stand: some may still be pending (rejected ones, by the frequency).
     const std::vector<FinderRow>& rows() const { return rows_; }
     FinderKind kind() const { return setting_.kind; }
@@ -49,16 +55,25 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // By a column's numbers, ties in the search's order; a column of -1 gives the search's
+    // (the ranking's) order. Kept for the next rows.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     QString text(const FinderRow& row, int column) const;
     QVariant sortKey(const FinderRow& row, int column) const;
+    // Puts order_ in the sort's order, working out every row when a figure is sorted by.
+    void arrange();
 
     const CoreCatalog& catalog_;
     // Worked out as they are asked for (row()), also by the const accessors.
     mutable std::vector<FinderRow> rows_;
     Completion complete_;
     finder::CellSetting setting_;
+    // The search's row at each place of the table.
+    std::vector<int> order_;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 } // namespace torvik

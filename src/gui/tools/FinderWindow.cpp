@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableView>
@@ -80,17 +79,6 @@ protected:
     }
 };
 
-// The table's sorting: every row is shown, so none is put to the filter (QSortFilterProxyModel
-// asks its filter about each of the tens of thousands of rows a search with the rejected cores
-// shown lists, each time the rows change).
-class SortedRows : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-    bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
-};
-
 // A CSV cell: quoted when it holds a separator, a quote or a line break.
 QString CsvCell(QString text) {
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
@@ -106,17 +94,14 @@ QString CsvCell(QString text) {
 FinderWindow::FinderWindow(Session& session, QWidget* parent)
     : ToolWindow(session, "frmFinder", Text::FinderTitle, parent)
     , model_(new FinderModel(session.catalog(), this))
-    , sorted_(new SortedRows(this))
     , pause_(new QTimer(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMs);
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(FinderModel::SortRole);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tblFinder"));
     table_->setHorizontalHeader(new FinderHeader(table_));
-    table_->setModel(sorted_);
+    table_->setModel(model_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder); // the ranking's own order until a click
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -427,7 +412,7 @@ void FinderWindow::fitColumns() {
     // The rows in view (all of them before the table has its size).
     const int first = std::max(0, table_->rowAt(0));
     const int below = table_->rowAt(table_->viewport()->height() - 1);
-    const int last = below < 0 ? sorted_->rowCount() - 1 : below;
+    const int last = below < 0 ? model_->rowCount() - 1 : below;
     QHeaderView* header = table_->horizontalHeader();
     for (int column = 0; column < FinderModel::ColumnCount; ++column) {
         if (table_->isColumnHidden(column)) {
@@ -435,7 +420,7 @@ void FinderWindow::fitColumns() {
         }
         qsizetype longest = 0;
         for (int row = first; row <= last; ++row) {
-            longest = std::max(longest, sorted_->index(row, column).data().toString().size());
+            longest = std::max(longest, model_->index(row, column).data().toString().size());
         }
         auto& measured = fittedLength_[static_cast<std::size_t>(column)];
         if (!fresh && longest <= measured) {
@@ -594,11 +579,11 @@ void FinderWindow::search() {
 }
 
 const FinderRow& FinderWindow::rowAt(int tableRow) const {
-    return model_->row(sorted_->mapToSource(sorted_->index(tableRow, 0)).row());
+    return model_->row(model_->sourceRow(tableRow));
 }
 
 QStringList FinderWindow::rowTexts(int tableRow) const {
-    return model_->rowTexts(sorted_->mapToSource(sorted_->index(tableRow, 0)).row());
+    return model_->rowTexts(model_->sourceRow(tableRow));
 }
 
 QString FinderWindow::tableText() const {
@@ -610,7 +595,7 @@ QString FinderWindow::tableText() const {
         }
     }
     lines << headers.join(QLatin1Char('\t'));
-    for (int row = 0; row < sorted_->rowCount(); ++row) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
         const QStringList texts = rowTexts(row);
         QStringList shown;
         for (int column = 0; column < FinderModel::ColumnCount; ++column) {
@@ -671,7 +656,7 @@ bool FinderWindow::exportCsv(const QString& path) {
         headings.insert(headings.end(), more.begin(), more.end());
     }
     csv += csvLine(headings);
-    for (int row = 0; row < sorted_->rowCount(); ++row) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
         std::vector<std::string> cells;
         for (const int column : columns) {
             const auto more = CsvCells(session_.catalog(), rowAt(row), column, setting);
@@ -687,7 +672,7 @@ bool FinderWindow::exportCsv(const QString& path) {
 }
 
 void FinderWindow::openRow(int tableRow) {
-    if (tableRow < 0 || tableRow >= sorted_->rowCount()) {
+    if (tableRow < 0 || tableRow >= model_->rowCount()) {
         return;
     }
     const FinderRow& row = rowAt(tableRow);

@@ -21,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
 class QTimer;
@@ -102,7 +101,6 @@ private:
     QString columnsFittedFor_;
     std::array<qsizetype, finder::ColumnCount> fittedLength_{};
     FinderModel* model_;
-    QSortFilterProxyModel* sorted_;
     QTimer* pause_;
 
     QRadioButton* inductor_ = nullptr;

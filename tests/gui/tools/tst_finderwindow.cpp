@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ private slots:
     void rejectedRowsAreGreyedWithTheirReason();
     void rejectedRowsAreWorkedOutAsTheyAreShown();
     void sortingCopyAndExport();
+    void sortKeepsTiesTheSelectionAndTheNextSearch();
     void languagesAndImperialUnits();
     void calibratedCoresAndTheEnterKey();
     void purposesAndTheirColumns();
@@ -367,6 +369,46 @@ void TestFinderWindow::sortingCopyAndExport() {
     const test::MessageBoxRecorder boxes;
     QVERIFY(!window->exportCsv(folder.filePath(QStringLiteral("missing/cores.csv"))));
     QVERIFY(!boxes.isEmpty());
+}
+
+void TestFinderWindow::sortKeepsTiesTheSelectionAndTheNextSearch() {
+    // The table sorts by a column's numbers with ties in the ranking's order, the selected core
+    // stays selected where it moves to, a new search comes sorted as the table was, and the
+    // header's "no column" gives the ranking back.
+    const Finder window = openInductorSearch();
+    window.check("chkFShowRejected");
+    window->search();
+    FinderModel* model = window->model();
+    QTableView* table = window->table();
+    QVERIFY(model->rowCount() > 50);
+    table->selectRow(7);
+    const QStringList selected = window->rowTexts(7);
+
+    table->sortByColumn(FinderModel::Stack, Qt::DescendingOrder);
+    const auto stackAt = [&window](int row) { return window->rowAt(row).stack; };
+    for (int row = 1; row < model->rowCount(); ++row) {
+        QVERIFY(stackAt(row - 1) >= stackAt(row));
+        if (stackAt(row - 1) == stackAt(row)) {
+            QVERIFY2(model->sourceRow(row - 1) < model->sourceRow(row),
+                     qPrintable(QStringLiteral("tie at %1 out of the ranking's order").arg(row)));
+        }
+    }
+    const QModelIndexList chosen = table->selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(window->rowTexts(chosen.first().row()), selected);
+
+    window.set("txtFL", QStringLiteral("27"));
+    window->search();
+    QVERIFY(model->rowCount() > 50);
+    QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(FinderModel::Stack));
+    for (int row = 1; row < model->rowCount(); ++row) {
+        QVERIFY(stackAt(row - 1) >= stackAt(row));
+    }
+
+    table->sortByColumn(-1, Qt::AscendingOrder);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->sourceRow(row), row);
+    }
 }
 
 void TestFinderWindow::languagesAndImperialUnits() {
