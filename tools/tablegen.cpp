@@ -194,40 +194,156 @@ std::string Traits(const FamilyTraits& t) {
     return out.str();
 }
 
-std::string Size(const CoreSize& s) {
-    const CoreDimensions& mm = s.millimetres;
-    return "CoreSize{" + Literal(s.name) + ", {" + Number(mm.outerDiameterMm) + ", " +
-           Number(mm.innerDiameterMm) + ", " + Number(mm.heightMm) + "}, {" +
-           Literal(s.inches.outerDiameter) + ", " + Literal(s.inches.innerDiameter) + ", " +
-           Literal(s.inches.height) + "}, {" + Number(s.path.areaCm2) + ", " +
-           Number(s.path.lengthCm) + ", " + Number(s.path.volumeCm3) + ", " +
-           Bool(s.path.fromCatalog) + "}, " + Literal(s.orderingCode) + ", " +
-           Literal(s.orderNumber) + "}";
+// "{a, b, c}", built by appending (GCC 12 warns, wrongly, of overlapping copies in "{" + a + …).
+std::string Braced(const std::vector<std::string>& parts) {
+    std::string out(1, '{');
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            out.append(", ");
+        }
+        out.append(parts[i]);
+    }
+    out.push_back('}');
+    return out;
 }
 
-std::string Material(const CoreMaterial& m) {
-    std::string out =
-        "CoreMaterial{" + Literal(m.name) + ", " + Number(m.initialPermeability) + ", {";
-    for (const FrequencyRange& range : m.frequencyRanges) {
-        out += "FrequencyRange{" + Literal(range.text) + ", " + Bool(range.known) + ", " +
-               Number(range.lowMHz) + ", " + Number(range.highMHz) + "}, ";
-    }
-    out += "}, " + Optional(m.colours, [](const ColourCode& colours) {
-               return "ColourCode{" + Swatch(colours.first) + ", " + Swatch(colours.second) + "}";
-           });
-    out += ", " + std::to_string(m.orderingCodeNumber) + ", " + Literal(m.applicationGerman) +
-           ", " + Literal(m.applicationEnglish) + ", " + LossName(m.lossModel) + ", {{";
+// A size as a row of literal data (SizeLiteral of the generated file).
+std::string SizeLiteral(const CoreSize& s) {
+    const CoreDimensions& mm = s.millimetres;
+    return Braced(
+        {Literal(s.name),
+         Braced({Number(mm.outerDiameterMm), Number(mm.innerDiameterMm), Number(mm.heightMm)}),
+         Braced({Literal(s.inches.outerDiameter), Literal(s.inches.innerDiameter),
+                 Literal(s.inches.height)}),
+         Braced({Number(s.path.areaCm2), Number(s.path.lengthCm), Number(s.path.volumeCm3),
+                 Bool(s.path.fromCatalog)}),
+         Literal(s.orderingCode), Literal(s.orderNumber)});
+}
+
+// A material as a row of literal data (MaterialLiteral of the generated file); its frequency
+// ranges lie in the family's range rows from firstRange on.
+std::string MaterialLiteral(const CoreMaterial& m, std::size_t firstRange) {
+    std::vector<std::string> bands;
     for (const LossCoefficients& band : m.lossBands) {
-        out += "{" + Number(band.a) + ", " + Number(band.b) + ", " + Number(band.c) + "}, ";
+        bands.push_back(Braced({Number(band.a), Number(band.b), Number(band.c)}));
     }
-    return out + "}}, " +
-           Optional(m.alTolerance,
-                    [](const AlTolerance& tolerance) {
-                        return "AlTolerance{" + Number(tolerance.percent) + ", " +
-                               Literal(tolerance.source) + ", " +
-                               std::to_string(tolerance.sourceTag) + "}";
-                    }) +
-           "}";
+    const std::string colours =
+        m.colours ? "ColourCode" + Braced({Swatch(m.colours->first), Swatch(m.colours->second)})
+                  : std::string("ColourCode{}");
+    return Braced({Literal(m.name), Number(m.initialPermeability), std::to_string(firstRange),
+                   std::to_string(m.frequencyRanges.size()), Bool(m.colours.has_value()), colours,
+                   std::to_string(m.orderingCodeNumber), Literal(m.applicationGerman),
+                   Literal(m.applicationEnglish), LossName(m.lossModel), Braced({Braced(bands)}),
+                   Bool(m.alTolerance.has_value()),
+                   m.alTolerance ? Number(m.alTolerance->percent) : std::string("0.0"),
+                   Literal(m.alTolerance ? m.alTolerance->source : std::string()),
+                   std::to_string(m.alTolerance ? m.alTolerance->sourceTag : 0)});
+}
+
+// The literal rows and the one loop each that make them the catalog's sizes and materials: the
+// catalog's types hold strings, and code of its own for every entry (some 150 KB for today's
+// catalog) was run once at every start.
+const char* const kRowTypes = R"(// Literal rows, made into the catalog's types by one loop each.
+struct SizeLiteral {
+    const char* name;
+    CoreDimensions millimetres;
+    const char* inches[3];
+    MagneticPath path;
+    const char* orderingCode;
+    const char* orderNumber;
+};
+
+struct RangeLiteral {
+    const char* text;
+    bool known;
+    double lowMHz;
+    double highMHz;
+};
+
+struct MaterialLiteral {
+    const char* name;
+    double initialPermeability;
+    std::size_t firstRange;
+    std::size_t rangeCount;
+    bool hasColours;
+    ColourCode colours;
+    int orderingCodeNumber;
+    const char* applicationGerman;
+    const char* applicationEnglish;
+    LossModel lossModel;
+    std::array<LossCoefficients, kLossBandCount> lossBands;
+    bool hasAlTolerance;
+    double alTolerancePercent;
+    const char* alToleranceSource;
+    int alToleranceSourceTag;
+};
+
+template <std::size_t N>
+std::vector<CoreSize> Sizes(const SizeLiteral (&rows)[N]) {
+    std::vector<CoreSize> sizes;
+    sizes.reserve(N);
+    for (const SizeLiteral& row : rows) {
+        sizes.push_back(CoreSize{row.name, row.millimetres,
+                                 InchTexts{row.inches[0], row.inches[1], row.inches[2]}, row.path,
+                                 row.orderingCode, row.orderNumber});
+    }
+    return sizes;
+}
+
+template <std::size_t N, std::size_t R>
+std::vector<CoreMaterial> Materials(const MaterialLiteral (&rows)[N], const RangeLiteral (&ranges)[R]) {
+    std::vector<CoreMaterial> materials;
+    materials.reserve(N);
+    for (const MaterialLiteral& row : rows) {
+        CoreMaterial material;
+        material.name = row.name;
+        material.initialPermeability = row.initialPermeability;
+        material.frequencyRanges.reserve(row.rangeCount);
+        for (std::size_t i = row.firstRange; i < row.firstRange + row.rangeCount; ++i) {
+            const RangeLiteral& range = ranges[i];
+            material.frequencyRanges.push_back(
+                FrequencyRange{range.text, range.known, range.lowMHz, range.highMHz});
+        }
+        if (row.hasColours) {
+            material.colours = row.colours;
+        }
+        material.orderingCodeNumber = row.orderingCodeNumber;
+        material.applicationGerman = row.applicationGerman;
+        material.applicationEnglish = row.applicationEnglish;
+        material.lossModel = row.lossModel;
+        material.lossBands = row.lossBands;
+        if (row.hasAlTolerance) {
+            material.alTolerance = AlTolerance{row.alTolerancePercent, row.alToleranceSource,
+                                               row.alToleranceSourceTag};
+        }
+        materials.push_back(std::move(material));
+    }
+    return materials;
+}
+
+)";
+
+// A family's materials as literal rows, with their frequency ranges in rows of their own.
+void MaterialLiterals(std::ostringstream& out, const std::vector<CoreMaterial>& materials) {
+    out << "    static constexpr RangeLiteral kRanges[] = {\n";
+    std::size_t ranges = 0;
+    for (const CoreMaterial& material : materials) {
+        for (const FrequencyRange& range : material.frequencyRanges) {
+            out << "        {" << Literal(range.text) << ", " << Bool(range.known) << ", "
+                << Number(range.lowMHz) << ", " << Number(range.highMHz) << "},\n";
+            ++ranges;
+        }
+    }
+    if (ranges == 0) {
+        out << "        {\"\", false, 0.0, 0.0},\n";
+    }
+    out << "    };\n    static constexpr MaterialLiteral kMaterials[] = {\n";
+    std::size_t firstRange = 0;
+    for (const CoreMaterial& material : materials) {
+        out << "        " << MaterialLiteral(material, firstRange) << ",\n";
+        firstRange += material.frequencyRanges.size();
+    }
+    out << "    };\n    family.materials = Materials(kMaterials, kRanges);\n";
 }
 
 std::string Family(const FamilyData& family, std::size_t index) {
@@ -235,16 +351,19 @@ std::string Family(const FamilyData& family, std::size_t index) {
     out << "FamilyData Family" << index << "() {\n"
         << "    FamilyData family;\n"
         << "    family.traits = " << Traits(family.traits) << ";\n"
-        << "    family.view = " << View(family.view) << ";\n"
-        << "    family.sizes = {\n";
-    for (const CoreSize& size : family.sizes) {
-        out << "        " << Size(size) << ",\n";
+        << "    family.view = " << View(family.view) << ";\n";
+    // (A family without sizes or materials gets no array: an empty one is no C++.)
+    if (!family.sizes.empty()) {
+        out << "    static constexpr SizeLiteral kSizes[] = {\n";
+        for (const CoreSize& size : family.sizes) {
+            out << "        " << SizeLiteral(size) << ",\n";
+        }
+        out << "    };\n    family.sizes = Sizes(kSizes);\n";
     }
-    out << "    };\n    family.materials = {\n";
-    for (const CoreMaterial& material : family.materials) {
-        out << "        " << Material(material) << ",\n";
+    if (!family.materials.empty()) {
+        MaterialLiterals(out, family.materials);
     }
-    out << "    };\n    family.alTable = {\n";
+    out << "    family.alTable = {\n";
     for (const auto& row : family.alTable) {
         out << "        {";
         for (const double entry : row) {
@@ -278,7 +397,9 @@ int Catalog(const char* output, int count, char** inputs) {
     std::ostringstream out;
     out << "// Generated by torvik_tablegen from data/catalog; edit the data files, not this.\n"
         << "#include \"catalog/BuiltInFamilies.h\"\n\n"
-        << "namespace torvik {\n\nnamespace {\n\n";
+        << "#include <array>\n#include <cstddef>\n#include <utility>\n\n"
+        << "namespace torvik {\n\nnamespace {\n\n"
+        << kRowTypes;
     for (int i = 0; i < count; ++i) {
         const auto text = ReadWholeFile(inputs[i]);
         if (!text) {
