@@ -21,7 +21,13 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     const QPaintEngine* engine = painter.paintEngine();
     // Right to left the picture's title came out a fraction of a pixel off where the style draws
     // it (none of the program's languages is written so): such a box draws itself as it is.
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || isRightToLeft()) {
+    // The first paint draws the box as it is: the picture pays off from the second, and a box
+    // painted once (every box as the program starts, before anything in it changes) would hold
+    // it for nothing, a few hundred kilobytes for the main window's boxes.
+    const bool firstPaint = !paintedBefore_;
+    paintedBefore_ = true;
+    if (firstPaint || engine == nullptr || engine->type() != QPaintEngine::Raster ||
+        isRightToLeft()) {
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
         return;
     }

@@ -1,8 +1,9 @@
 // The program's group box: a QGroupBox that keeps the picture of its frame and title. A group box
 // paints them whole whenever a control inside it is repainted (a result label with a new value,
 // a tab switch giving the frames another core's results), and measuring and drawing the title
-// was the dearest part of such a repaint. The picture is drawn again when anything it shows
-// changes: size, title, font, palette, style, state (enabled, hovered, checked) or pixel ratio.
+// was the dearest part of such a repaint. The picture is drawn at the second paint (the first
+// draws the box as it is) and again when anything it shows changes: size, title, font, palette,
+// style, state (enabled, hovered, checked) or pixel ratio.
 // Painted on anything but the screen's raster (a PDF, a printer, an SVG) the box draws itself as
 // any group box does, so that exports keep their frames and titles as vectors and text; so it
 // does right to left.
@@ -46,6 +47,7 @@ private:
 
     QPixmap picture_;
     Look look_;
+    bool paintedBefore_ = false;
 };
 
 } // namespace torvik
