@@ -5,6 +5,9 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <utility>
+
 namespace torvik {
 
 FrameBox::FrameBox(QWidget* parent)
@@ -47,27 +50,45 @@ void FrameBox::paintEvent(QPaintEvent* event) {
                     option.lineWidth,
                     option.midLineWidth,
                     option.direction};
-    if (picture_.isNull() || !(look == look_)) {
+    // The look before this one is kept too: a box that takes turns between two sizes (the
+    // application frame, whose extras only two tabs show) or two states draws neither again.
+    if (kept_[0].picture.isNull() || !(kept_[0].look == look)) {
+        std::swap(kept_[0], kept_[1]);
+    }
+    Kept& now = kept_[0];
+    if (now.picture.isNull() || !(now.look == look)) {
         // Drawn over in place where the size stands (a new title, another state): a new picture
         // for every change cost more in fresh memory than the drawing saved.
         const QSize pixels = size() * ratio;
-        if (picture_.size() != pixels) {
-            picture_ = QPixmap(pixels);
+        if (now.picture.size() != pixels) {
+            now.picture = QPixmap(pixels);
         }
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::transparent);
+        now.picture.setDevicePixelRatio(ratio);
+        now.picture.fill(Qt::transparent);
         // As a painter on the box itself starts: its font, text colour and direction (a picture's
         // painter starts with the application's).
-        QStylePainter onPicture(&picture_, this);
+        QStylePainter onPicture(&now.picture, this);
         onPicture.setFont(font());
         onPicture.setPen(palette().color(foregroundRole()));
         onPicture.setBackground(palette().brush(backgroundRole()));
         onPicture.setLayoutDirection(layoutDirection());
         onPicture.drawComplexControl(QStyle::CC_GroupBox, option);
         onPicture.end();
-        look_ = look;
+        now.look = look;
     }
-    painter.drawPixmap(0, 0, picture_);
+    // In bands of fewer rows than Qt hands to its thread pool (it splits a blend of more than
+    // some hundred rows over its threads): for a box this size the threads' wake-ups cost more
+    // than the blend, and a tab switch paints every frame. At other pixel ratios than 1 the
+    // picture is drawn whole, as a band's edge could fall between two pixels.
+    if (ratio != 1.0) {
+        painter.drawPixmap(0, 0, now.picture);
+        return;
+    }
+    const int rows = now.picture.height();
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int band = std::min(kBandRows, rows - top);
+        painter.drawPixmap(0, top, now.picture, 0, top, now.picture.width(), band);
+    }
 }
 
 } // namespace torvik

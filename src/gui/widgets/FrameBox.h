@@ -3,7 +3,8 @@
 // a tab switch giving the frames another core's results), and measuring and drawing the title
 // was the dearest part of such a repaint. The picture is drawn at the second paint (the first
 // draws the box as it is) and again when anything it shows changes: size, title, font, palette,
-// style, state (enabled, hovered, checked) or pixel ratio.
+// style, state (enabled, hovered, checked) or pixel ratio; the picture of the look before is kept
+// as well, for boxes that take turns between two.
 // Painted on anything but the screen's raster (a PDF, a printer, an SVG) the box draws itself as
 // any group box does, so that exports keep their frames and titles as vectors and text; so it
 // does right to left.
@@ -11,6 +12,8 @@
 
 #include <QGroupBox>
 #include <QPixmap>
+
+#include <array>
 
 namespace torvik {
 
@@ -45,8 +48,15 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    QPixmap picture_;
-    Look look_;
+    // Rows of the picture drawn at a time (see paintEvent).
+    static constexpr int kBandRows = 64;
+
+    struct Kept {
+        QPixmap picture;
+        Look look;
+    };
+    // The picture shown last first, then the one before it.
+    std::array<Kept, 2> kept_;
     bool paintedBefore_ = false;
 };
 
