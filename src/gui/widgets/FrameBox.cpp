@@ -16,12 +16,58 @@ FrameBox::FrameBox(QWidget* parent)
 FrameBox::FrameBox(const QString& title, QWidget* parent)
     : QGroupBox(title, parent) {}
 
+namespace {
+
+// Rows drawn at a time: Qt splits a fill or blend of more than some hundred rows over its thread
+// pool, and for a group box the threads' wake-ups cost more than the work (a tab switch or a
+// language switch paints every frame; on this machine each wake-up was worth some hundred
+// thousand instructions).
+constexpr int kBandRows = 64;
+// Rows below the title's line height (or the check box's) that the title's band still counts:
+// a style's margin around the title and its focus frame.
+constexpr int kHeadingMargin = 12;
+
+// Draws in bands of kBandRows rows, each clipped to its band, where the pixel ratio is 1; at
+// other ratios whole, as a band's edge could fall between two pixels. draw(top) is told where
+// its band starts (-1: the whole).
+template <typename Draw>
+void InBands(QPainter& painter, const QSize& size, qreal ratio, const Draw& draw) {
+    if (ratio != 1.0 || size.height() <= kBandRows) {
+        draw(-1);
+        return;
+    }
+    for (int top = 0; top < size.height(); top += kBandRows) {
+        painter.setClipRect(QRect(0, top, size.width(), std::min(kBandRows, size.height() - top)));
+        draw(top);
+    }
+    painter.setClipping(false);
+}
+
+} // namespace
+
 void FrameBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     QStylePainter painter(this);
     const QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) {
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // A band below the title draws the frame alone: measuring and shaping the title for every
+    // band cost more than the bands saved.
+    QStyleOptionGroupBox frameOnly = option;
+    frameOnly.text.clear();
+    frameOnly.subControls &= ~(QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox);
+    const int headingRows =
+        std::max(fontMetrics().height(),
+                 style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this)) +
+        kHeadingMargin;
+    const auto drawBox = [&](QStylePainter& on, int top) {
+        on.drawComplexControl(QStyle::CC_GroupBox, top < headingRows ? option : frameOnly);
+    };
     // Right to left the picture's title came out a fraction of a pixel off where the style draws
     // it (none of the program's languages is written so): such a box draws itself as it is.
     // The first paint draws the box as it is: the picture pays off from the second, and a box
@@ -29,12 +75,10 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     // it for nothing, a few hundred kilobytes for the main window's boxes.
     const bool firstPaint = !paintedBefore_;
     paintedBefore_ = true;
-    if (firstPaint || engine == nullptr || engine->type() != QPaintEngine::Raster ||
-        isRightToLeft()) {
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    if (firstPaint || isRightToLeft()) {
+        InBands(painter, size(), ratio, [&](int top) { drawBox(painter, top); });
         return;
     }
-    const qreal ratio = painter.device()->devicePixelRatioF();
     const Look look{size(),
                     ratio,
                     option.text,
@@ -72,23 +116,11 @@ void FrameBox::paintEvent(QPaintEvent* event) {
         onPicture.setPen(palette().color(foregroundRole()));
         onPicture.setBackground(palette().brush(backgroundRole()));
         onPicture.setLayoutDirection(layoutDirection());
-        onPicture.drawComplexControl(QStyle::CC_GroupBox, option);
+        InBands(onPicture, size(), ratio, [&](int top) { drawBox(onPicture, top); });
         onPicture.end();
         now.look = look;
     }
-    // In bands of fewer rows than Qt hands to its thread pool (it splits a blend of more than
-    // some hundred rows over its threads): for a box this size the threads' wake-ups cost more
-    // than the blend, and a tab switch paints every frame. At other pixel ratios than 1 the
-    // picture is drawn whole, as a band's edge could fall between two pixels.
-    if (ratio != 1.0) {
-        painter.drawPixmap(0, 0, now.picture);
-        return;
-    }
-    const int rows = now.picture.height();
-    for (int top = 0; top < rows; top += kBandRows) {
-        const int band = std::min(kBandRows, rows - top);
-        painter.drawPixmap(0, top, now.picture, 0, top, now.picture.width(), band);
-    }
+    InBands(painter, size(), ratio, [&](int) { painter.drawPixmap(0, 0, now.picture); });
 }
 
 } // namespace torvik

@@ -48,9 +48,6 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    // Rows of the picture drawn at a time (see paintEvent).
-    static constexpr int kBandRows = 64;
-
     struct Kept {
         QPixmap picture;
         Look look;
