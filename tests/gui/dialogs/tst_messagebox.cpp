@@ -16,20 +16,23 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <cstdlib>
+
 using namespace torvik;
 
 Q_DECLARE_METATYPE(torvik::MessageStyle)
 
 namespace {
 
-// How many rows of a label's picture hold text: pixels much darker than the background.
+// How many rows of a label's picture hold text: pixels far from the background (darker on a light
+// desktop, lighter on a dark one).
 int InkedRows(QLabel* label) {
     const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int background = qGray(picture.pixel(0, 0));
     int rows = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (qGray(picture.pixel(x, y)) < background - 96) {
+            if (std::abs(qGray(picture.pixel(x, y)) - background) > 96) {
                 ++rows;
                 break;
             }
