@@ -241,8 +241,8 @@ std::string MaterialLiteral(const CoreMaterial& m, std::size_t firstRange) {
 }
 
 // The literal rows and the one loop each that make them the catalog's sizes and materials: the
-// catalog's types hold strings, and code of its own for every entry (some 150 KB for today's
-// catalog) was run once at every start.
+// catalog's types hold strings, and code of its own for every entry (some 110 KB of text for
+// today's catalog) was run once at every start.
 const char* const kRowTypes = R"(// Literal rows, made into the catalog's types by one loop each.
 struct SizeLiteral {
     const char* name;
