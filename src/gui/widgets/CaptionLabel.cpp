@@ -116,30 +116,30 @@ QLabel& CaptionLabel::measuredAs() const {
     return twin;
 }
 
-QSize CaptionLabel::sizeHint() const {
+template <typename Measure>
+QSize CaptionLabel::remembered(std::optional<QSize> Hints::*slot, const Measure& measure) const {
     Hints* hints = measured();
-    if (hints != nullptr && hints->hint) {
-        return *hints->hint;
+    if (hints != nullptr && (hints->*slot)) {
+        return *(hints->*slot);
     }
-    const QLabel& label = measuredAs();
-    const QSize hint = &label == this ? QLabel::sizeHint() : label.sizeHint();
+    const QSize size = measure(measuredAs());
     if (hints != nullptr) {
-        hints->hint = hint;
+        hints->*slot = size;
     }
-    return hint;
+    return size;
+}
+
+// QLabel's own hint for this label itself (not through the override), the twin's otherwise.
+QSize CaptionLabel::sizeHint() const {
+    return remembered(&Hints::hint, [this](const QLabel& label) {
+        return &label == this ? QLabel::sizeHint() : label.sizeHint();
+    });
 }
 
 QSize CaptionLabel::minimumSizeHint() const {
-    Hints* hints = measured();
-    if (hints != nullptr && hints->minimum) {
-        return *hints->minimum;
-    }
-    const QLabel& label = measuredAs();
-    const QSize minimum = &label == this ? QLabel::minimumSizeHint() : label.minimumSizeHint();
-    if (hints != nullptr) {
-        hints->minimum = minimum;
-    }
-    return minimum;
+    return remembered(&Hints::minimum, [this](const QLabel& label) {
+        return &label == this ? QLabel::minimumSizeHint() : label.minimumSizeHint();
+    });
 }
 
 bool CaptionLabel::showsPlainText() const {

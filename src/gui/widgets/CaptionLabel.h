@@ -105,6 +105,9 @@ private:
 
     Shape shape() const;
     Hints* measured() const;
+    // A hint kept in slot, measured (measure(measuredAs())) when not known yet.
+    template <typename Measure>
+    QSize remembered(std::optional<QSize> Hints::*slot, const Measure& measure) const;
     // Whether the label shows its text as plain text (not rich text or Markdown).
     bool showsPlainText() const;
     // QLabel's hints and heights for the label, or for the same label without its selection

@@ -56,17 +56,20 @@ void FrameBox::paintEvent(QPaintEvent* event) {
         return;
     }
     const qreal ratio = painter.device()->devicePixelRatioF();
-    // A band below the title draws the frame alone: measuring and shaping the title for every
-    // band cost more than the bands saved.
-    QStyleOptionGroupBox frameOnly = option;
-    frameOnly.text.clear();
-    frameOnly.subControls &= ~(QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox);
-    const int headingRows =
-        std::max(fontMetrics().height(),
-                 style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this)) +
-        kHeadingMargin;
-    const auto drawBox = [&](QStylePainter& on, int top) {
-        on.drawComplexControl(QStyle::CC_GroupBox, top < headingRows ? option : frameOnly);
+    // The box as the style draws it, in bands; a band below the title draws the frame alone:
+    // measuring and shaping the title for every band cost more than the bands saved. (Only
+    // where the box is drawn, not where its picture is.)
+    const auto drawBox = [&](QStylePainter& on) {
+        QStyleOptionGroupBox frameOnly = option;
+        frameOnly.text.clear();
+        frameOnly.subControls &= ~(QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox);
+        const int headingRows =
+            std::max(fontMetrics().height(),
+                     style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this)) +
+            kHeadingMargin;
+        InBands(on, size(), ratio, [&](int top) {
+            on.drawComplexControl(QStyle::CC_GroupBox, top < headingRows ? option : frameOnly);
+        });
     };
     // Right to left the picture's title came out a fraction of a pixel off where the style draws
     // it (none of the program's languages is written so): such a box draws itself as it is.
@@ -76,7 +79,7 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     const bool firstPaint = !paintedBefore_;
     paintedBefore_ = true;
     if (firstPaint || isRightToLeft()) {
-        InBands(painter, size(), ratio, [&](int top) { drawBox(painter, top); });
+        drawBox(painter);
         return;
     }
     const Look look{size(),
@@ -116,7 +119,7 @@ void FrameBox::paintEvent(QPaintEvent* event) {
         onPicture.setPen(palette().color(foregroundRole()));
         onPicture.setBackground(palette().brush(backgroundRole()));
         onPicture.setLayoutDirection(layoutDirection());
-        InBands(onPicture, size(), ratio, [&](int top) { drawBox(onPicture, top); });
+        drawBox(onPicture);
         onPicture.end();
         now.look = look;
     }
