@@ -1,7 +1,9 @@
 #include "widgets/FrameBox.h"
 
+#include <QMainWindow>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStackedWidget>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -22,7 +24,7 @@ namespace {
 // pool, and for a group box the threads' wake-ups cost more than the work (a tab switch or a
 // language switch paints every frame; on this machine each wake-up was worth some hundred
 // thousand instructions).
-constexpr int kBandRows = 64;
+constexpr int kBandRows = 95;
 // Rows below the title's line height (or the check box's) that the title's band still counts:
 // a style's margin around the title and its focus frame.
 constexpr int kHeadingMargin = 12;
@@ -43,7 +45,83 @@ void InBands(QPainter& painter, const QSize& size, qreal ratio, const Draw& draw
     painter.setClipping(false);
 }
 
+// Whether a widget between the box and the one that fills the background draws nothing of its
+// own: the first of Qt's classes it is made from is a plain widget, a frame without a frame, a
+// page stack or a main window. (The program's own classes on such a base, its pages and
+// windows, draw nothing either; the one that draws, the winding drawing, holds no boxes.)
+bool DrawsNothingOfItsOwn(const QWidget& widget) {
+    if (widget.testAttribute(Qt::WA_StyledBackground)) {
+        return false;
+    }
+    const QMetaObject* kind = widget.metaObject();
+    while (kind != nullptr && kind->className()[0] != 'Q') {
+        kind = kind->superClass();
+    }
+    if (kind == &QWidget::staticMetaObject || kind == &QMainWindow::staticMetaObject) {
+        return true;
+    }
+    if (kind == &QFrame::staticMetaObject || kind == &QStackedWidget::staticMetaObject) {
+        return static_cast<const QFrame&>(widget).frameShape() == QFrame::NoFrame;
+    }
+    return false;
+}
+
+// The colour the box stands on, where it is one solid colour: the background of the nearest
+// widget that fills its own (a window, or one that fills it itself), if none between draws
+// anything. Otherwise transparent: the box cannot know what lies under it.
+QRgb SolidBelow(const QWidget& box) {
+    for (const QWidget* widget = box.parentWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (!DrawsNothingOfItsOwn(*widget)) {
+            return 0;
+        }
+        if (widget->isWindow() || widget->autoFillBackground()) {
+            if (widget->testAttribute(Qt::WA_TranslucentBackground) ||
+                widget->testAttribute(Qt::WA_NoSystemBackground)) {
+                return 0;
+            }
+            const QBrush& brush = widget->palette().brush(widget->backgroundRole());
+            if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
+                return 0;
+            }
+            return brush.color().rgba();
+        }
+    }
+    return 0;
+}
+
+// Whether the style draws a group box's frame the same whatever its title says, the title only
+// on top of it: Fusion does (it leaves room above the frame for a title, or less room where
+// there is none). Other styles may break the frame's line behind the title.
+bool TitleApartFromFrame(const QStyle& style) {
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+void FrameBox::startPicture(QPixmap& picture, QStylePainter& painter, QRgb below, qreal ratio,
+                            bool clear) const {
+    // Drawn over in place where the size stands (a new title, another state): a new picture for
+    // every change cost more in fresh memory than the drawing saved. A new picture as well where
+    // it goes from transparent to a colour: once it has had an alpha channel it would keep it,
+    // and be blended.
+    const QSize pixels = size() * ratio;
+    if (picture.size() != pixels || (below != 0 && picture.hasAlphaChannel())) {
+        picture = QPixmap(pixels);
+    }
+    picture.setDevicePixelRatio(ratio);
+    // (A new picture has no alpha channel until it is filled with a transparent colour.)
+    if (clear || (below == 0 && !picture.hasAlphaChannel())) {
+        picture.fill(below != 0 ? QColor::fromRgba(below) : QColor(Qt::transparent));
+    }
+    // As a painter on the box itself starts: its font, text colour and direction (a picture's
+    // painter starts with the application's).
+    painter.begin(&picture, const_cast<FrameBox*>(this));
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBackground(palette().brush(backgroundRole()));
+    painter.setLayoutDirection(layoutDirection());
+}
 
 void FrameBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
@@ -59,7 +137,7 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     // The box as the style draws it, in bands; a band below the title draws the frame alone:
     // measuring and shaping the title for every band cost more than the bands saved. (Only
     // where the box is drawn, not where its picture is.)
-    const auto drawBox = [&](QStylePainter& on) {
+    const auto drawBox = [&](QStylePainter& on, bool withTitle) {
         QStyleOptionGroupBox frameOnly = option;
         frameOnly.text.clear();
         frameOnly.subControls &= ~(QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox);
@@ -68,7 +146,8 @@ void FrameBox::paintEvent(QPaintEvent* event) {
                      style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this)) +
             kHeadingMargin;
         InBands(on, size(), ratio, [&](int top) {
-            on.drawComplexControl(QStyle::CC_GroupBox, top < headingRows ? option : frameOnly);
+            on.drawComplexControl(QStyle::CC_GroupBox,
+                                  withTitle && top < headingRows ? option : frameOnly);
         });
     };
     // Right to left the picture's title came out a fraction of a pixel off where the style draws
@@ -79,11 +158,14 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     const bool firstPaint = !paintedBefore_;
     paintedBefore_ = true;
     if (firstPaint || isRightToLeft()) {
-        drawBox(painter);
+        drawBox(painter, true);
         return;
     }
+    // On a solid colour the picture is drawn over that colour and copied without blending.
+    const QRgb below = SolidBelow(*this);
     const Look look{size(),
                     ratio,
+                    below,
                     option.text,
                     option.palette.cacheKey(),
                     font().key(),
@@ -104,22 +186,42 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     }
     Kept& now = kept_[0];
     if (now.picture.isNull() || !(now.look == look)) {
-        // Drawn over in place where the size stands (a new title, another state): a new picture
-        // for every change cost more in fresh memory than the drawing saved.
-        const QSize pixels = size() * ratio;
-        if (now.picture.size() != pixels) {
-            now.picture = QPixmap(pixels);
+        const bool titleApart = TitleApartFromFrame(*style());
+        QStylePainter onPicture;
+        // (Where the frame's picture is copied in, it covers every pixel.)
+        startPicture(now.picture, onPicture, below, ratio, !titleApart);
+        if (titleApart) {
+            // The frame comes from its own picture, which a new title (a language switch) leaves
+            // as it is: only the title is drawn.
+            Look frameLook = look;
+            frameLook.title = look.title.isEmpty() ? QString() : QStringLiteral("-");
+            frameLook.textAlignment = 0;
+            frameLook.textColor = 0;
+            // The frames of the last few looks are kept, the one used last first: the four
+            // languages give a box four sizes.
+            auto frame = std::find_if(frames_.begin(), frames_.end(), [&](const Kept& kept) {
+                return !kept.picture.isNull() && kept.look == frameLook;
+            });
+            if (frame == frames_.end()) {
+                frame = frames_.end() - 1; // the one used longest ago makes room
+                QStylePainter onFrame;
+                startPicture(frame->picture, onFrame, below, ratio, true);
+                drawBox(onFrame, false);
+                onFrame.end();
+                frame->look = frameLook;
+            }
+            std::rotate(frames_.begin(), frame, frame + 1);
+            const QPixmap& framePicture = frames_.front().picture;
+            onPicture.setCompositionMode(QPainter::CompositionMode_Source);
+            InBands(onPicture, size(), ratio,
+                    [&](int) { onPicture.drawPixmap(0, 0, framePicture); });
+            onPicture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            QStyleOptionGroupBox titleOnly = option;
+            titleOnly.subControls &= QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox;
+            onPicture.drawComplexControl(QStyle::CC_GroupBox, titleOnly);
+        } else {
+            drawBox(onPicture, true);
         }
-        now.picture.setDevicePixelRatio(ratio);
-        now.picture.fill(Qt::transparent);
-        // As a painter on the box itself starts: its font, text colour and direction (a picture's
-        // painter starts with the application's).
-        QStylePainter onPicture(&now.picture, this);
-        onPicture.setFont(font());
-        onPicture.setPen(palette().color(foregroundRole()));
-        onPicture.setBackground(palette().brush(backgroundRole()));
-        onPicture.setLayoutDirection(layoutDirection());
-        drawBox(onPicture);
         onPicture.end();
         now.look = look;
     }

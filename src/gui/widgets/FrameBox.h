@@ -5,6 +5,12 @@
 // draws the box as it is) and again when anything it shows changes: size, title, font, palette,
 // style, state (enabled, hovered, checked) or pixel ratio; the picture of the look before is kept
 // as well, for boxes that take turns between two.
+// Where the style draws the frame the same whatever the title says (Fusion), the frame alone is
+// kept too, for the last four sizes and states: a language switch gives every box a new title and
+// often a new size, one per language, and drawing the frame (a border picture stretched in nine
+// pieces) was the dearest part of a switch; a new title is then only drawn over the frame.
+// Where the box stands on one solid colour (the window's, with nothing between that draws), its
+// pictures are opaque and copied without blending.
 // Painted on anything but the screen's raster (a PDF, a printer, an SVG) the box draws itself as
 // any group box does, so that exports keep their frames and titles as vectors and text; so it
 // does right to left.
@@ -12,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QPixmap>
+#include <QStylePainter>
 
 #include <array>
 
@@ -32,6 +39,8 @@ private:
     struct Look {
         QSize size;
         qreal pixelRatio = 0.0;
+        // The solid colour under the box, or 0 where the picture is transparent.
+        QRgb below = 0;
         QString title;
         qint64 palette = 0;
         QString font;
@@ -52,8 +61,15 @@ private:
         QPixmap picture;
         Look look;
     };
+    // Makes a picture of the box's size ready to be drawn on, and clears it (transparent, or
+    // the colour below) if asked to.
+    void startPicture(QPixmap& picture, QStylePainter& painter, QRgb below, qreal ratio,
+                      bool clear) const;
+
     // The picture shown last first, then the one before it.
     std::array<Kept, 2> kept_;
+    // The frame without its title, where the style draws the two apart, for the last few looks.
+    std::array<Kept, 4> frames_;
     bool paintedBefore_ = false;
 };
 

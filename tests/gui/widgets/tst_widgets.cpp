@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -38,6 +39,25 @@ namespace {
 // Widgets Qt builds inside a list: the popup and its parts, which only a drop-down needs.
 int InsideWidgets(const QComboBox& list) {
     return static_cast<int>(list.findChildren<QWidget*>().size());
+}
+
+// Two pictures of the same size whose colours differ by at most `levels` in every channel.
+bool NearlyEqual(const QImage& first, const QImage& second, int levels) {
+    if (first.size() != second.size()) {
+        return false;
+    }
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > levels || std::abs(qGreen(a) - qGreen(b)) > levels ||
+                std::abs(qBlue(a) - qBlue(b)) > levels ||
+                std::abs(qAlpha(a) - qAlpha(b)) > levels) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -57,6 +77,7 @@ private slots:
     void wrappedCaptionTurnsSelectableUnseen();
     void captionLabelMeasuresAsQLabelDoes();
     void rememberingGridAnswersAsQGridLayoutDoes();
+    void frameBoxLooksAsQGroupBoxDoes_data();
     void frameBoxLooksAsQGroupBoxDoes();
 };
 
@@ -337,19 +358,36 @@ void TestWidgets::rememberingGridAnswersAsQGridLayoutDoes() {
     }
 }
 
+void TestWidgets::frameBoxLooksAsQGroupBoxDoes_data() {
+    // On the window the box knows the colour under it and keeps an opaque picture; inside
+    // another group box (which tints what it holds) a transparent one.
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("on the window") << false;
+    QTest::newRow("inside a group box") << true;
+}
+
 void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
     // The same steps on the program's group box and on a plain one, side by side: after each
-    // (the title's picture stale or cut short would show), both look the same to the pixel.
+    // (the title's picture stale or cut short would show), both look the same to the pixel, on
+    // screen as in a picture of the box alone.
+    QFETCH(bool, nested);
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
-    FrameBox* kept = new FrameBox(QStringLiteral("Wicklung"), &window);
-    auto* plain = new QGroupBox(QStringLiteral("Wicklung"), &window);
+    FrameBox* kept = new FrameBox(QStringLiteral("Wicklung"));
+    auto* plain = new QGroupBox(QStringLiteral("Wicklung"));
     for (QGroupBox* box : {static_cast<QGroupBox*>(kept), plain}) {
         box->setFixedSize(260, 110);
         auto* inside = new QVBoxLayout(box);
         inside->addWidget(new QLabel(QStringLiteral("12.5 µH"), box));
-        layout->addWidget(box);
+        if (nested) {
+            auto* outer = new QGroupBox(QStringLiteral("Kern"), &window);
+            (new QVBoxLayout(outer))->addWidget(box);
+            layout->addWidget(outer);
+        } else {
+            layout->addWidget(box);
+        }
     }
+    window.resize(800, 400); // room for the boxes as they grow
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QFont bold = window.font();
@@ -372,6 +410,7 @@ void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
         {"centred", [](QGroupBox* box) { box->setAlignment(Qt::AlignHCenter); }},
         {"wider", [](QGroupBox* box) { box->setFixedSize(330, 130); }},
         {"flat", [](QGroupBox* box) { box->setFlat(true); }},
+        {"not flat", [](QGroupBox* box) { box->setFlat(false); }},
         {"no title", [](QGroupBox* box) { box->setTitle(QString()); }},
         {"a title again", [](QGroupBox* box) { box->setTitle(QStringLiteral("Wicklung")); }},
         {"right to left", [](QGroupBox* box) { box->setLayoutDirection(Qt::RightToLeft); }},
@@ -381,6 +420,15 @@ void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
         step(plain);
         QApplication::processEvents();
         QVERIFY2(kept->grab().toImage() == plain->grab().toImage(), name);
+        const QImage screen = window.grab().toImage();
+        const auto onScreen = [&screen](const QWidget* box) {
+            return screen.copy(QRect(box->mapTo(box->window(), QPoint(0, 0)), box->size()));
+        };
+        // Over the outer box's translucent tint, a picture blended in can come out one level
+        // off where a corner is drawn straight on the screen (the check box's rounded corners).
+        QVERIFY2(nested ? NearlyEqual(onScreen(kept), onScreen(plain), 1)
+                        : onScreen(kept) == onScreen(plain),
+                 name);
     }
 }
 
