@@ -20,10 +20,10 @@ FrameBox::FrameBox(const QString& title, QWidget* parent)
 
 namespace {
 
-// Rows drawn at a time: Qt splits a fill or blend of more than some hundred rows over its thread
-// pool, and for a group box the threads' wake-ups cost more than the work (a tab switch or a
-// language switch paints every frame; on this machine each wake-up was worth some hundred
-// thousand instructions).
+// Rows drawn at a time: Qt 6 splits a fill or blend of 96 rows or more over its thread pool, and
+// for a group box the threads' wake-ups cost more than the work (a tab switch or a language switch
+// paints every frame; on a two-core machine each wake-up was worth some hundred thousand
+// instructions). The most rows a band can have without it.
 constexpr int kBandRows = 95;
 // Rows below the title's line height (or the check box's) that the title's band still counts:
 // a style's margin around the title and its focus frame.
