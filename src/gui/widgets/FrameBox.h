@@ -31,6 +31,9 @@ public:
     explicit FrameBox(QWidget* parent = nullptr);
     explicit FrameBox(const QString& title, QWidget* parent = nullptr);
 
+    // As QGroupBox's, with what the title needs remembered.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -71,6 +74,27 @@ private:
     // The frame without its title, where the style draws the two apart, for the last few looks.
     std::array<Kept, 4> frames_;
     bool paintedBefore_ = false;
+
+    // What a title needs, and everything besides its text that decides it.
+    struct TitleRoom {
+        QString title;
+        QString font;
+        int dpi = 0;
+        const QStyle* style = nullptr;
+        bool checkable = false;
+        int state = 0;
+        int subControls = 0;
+        int features = 0;
+        int textAlignment = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QSize needs;
+        bool sameAs(const TitleRoom& other) const;
+    };
+    // The last few titles, the one asked about last first: a layout asks for the box's least
+    // size many times over, and Qt measures the title anew each time.
+    mutable std::array<TitleRoom, 4> titles_;
 };
 
 } // namespace torvik

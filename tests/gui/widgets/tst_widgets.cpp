@@ -411,6 +411,11 @@ void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
         {"wider", [](QGroupBox* box) { box->setFixedSize(330, 130); }},
         {"flat", [](QGroupBox* box) { box->setFlat(true); }},
         {"not flat", [](QGroupBox* box) { box->setFlat(false); }},
+        {"a wide control inside",
+         [](QGroupBox* box) {
+             box->layout()->addWidget(
+                 new QLabel(QStringLiteral("Kupferlackdraht 0,8 mm, zweilagig gewickelt"), box));
+         }},
         {"no title", [](QGroupBox* box) { box->setTitle(QString()); }},
         {"a title again", [](QGroupBox* box) { box->setTitle(QStringLiteral("Wicklung")); }},
         {"right to left", [](QGroupBox* box) { box->setLayoutDirection(Qt::RightToLeft); }},
@@ -419,6 +424,8 @@ void TestWidgets::frameBoxLooksAsQGroupBoxDoes() {
         step(kept);
         step(plain);
         QApplication::processEvents();
+        // The least size too, which the box works out from the title it remembers.
+        QVERIFY2(kept->minimumSizeHint() == plain->minimumSizeHint(), name);
         QVERIFY2(kept->grab().toImage() == plain->grab().toImage(), name);
         const QImage screen = window.grab().toImage();
         const auto onScreen = [&screen](const QWidget* box) {
