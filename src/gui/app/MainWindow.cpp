@@ -370,16 +370,9 @@ void MainWindow::selectTab(int tab) {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(tab - 1);
     }
-    // Only the chosen page is enabled. It is enabled before it is shown and the others are
-    // disabled once hidden: a control whose state changes while it is on screen asks to be
-    // repainted, and the page shown is painted whole anyway.
-    QWidget* chosen = pages_->widget(tab - 1);
-    chosen->setEnabled(true);
     pages_->setCurrentIndex(tab - 1);
     for (int i = 0; i < pages_->count(); ++i) {
-        if (pages_->widget(i) != chosen) {
-            pages_->widget(i)->setEnabled(false);
-        }
+        pages_->widget(i)->setEnabled(i == tab - 1);
     }
     ClearText(hint_);
 
