@@ -48,7 +48,7 @@ ImpedancePlot::ImpedancePlot(QWidget* parent)
 
     // The bands lie under the grid and the curves.
     for (const AmateurBand& band : kAmateurBands) {
-        auto* shade = new QCPItemRect(this);
+        auto* shade = new StripedRect(this);
         shade->setLayer(QStringLiteral("background"));
         shade->topLeft->setTypeX(QCPItemPosition::ptPlotCoords);
         shade->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);

@@ -1,5 +1,8 @@
 #include "tools/PlotStyle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace torvik {
 
 namespace {
@@ -22,6 +25,32 @@ void MakeLogarithmic(QCPAxis* axis) {
     axis->setNumberFormat(QStringLiteral("gb"));
     axis->setNumberPrecision(6);
     axis->grid()->setSubGridVisible(true);
+}
+
+void StripedRect::draw(QCPPainter* painter) {
+    // Strips meet on whole rows of the device: the painter is scaled (a pixel ratio) and, where
+    // it antialiases, moved by half a pixel.
+    const QTransform& transform = painter->transform();
+    if (mainPen().style() != Qt::NoPen || transform.type() > QTransform::TxScale) {
+        QCPItemRect::draw(painter); // an outline would show at every strip
+        return;
+    }
+    const QRectF rect = QRectF(topLeft->pixelPosition(), bottomRight->pixelPosition()).normalized();
+    if (rect.isEmpty() || !rect.intersects(clipRect())) {
+        return;
+    }
+    constexpr double kStripRows = 31.0; // 93 spans at most
+    const double scale = transform.m22();
+    const double shift = transform.dy();
+    painter->setPen(mainPen());
+    painter->setBrush(mainBrush());
+    double from = rect.top();
+    while (from < rect.bottom()) {
+        const double rowsEnd = std::floor(from * scale + shift) + kStripRows;
+        const double to = std::min(rect.bottom(), (rowsEnd - shift) / scale);
+        painter->drawRect(QRectF(rect.left(), from, rect.width(), to - from));
+        from = to;
+    }
 }
 
 QCPGraph* AddCurve(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style, qreal width) {

@@ -13,6 +13,7 @@
 #include "tools/FinderModel.h"
 #include "tools/FinderWindow.h"
 #include "tools/ImpedancePlot.h"
+#include "tools/PlotStyle.h"
 
 #include "support/GuiFixture.h"
 #include "support/Languages.h"
@@ -67,6 +68,8 @@ private slots:
     void plotsAreDrawnOncePerChange();
     void turnsFrameTellsTheToleranceRange();
     void markerDragDrawsTheMarkerAlone();
+    void stripedShadeLooksAsOneRectangle_data();
+    void stripedShadeLooksAsOneRectangle();
 
 private:
     using Impedance = test::WindowControls<ImpedanceWindow>;
@@ -717,6 +720,43 @@ void TestImpedanceWindow::markerDragDrawsTheMarkerAlone() {
     window.set("txtZTurns", QStringLiteral("12"));
     QApplication::processEvents();
     QCOMPARE(impedanceDrawn.count(), 1);
+}
+
+void TestImpedanceWindow::stripedShadeLooksAsOneRectangle_data() {
+    // Plot heights below, at and well above a strip, and edges between pixels.
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("lower than a strip") << 80 << 0.13 << 0.71 << 1.0;
+    QTest::newRow("one strip and a row") << 96 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("a band over a tall plot") << 610 << 0.37 << 0.9 << 1.0;
+    QTest::newRow("edges between pixels") << 333 << 0.111 << 0.777 << 1.0;
+    QTest::newRow("twice the pixels") << 333 << 0.111 << 0.777 << 2.0;
+    QTest::newRow("one and a half times") << 333 << 0.111 << 0.777 << 1.5;
+}
+
+void TestImpedanceWindow::stripedShadeLooksAsOneRectangle() {
+    // The impedance plot's band shades, filled strip by strip, against QCPItemRect's one fill:
+    // the same pixels, at the plot's own translucent colour and with antialiasing.
+    QFETCH(int, height);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, scale);
+    const auto draw = [&](bool striped) {
+        QCustomPlot plot;
+        plot.resize(300, height);
+        plot.xAxis->setRange(0.0, 1.0);
+        QCPItemRect* shade = striped ? new StripedRect(&plot) : new QCPItemRect(&plot);
+        shade->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        shade->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        shade->topLeft->setCoords(low, 0.0);
+        shade->bottomRight->setCoords(high, 1.0);
+        shade->setPen(Qt::NoPen);
+        shade->setBrush(QColor(255, 196, 0, 70));
+        return plot.toPixmap(300, height, scale).toImage();
+    };
+    QCOMPARE(draw(true), draw(false));
 }
 
 QTEST_MAIN(TestImpedanceWindow)
