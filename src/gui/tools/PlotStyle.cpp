@@ -31,7 +31,8 @@ void StripedRect::draw(QCPPainter* painter) {
     // Strips meet on whole rows of the device: the painter is scaled (a pixel ratio) and, where
     // it antialiases, moved by half a pixel.
     const QTransform& transform = painter->transform();
-    if (mainPen().style() != Qt::NoPen || transform.type() > QTransform::TxScale) {
+    if (mainPen().style() != Qt::NoPen || transform.type() > QTransform::TxScale ||
+        !(transform.m22() > 0.0)) {
         QCPItemRect::draw(painter); // an outline would show at every strip
         return;
     }
