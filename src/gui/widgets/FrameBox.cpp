@@ -99,48 +99,37 @@ bool TitleApartFromFrame(const QStyle& style) {
 
 } // namespace
 
-bool FrameBox::TitleRoom::sameAs(const TitleRoom& other) const {
-    return title == other.title && font == other.font && dpi == other.dpi && style == other.style &&
-           checkable == other.checkable && state == other.state &&
-           subControls == other.subControls && features == other.features &&
-           textAlignment == other.textAlignment && lineWidth == other.lineWidth &&
-           midLineWidth == other.midLineWidth && direction == other.direction;
-}
-
 QSize FrameBox::minimumSizeHint() const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    TitleRoom asked{option.text,
-                    font().key(),
-                    logicalDpiY(),
-                    style(),
-                    isCheckable(),
-                    static_cast<int>(option.state),
-                    static_cast<int>(option.subControls),
-                    static_cast<int>(option.features),
-                    static_cast<int>(option.textAlignment),
-                    option.lineWidth,
-                    option.midLineWidth,
-                    option.direction,
-                    QSize()};
-    auto known = std::find_if(titles_.begin(), titles_.end(), [&asked](const TitleRoom& room) {
-        return room.needs.isValid() && room.sameAs(asked);
+    const TitleRoom::Key key{option.text,
+                             font().key(),
+                             logicalDpiY(),
+                             style(),
+                             static_cast<int>(option.state),
+                             static_cast<int>(option.subControls),
+                             static_cast<int>(option.features),
+                             static_cast<int>(option.textAlignment),
+                             option.lineWidth,
+                             option.midLineWidth,
+                             option.direction};
+    auto known = std::find_if(titles_.begin(), titles_.end(), [&key](const TitleRoom& room) {
+        return room.needs.isValid() && room.key == key;
     });
     if (known == titles_.end()) {
         // Worked out as QGroupBox works it out.
         const QFontMetrics metrics = fontMetrics();
         int width = metrics.horizontalAdvance(option.text) + metrics.horizontalAdvance(u' ');
         int height = metrics.height();
-        if (asked.checkable) {
+        if (isCheckable()) {
             width += style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
             width += style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
             height =
                 std::max(height, style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
         }
-        asked.needs =
-            style()->sizeFromContents(QStyle::CT_GroupBox, &option, QSize(width, height), this);
         known = titles_.end() - 1; // the one asked about longest ago makes room
-        *known = std::move(asked);
+        *known = TitleRoom{key, style()->sizeFromContents(QStyle::CT_GroupBox, &option,
+                                                          QSize(width, height), this)};
     }
     std::rotate(titles_.begin(), known, known + 1);
     return titles_.front().needs.expandedTo(QWidget::minimumSizeHint());

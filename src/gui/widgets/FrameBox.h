@@ -75,22 +75,25 @@ private:
     std::array<Kept, 4> frames_;
     bool paintedBefore_ = false;
 
-    // What a title needs, and everything besides its text that decides it.
+    // What a title needs, and everything besides its text that decides it (a check box shows
+    // in the sub-controls).
     struct TitleRoom {
-        QString title;
-        QString font;
-        int dpi = 0;
-        const QStyle* style = nullptr;
-        bool checkable = false;
-        int state = 0;
-        int subControls = 0;
-        int features = 0;
-        int textAlignment = 0;
-        int lineWidth = 0;
-        int midLineWidth = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
+        struct Key {
+            QString title;
+            QString font;
+            int dpi = 0;
+            const QStyle* style = nullptr;
+            int state = 0;
+            int subControls = 0;
+            int features = 0;
+            int textAlignment = 0;
+            int lineWidth = 0;
+            int midLineWidth = 0;
+            Qt::LayoutDirection direction = Qt::LeftToRight;
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
         QSize needs;
-        bool sameAs(const TitleRoom& other) const;
     };
     // The last few titles, the one asked about last first: a layout asks for the box's least
     // size many times over, and Qt measures the title anew each time.
