@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang-format
+    # The program's linker: lld places the functions a start runs side by side.
+    lld-16
     qt6-base-dev libgl-dev fonts-dejavu-core
     libqcustomplot-dev libqcustomplot2.1-qt6 qt6-translations-l10n
     libcups2-dev qt6-svg-dev
