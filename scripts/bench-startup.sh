@@ -18,8 +18,8 @@ median() {
 # One platform: RUNS rounds of both programs, the order swapped every round so that neither
 # always follows the other. Writes "program wall_us cpu_us peak_kib" lines.
 measure() {
-    local build="$1" runs="$2" output="$3"
-    local plain=("$build/bench/plain_window" "$build/startup/census.tsv")
+    local build="$1" runs="$2" output="$3" census="$4"
+    local plain=("$build/bench/plain_window" "$census")
     # tools/ builds it along with the tests, bench/ without them: the one built last is current.
     local torvik=("$build/bench/torvik_startup")
     if [ "$build/tools/torvik_startup" -nt "${torvik[0]}" ]; then
@@ -67,12 +67,25 @@ report() {
         printf ' %12.3f' "$(awk -v p="$p" -v t="$t" 'BEGIN { print t / p }')"
     done
     echo
+    # The machine's speed drifts within minutes, and both programs with it: each round's own
+    # ratio (its two runs follow each other) and the median of those.
+    printf '%-22s' "median of the rounds'"
+    for column in 2 3 4; do
+        printf ' %12.3f' "$(awk -v c="$column" '
+            $1 == "plain" { p = $c } $1 == "torvik" { t = $c }
+            NR % 2 == 0 { print t / p }' "$figures" | median)"
+    done
+    echo
 }
 
 if [ "${1:-}" = "--inner" ]; then
     # Called again under xvfb-run: measure on the virtual screen.
     shift
-    measure "$@"
+    # The census of this platform: its fonts may lay the main window out wider than offscreen
+    # (853 against 784 pixels on Debian's Xvfb), and the yardstick must open at the same size.
+    echo "Counting the main window's controls on this platform into $1/startup/census-x11.tsv"
+    "$1/bench/torvik_widget_census" "$1/startup/census-x11.tsv"
+    measure "$1" "$2" "$3" "$1/startup/census-x11.tsv"
     exit 0
 fi
 
@@ -98,7 +111,8 @@ mkdir -p "$build/startup"
 echo "Counting the main window's controls into $build/startup/census.tsv"
 QT_QPA_PLATFORM=offscreen "$build/bench/torvik_widget_census" "$build/startup/census.tsv"
 
-QT_QPA_PLATFORM=offscreen measure "$build" "$runs" "$build/startup/offscreen.txt" 2>/dev/null
+QT_QPA_PLATFORM=offscreen measure "$build" "$runs" "$build/startup/offscreen.txt" \
+    "$build/startup/census.tsv" 2>/dev/null
 report "offscreen platform" "$build/startup/offscreen.txt"
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-noreset" \
