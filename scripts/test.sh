@@ -24,6 +24,18 @@ rm -f build/release/torvik_*.deb
 (cd build/release && cpack -G DEB)
 scripts/check-package.sh build/release/torvik_*.deb
 
+# The start-up order (cmake/startup-order.txt) places the functions a start runs side by side.
+# When the code has moved on and most of its names are gone, the start runs scattered code
+# again without anything failing: the list must then be written anew (scripts/startup-order.sh).
+listed="$(wc -l <cmake/startup-order.txt)"
+found="$(nm build/release/src/gui/app/torvik | awk '{ print $NF }' | LC_ALL=C sort -u |
+    LC_ALL=C comm -12 cmake/startup-order.txt - | wc -l)"
+echo "start-up order: $found of $listed functions found in the program"
+if ((found * 10 < listed * 9)); then
+    echo "cmake/startup-order.txt is stale: run scripts/startup-order.sh" >&2
+    exit 1
+fi
+
 # The benchmarks, built in the same release tree and each run for a moment, so that they keep
 # building and running; scripts/bench.sh is what measures. The start-up's yardstick is counted
 # as well: the census fails when the plain window it describes would not open at the main
