@@ -99,20 +99,23 @@ bool TitleApartFromFrame(const QStyle& style) {
 
 } // namespace
 
+FrameBox::StyleInput FrameBox::styleInput(const QStyleOptionGroupBox& option) const {
+    return {option.text,
+            font().key(),
+            style(),
+            static_cast<int>(option.state),
+            static_cast<int>(option.subControls),
+            static_cast<int>(option.features),
+            static_cast<int>(option.textAlignment),
+            option.lineWidth,
+            option.midLineWidth,
+            option.direction};
+}
+
 QSize FrameBox::minimumSizeHint() const {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const TitleRoom::Key key{option.text,
-                             font().key(),
-                             logicalDpiY(),
-                             style(),
-                             static_cast<int>(option.state),
-                             static_cast<int>(option.subControls),
-                             static_cast<int>(option.features),
-                             static_cast<int>(option.textAlignment),
-                             option.lineWidth,
-                             option.midLineWidth,
-                             option.direction};
+    const TitleRoom::Key key{styleInput(option), logicalDpiY()};
     auto known = std::find_if(titles_.begin(), titles_.end(), [&key](const TitleRoom& room) {
         return room.needs.isValid() && room.key == key;
     });
@@ -202,19 +205,10 @@ void FrameBox::paintEvent(QPaintEvent* event) {
     const Look look{size(),
                     ratio,
                     below,
-                    option.text,
+                    styleInput(option),
                     option.palette.cacheKey(),
-                    font().key(),
-                    style(),
-                    static_cast<int>(option.state),
-                    static_cast<int>(option.subControls),
                     static_cast<int>(option.activeSubControls),
-                    static_cast<int>(option.features),
-                    static_cast<int>(option.textAlignment),
-                    option.textColor.rgba(),
-                    option.lineWidth,
-                    option.midLineWidth,
-                    option.direction};
+                    option.textColor.rgba()};
     // The look before this one is kept too: a box that takes turns between two sizes (the
     // application frame, whose extras only two tabs show) or two states draws neither again.
     if (kept_[0].picture.isNull() || !(kept_[0].look == look)) {
@@ -230,8 +224,8 @@ void FrameBox::paintEvent(QPaintEvent* event) {
             // The frame comes from its own picture, which a new title (a language switch) leaves
             // as it is: only the title is drawn.
             Look frameLook = look;
-            frameLook.title = look.title.isEmpty() ? QString() : QStringLiteral("-");
-            frameLook.textAlignment = 0;
+            frameLook.input.title = look.input.title.isEmpty() ? QString() : QStringLiteral("-");
+            frameLook.input.textAlignment = 0;
             frameLook.textColor = 0;
             // The frames of the last few looks are kept, the one used last first: the four
             // languages give a box four sizes.

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QStylePainter>
 
 #include <array>
@@ -38,25 +39,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the style draws the box and measures its title from, besides its size and colours.
+    struct StyleInput {
+        QString title;
+        QString font;
+        const QStyle* style = nullptr;
+        int state = 0;
+        int subControls = 0;
+        int features = 0;
+        int textAlignment = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const StyleInput&) const = default;
+    };
+    StyleInput styleInput(const QStyleOptionGroupBox& option) const;
+
     // What the picture was drawn from.
     struct Look {
         QSize size;
         qreal pixelRatio = 0.0;
         // The solid colour under the box, or 0 where the picture is transparent.
         QRgb below = 0;
-        QString title;
+        StyleInput input;
         qint64 palette = 0;
-        QString font;
-        const QStyle* style = nullptr;
-        int state = 0;
-        int subControls = 0;
         int activeSubControls = 0;
-        int features = 0;
-        int textAlignment = 0;
         QRgb textColor = 0;
-        int lineWidth = 0;
-        int midLineWidth = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
         bool operator==(const Look&) const = default;
     };
 
@@ -79,17 +87,8 @@ private:
     // in the sub-controls).
     struct TitleRoom {
         struct Key {
-            QString title;
-            QString font;
+            StyleInput input;
             int dpi = 0;
-            const QStyle* style = nullptr;
-            int state = 0;
-            int subControls = 0;
-            int features = 0;
-            int textAlignment = 0;
-            int lineWidth = 0;
-            int midLineWidth = 0;
-            Qt::LayoutDirection direction = Qt::LeftToRight;
             bool operator==(const Key&) const = default;
         };
         Key key;
